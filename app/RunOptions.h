@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks of one run of the program.
+struct RunOptions {
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+  std::uint32_t seed = 0;
+  bool seedGiven = false;
+  std::string scene;     // empty: the start-up scene
+  std::string dataDir;   // empty: the platform's per-user data folder
+  std::string screenshot;
+  bool autoplay = false;
+};
+
+}  // namespace app

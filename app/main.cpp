@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/HeadlessRunner.h"
+#include "app/RunOptions.h"
+
+int main(int argc, char** argv) {
+  app::RunOptions options;
+  CLI::App cli{"Driftscale: a small fish, a big sea."};
+  cli.add_flag("--headless", options.headless, "Run without a window or audio, at 60 frames per game second");
+  auto* frames = cli.add_option("--frames", options.frames, "Headless: number of frames to run");
+  cli.add_option("--seconds", options.seconds, "Headless: game seconds to run")->excludes(frames);
+  cli.add_option("--seed", options.seed, "Seed of the random source")->each([&](const std::string&) {
+    options.seedGiven = true;
+  });
+  cli.add_option("--scene", options.scene, "Start in this scene");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the save file");
+  cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG file");
+  cli.add_flag("--autoplay", options.autoplay, "A bot plays");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!options.headless) {
+    std::fprintf(stderr, "driftscale: the window build is not ready yet; use --headless\n");
+    return 1;
+  }
+  return app::RunHeadless(options);
+}

@@ -1,0 +1,12 @@
+# Every library comes from Debian; scripts/deps installs them.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+find_package(nlohmann_json REQUIRED CONFIG)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(GTest REQUIRED CONFIG)
+if(DRIFTSCALE_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()

@@ -1,0 +1,36 @@
+#include "platform/engine/Input.h"
+
+#include <utility>
+
+namespace plat {
+
+std::vector<InputEvent> Input::TakeQueue() { return std::exchange(queue_, {}); }
+
+void Input::Apply(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case Type::PointerDown:
+      pointerHeld_ = true;
+      pointer_ = event.position;
+      break;
+    case Type::PointerUp:
+      pointerHeld_ = false;
+      pointer_ = event.position;
+      break;
+    case Type::PointerMove: pointer_ = event.position; break;
+    case Type::KeyDown:
+      if (!held_.contains(event.key)) pressedThisFrame_.insert(event.key);
+      held_.insert(event.key);
+      break;
+    case Type::KeyUp: held_.erase(event.key); break;
+    case Type::FocusLost: focused_ = false; break;
+    case Type::FocusGained: focused_ = true; break;
+    case Type::Resized:
+      width_ = event.width;
+      height_ = event.height;
+      break;
+    case Type::Quit: break;
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "platform/engine/Vec.h"
+
+namespace plat {
+
+// Keys the game listens to. Back is Escape on desktop and the phone's back key on Android.
+enum class Key { Back, Space, FullScreen, Other };
+
+// One event from the device layer, a bot or a test. Positions are window pixels, y downward.
+struct InputEvent {
+  enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, FocusLost, FocusGained, Resized };
+  Type type = Type::PointerDown;
+  Vec2 position{};
+  Key key = Key::Other;
+  int width = 0;   // Resized only
+  int height = 0;  // Resized only
+};
+
+// Events queue up between frames; the engine hands them out in its input step and keeps the
+// state that components poll (keys pressed this frame, pointer held).
+class Input {
+ public:
+  void Push(const InputEvent& event) { queue_.push_back(event); }
+
+  bool KeyPressedThisFrame(Key key) const { return pressedThisFrame_.contains(key); }
+  bool KeyHeld(Key key) const { return held_.contains(key); }
+  bool PointerHeld() const { return pointerHeld_; }
+  Vec2 PointerPosition() const { return pointer_; }
+  int ScreenWidth() const { return width_; }
+  int ScreenHeight() const { return height_; }
+  bool HasFocus() const { return focused_; }
+
+ private:
+  friend class Engine;
+
+  std::vector<InputEvent> TakeQueue();
+  void BeginFrame() { pressedThisFrame_.clear(); }
+  void Apply(const InputEvent& event);
+
+  std::vector<InputEvent> queue_;
+  std::set<Key> pressedThisFrame_;
+  std::set<Key> held_;
+  bool pointerHeld_ = false;
+  Vec2 pointer_{};
+  int width_ = 1280;
+  int height_ = 720;
+  bool focused_ = true;
+};
+
+}  // namespace plat
