@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/engine/Vec.h"
+
+namespace plat {
+
+struct Color {
+  float r = 1.0f;
+  float g = 1.0f;
+  float b = 1.0f;
+  float a = 1.0f;
+  friend bool operator==(Color, Color) = default;
+};
+
+// A rectangle in output pixels, y downward.
+struct Rect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float w = 0.0f;
+  float h = 0.0f;
+  bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  Vec2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+// One picture drawn into a rectangle. Pictures are named by their baked path without extension,
+// relative to the assets folder, e.g. "art/fish/fishyboy_body".
+struct ImageDraw {
+  std::string_view picture;
+  Rect dest;
+  float rotation = 0.0f;    // degrees, counter-clockwise as seen on screen
+  Vec2 pivot{0.5f, 0.5f};   // the turning point, as shares of dest
+  Color tint{};
+  bool flipX = false;
+  bool flipY = false;
+  Rect source{0.0f, 0.0f, 1.0f, 1.0f};  // the part of the picture, as shares of its size
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextDraw {
+  std::string_view text;
+  Vec2 position;  // the top of the line, at its left, centre or right as `align` says
+  float size = 24.0f;  // pixel height of the font
+  Color color{};
+  TextAlign align = TextAlign::Left;
+  bool bold = false;
+};
+
+// The drawing surface of one frame: the SDL backend draws for real, the null backend draws
+// nothing. World sprites and user-interface controls both draw through it.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual Vec2 OutputSize() const = 0;
+  // Pixel size of a baked picture; {0, 0} when it is unknown (always so on the null backend).
+  virtual Vec2 PictureSize(std::string_view picture) = 0;
+
+  virtual void DrawImage(const ImageDraw& image) = 0;
+  // Draws the share (0..1) of the picture swept clockwise from the top, like a clock hand.
+  virtual void DrawImageRadial(const ImageDraw& image, float share) = 0;
+  virtual void FillRect(const Rect& rect, Color color) = 0;
+  // A filled convex or fan-shaped outline (the water surface, panels' shadows).
+  virtual void FillPolygon(std::span<const Vec2> points, Color color) = 0;
+  virtual Vec2 MeasureText(std::string_view text, float size, bool bold) = 0;
+  virtual void DrawText(const TextDraw& text) = 0;
+  // Blurs everything drawn so far this frame (the paused world behind a panel).
+  virtual void BoxBlur(int iterations, int downsample) = 0;
+};
+
+}  // namespace plat
