@@ -1,0 +1,26 @@
+#include "platform/device/AssetFolder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace plat {
+namespace {
+
+std::filesystem::path FindAssetFolder() {
+  if (const char* fromEnvironment = std::getenv("DRIFTSCALE_ASSETS")) return fromEnvironment;
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "assets";
+  return program.parent_path() / "assets";
+}
+
+}  // namespace
+
+const std::filesystem::path& AssetFolder() {
+  static const std::filesystem::path folder = FindAssetFolder();
+  return folder;
+}
+
+std::filesystem::path AssetPath(std::string_view relative) { return AssetFolder() / relative; }
+
+}  // namespace plat
