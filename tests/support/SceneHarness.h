@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+
+namespace testing_support {
+
+// Steps an engine on the null backend with a chosen frame time, so tests read like the rule they
+// check: "after 1 s of game time the first fish appears".
+class SceneHarness {
+ public:
+  explicit SceneHarness(plat::EngineConfig config = {}, double frameSeconds = 1.0 / 60.0)
+      : engine_(config), frameSeconds_(frameSeconds) {
+    engine_.SetSceneTrace({});
+  }
+
+  plat::Engine& engine() { return engine_; }
+  void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+
+  void Frames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) engine_.Step(frameSeconds_);
+  }
+  // Runs whole frames until at least `seconds` of real time have passed.
+  void RealSeconds(double seconds) {
+    Frames(static_cast<std::uint64_t>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+  }
+
+ private:
+  plat::Engine engine_;
+  double frameSeconds_;
+};
+
+}  // namespace testing_support
