@@ -11,7 +11,7 @@ int Random::Range(int min, int maxExclusive) {
 
 float Random::Range(float min, float max) {
   const double unit = static_cast<double>(bits_()) / 4294967295.0;  // [0, 1] inclusive
-  const double low = min;
+  const auto low = static_cast<double>(min);
   return static_cast<float>(low + (static_cast<double>(max) - low) * unit);
 }
 
