@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save/SaveFile.h"
+#include "core/save/SaveStream.h"
+#include "save/SaveTestStreams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs driftscale-save from the build folder with the arguments given (each quoted for the shell).
+class SaveToolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kTool)) GTEST_SKIP() << kTool << " is not built";
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    folder_ = fs::temp_directory_path() / ("driftscale-save-tool-" + std::to_string(::getpid()) + "-" + test);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    save_ = folder_ / "tolvo.games";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  ToolRun Run(const std::vector<std::string>& arguments) const {
+    std::string command = Quoted(kTool);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += " >" + Quoted((folder_ / "out").string()) + " 2>" + Quoted((folder_ / "err").string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(folder_ / "out"), Text(folder_ / "err")};
+  }
+
+  static std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+  }
+  static std::string Text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  static constexpr const char* kTool = DRIFTSCALE_BINARY_DIR "/driftscale-save";
+  fs::path folder_;
+  fs::path save_;
+};
+
+TEST_F(SaveToolTest, DumpPrintsTheReferenceFileAsItsJson) {
+  const ToolRun run = Run({"dump", save_test::VectorPath("variant-unicode.bin").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  nlohmann::ordered_json dumped = nlohmann::ordered_json::parse(run.out);
+  dumped["LastOpenTime"].erase("text");
+  EXPECT_EQ(dumped, nlohmann::ordered_json::parse(Text(save_test::VectorPath("variant-unicode.json"))));
+}
+
+TEST_F(SaveToolTest, NewWritesANewRecordThatSetChanges) {
+  ASSERT_EQ(Run({"new", save_.string()}).exitCode, 0);
+  const ToolRun set = Run({"set", save_.string(), "CoinAmount=12345", "fishSelected=fango", "gun2Selected=null",
+                           "isGameRated=true", "LastOpenTime=2026-12-23T10:20:30.1234567"});
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  SaveData expected;
+  expected.CoinAmount = 12345;
+  expected.fishSelected = "fango";
+  expected.gun2Selected.reset();
+  expected.isGameRated = true;
+  expected.LastOpenTime = SaveDateTime::FromTicks(639'336'180'301'234'567, DateTimeKind::Local);
+  EXPECT_EQ(SaveFile(save_).Read().data, expected);
+  EXPECT_FALSE(fs::exists(SaveFile(save_).TempPath()));
+}
+
+TEST_F(SaveToolTest, ErrorsExitWithTwoAndLeaveTheFileAsItWas) {
+  ASSERT_EQ(Run({"new", save_.string()}).exitCode, 0);
+  const std::string before = Text(save_);
+  const std::vector<std::vector<std::string>> failing = {
+      {"set", save_.string(), "CoinAmount=5", "noSuchField=1"},
+      {"set", save_.string(), "CoinAmount=5", "DuckAmount=lots"},
+      {"set", save_.string(), "CoinAmount=99999999999"},
+      {"set", save_.string(), "isGameRated=maybe"},
+      {"set", save_.string(), "LastOpenTime=soon"},
+      {"set", save_.string(), "CoinAmount"},
+      {"set", save_.string()},
+      {"dump", (folder_ / "absent").string()},
+      {"frobnicate", save_.string()},
+  };
+  for (const auto& arguments : failing) {
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments.back();
+    EXPECT_FALSE(run.err.empty()) << arguments.back();
+    EXPECT_EQ(Text(save_), before) << arguments.back();
+  }
+}
+
+TEST_F(SaveToolTest, DumpOfADamagedFileIsAnErrorAndMovesNothing) {
+  std::vector<std::uint8_t> bytes = save_test::ReadVector("new.bin");
+  bytes.resize(100);
+  std::ofstream(save_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+  const ToolRun run = Run({"dump", save_.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("no save file"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_TRUE(fs::exists(save_));
+}
+
+}  // namespace
