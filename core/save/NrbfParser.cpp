@@ -343,6 +343,6 @@ bool NrbfParser::RegisterObject(std::int32_t id) {
 }
 
 bool NrbfParser::Fail(const std::string& what) {
-  if (error_.empty()) error_ = what + " (at byte " + std::to_string(cursor_.Offset()) + ")";
+  if (error_.empty()) error_ = what + ", at byte " + std::to_string(cursor_.Offset());
   return false;
 }
