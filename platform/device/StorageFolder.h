@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+namespace plat {
+
+// The app's private storage folder (the save file, the shared screenshot). The game names its files;
+// a name can never reach outside the folder: names with a path separator, "..", control characters
+// or more than 255 bytes are refused.
+class StorageFolder {
+ public:
+  // Uses `folder` (made absolute), creating it when missing; a folder made here is for the user
+  // alone. Throws std::filesystem::filesystem_error when it cannot be made or is not a folder.
+  explicit StorageFolder(const std::filesystem::path& folder);
+
+  const std::filesystem::path& Path() const { return folder_; }
+
+  // The folder, "/" and the name; none when the name is refused.
+  std::optional<std::filesystem::path> FilePath(std::string_view name) const;
+  // True when a regular file of that name is in the folder.
+  bool Exists(std::string_view name) const;
+  // Creates or truncates the file for binary writing; the stream is not open when that fails.
+  std::ofstream Create(std::string_view name) const;
+  // Opens the file for binary reading; the stream is not open when it is missing or refused.
+  std::ifstream Open(std::string_view name) const;
+
+  static bool IsSafeFileName(std::string_view name);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+#include "platform/device/desktop/DesktopBackends.h"
+
+#include "platform/device/desktop/SdlScreenSleep.h"
+#include "platform/device/desktop/TcpReachability.h"
+#include "platform/device/desktop/XdgUrlOpener.h"
+#include "platform/device/recording/RecordingGameService.h"
+#include "platform/device/recording/RecordingNotificationScheduler.h"
+#include "platform/device/recording/RecordingShareSheet.h"
+
+namespace plat {
+
+DeviceBackends DesktopBackends() {
+  return {std::make_unique<XdgUrlOpener>(),
+          std::make_unique<RecordingShareSheet>(Echo::ToLog),
+          std::make_unique<TcpReachability>(),
+          std::make_unique<RecordingGameService>(Echo::ToLog),
+          std::make_unique<RecordingNotificationScheduler>(Echo::ToLog),
+          std::make_unique<SdlScreenSleep>()};
+}
+
+}  // namespace plat

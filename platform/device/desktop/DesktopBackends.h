@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/device/DeviceBackends.h"
+
+namespace plat {
+
+// The backends of a desktop window run: the browser through xdg-open, TCP pings, SDL's screen
+// saver; the share sheet, game service and notifications have no desktop counterpart, so their
+// recorders write each request to the log.
+DeviceBackends DesktopBackends();
+
+}  // namespace plat
