@@ -238,7 +238,7 @@ void Engine::ReplaceScene(const std::string& name) {
 void Engine::SetTimeScale(float scale) { clock_.timeScale = std::max(0.0f, scale); }
 
 template <class Hook>
-void Engine::ForEachLiveComponent(Hook hook) {
+void Engine::ForEachLiveComponent(Hook hook, bool startedOnly) {
   // Objects and components made during the pass wait for the next one.
   const std::size_t objectCount = objects_.size();
   for (std::size_t i = 0; i < objectCount; ++i) {
@@ -247,7 +247,7 @@ void Engine::ForEachLiveComponent(Hook hook) {
     const std::size_t componentCount = object.components_.size();
     for (std::size_t j = 0; j < componentCount && !object.PendingRemoval(); ++j) {
       Component& component = *object.components_[j];
-      if (component.enabled_ && component.started_) hook(component);
+      if (component.enabled_ && component.created_ && (component.started_ || !startedOnly)) hook(component);
     }
   }
 }
@@ -304,11 +304,12 @@ void Engine::DispatchEvent(const InputEvent& event) {
 }
 
 void Engine::SendAppQuit() {
-  ForEachLiveComponent([](Component& component) { component.OnAppQuit(); });
+  // App events reach components made this frame too, started or not.
+  ForEachLiveComponent([](Component& component) { component.OnAppQuit(); }, false);
 }
 
 void Engine::SendFocus(bool hasFocus) {
-  ForEachLiveComponent([hasFocus](Component& component) { component.OnFocusChanged(hasFocus); });
+  ForEachLiveComponent([hasFocus](Component& component) { component.OnFocusChanged(hasFocus); }, false);
 }
 
 void Engine::Step(double realSeconds) {

@@ -146,7 +146,7 @@ class Engine {
   };
 
   template <class Hook>
-  void ForEachLiveComponent(Hook hook);
+  void ForEachLiveComponent(Hook hook, bool startedOnly = true);
   void BeginCreation() { ++creationDepth_; }
   void EndCreation();
   void RunPendingStarts();
