@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -54,6 +55,12 @@ struct TextDraw {
 class Canvas {
  public:
   virtual ~Canvas() = default;
+
+  // A frame: the Renderer begins it by clearing the whole output and ends it by showing it.
+  virtual void BeginFrame(Color /*background*/) {}
+  virtual void EndFrame() {}
+  // Writes what has been drawn so far this frame into a PNG file; false when nothing was written.
+  virtual bool SavePng(const std::filesystem::path& /*file*/) { return false; }
 
   virtual Vec2 OutputSize() const = 0;
   // Pixel size of a baked picture; {0, 0} when it is unknown (always so on the null backend).

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace plat {
+
+class Canvas;
+
+// Something drawn over the world each frame, unblurred and in output pixels (the user-interface
+// controls). It registers itself with the Renderer (`AddOverlay`) and must be removed from it
+// (`RemoveOverlay`) before it goes away.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  virtual void DrawOverlay(Canvas& canvas) = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/present/render/StringHash.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat {
+
+// The textures of baked pictures, by name ("art/pickup/coin" is art/pickup/coin.png in the asset
+// folder), each loaded the first time it is asked for. A missing picture is logged once and then
+// draws nothing.
+class PictureCache {
+ public:
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
+    int width = 0;
+    int height = 0;
+  };
+
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, bool smooth);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  const Picture& Find(std::string_view name);
+  // Forgets every texture (the drawing device was lost); they load again when next asked for.
+  void Clear();
+
+ private:
+  Picture Load(std::string_view name) const;
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  bool smooth_;
+  std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
+};
+
+}  // namespace plat

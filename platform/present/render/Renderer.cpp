@@ -1,0 +1,98 @@
+#include "platform/present/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/present/render/BoxBlurEffect.h"
+#include "platform/present/render/Camera.h"
+#include "platform/present/render/NullCanvas.h"
+#include "platform/present/render/Overlay.h"
+#include "platform/present/render/WorldDrawable.h"
+
+namespace plat {
+namespace {
+
+bool DrawsBefore(const WorldDrawable* a, const WorldDrawable* b) {
+  if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+  if (a->order != b->order) return a->order < b->order;
+  const float za = a->Depth();
+  const float zb = b->Depth();
+  if (za != zb) return za > zb;
+  return a->Sequence() < b->Sequence();
+}
+
+}  // namespace
+
+Renderer::Renderer() : canvas_(std::make_unique<NullCanvas>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetCanvas(std::unique_ptr<Canvas> canvas) {
+  canvas_ = canvas ? std::move(canvas) : std::make_unique<NullCanvas>();
+  drawing_ = dynamic_cast<NullCanvas*>(canvas_.get()) == nullptr;
+}
+
+void Renderer::AddOverlay(Overlay& overlay, int order) {
+  RemoveOverlay(overlay);
+  const auto after = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                                      [](int value, const OverlayEntry& entry) { return value < entry.order; });
+  overlays_.insert(after, {&overlay, order});
+}
+
+void Renderer::RemoveOverlay(Overlay& overlay) {
+  std::erase_if(overlays_, [&overlay](const OverlayEntry& entry) { return entry.overlay == &overlay; });
+}
+
+void Renderer::AddDrawable(WorldDrawable& drawable) {
+  drawable.sequence_ = nextSequence_++;
+  drawables_.push_back(&drawable);
+}
+
+void Renderer::AddCamera(Camera& camera) { cameras_.push_back({&camera, nextSequence_++}); }
+
+Camera* Renderer::ActiveCamera() const {
+  Camera* best = nullptr;
+  for (const auto& entry : cameras_) {
+    if (entry.camera->IsOn() && (!best || entry.camera->depth >= best->depth)) best = entry.camera;
+  }
+  return best;
+}
+
+std::span<WorldDrawable* const> Renderer::SortedDrawables() {
+  sorted_.assign(drawables_.begin(), drawables_.end());
+  std::sort(sorted_.begin(), sorted_.end(), DrawsBefore);
+  return sorted_;
+}
+
+void Renderer::ObjectRemoved(GameObject& object) {
+  std::erase_if(drawables_, [&object](const WorldDrawable* drawable) { return &drawable->gameObject() == &object; });
+  std::erase_if(cameras_, [&object](const CameraEntry& entry) { return &entry.camera->gameObject() == &object; });
+}
+
+void Renderer::Draw(Engine& /*engine*/) {
+  if (!drawing_) {
+    capture_.DropPending();
+    return;
+  }
+  Canvas& canvas = *canvas_;
+  const Camera* camera = ActiveCamera();
+  canvas.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
+  if (camera) DrawWorld(*camera);
+  for (const auto& entry : overlays_) entry.overlay->DrawOverlay(canvas);
+  capture_.WritePending(canvas);
+  canvas.EndFrame();
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+  Canvas& canvas = *canvas_;
+  const Vec2 output = canvas.OutputSize();
+  if (output.x < 1.0f || output.y < 1.0f) return;  // a minimised window
+  const CameraView view = camera.View(output);
+  for (WorldDrawable* drawable : SortedDrawables()) {
+    if (drawable->DrawsNow()) drawable->DrawWorld(canvas, view);
+  }
+  const auto* blur = camera.gameObject().GetComponent<BoxBlurEffect>();
+  if (blur && blur->Blurs()) canvas.BoxBlur(blur->iterations, blur->downsample);
+}
+
+}  // namespace plat

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/present/Canvas.h"
+#include "platform/present/render/ScreenCapture.h"
+
+namespace plat {
+
+class Camera;
+class Overlay;
+class WorldDrawable;
+
+// Draws each frame (step 11 of the frame order): clears with the active camera's background, draws
+// the world's sprites, water and particles through that camera, blurs them when the camera's
+// BoxBlurEffect asks for it, draws the overlays (the controls) in their order, writes any screen
+// capture that was asked for, and shows the frame.
+//
+// It starts with a NullCanvas, on which it draws nothing at all (headless runs and tests); the
+// window runner gives it an SDL one. Components reach it as `engine.System<plat::Renderer>()`.
+class Renderer : public EngineSystem {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  void SetCanvas(std::unique_ptr<Canvas> canvas);
+  Canvas& canvas() { return *canvas_; }
+  // True when the canvas shows something (not the null one).
+  bool Drawing() const { return drawing_; }
+
+  // Overlays are drawn in rising `order`; equal orders in the order they were added.
+  void AddOverlay(Overlay& overlay, int order);
+  void RemoveOverlay(Overlay& overlay);
+
+  // The camera that draws: of the enabled cameras on active objects, the one with the highest
+  // depth (the one registered last among equals). Null when no camera is on.
+  Camera* ActiveCamera() const;
+
+  // The world's drawables in the order they are drawn (back to front): by sorting layer, then
+  // draw order, then farther z first, then the order in which they were made. Includes hidden ones.
+  std::span<WorldDrawable* const> SortedDrawables();
+
+  ScreenCapture& capture() { return capture_; }
+
+  // Used by the components themselves when they are made.
+  void AddDrawable(WorldDrawable& drawable);
+  void AddCamera(Camera& camera);
+
+  void Draw(Engine& engine) override;
+  void ObjectRemoved(GameObject& object) override;
+
+ private:
+  struct OverlayEntry {
+    Overlay* overlay;
+    int order;
+  };
+  struct CameraEntry {
+    Camera* camera;
+    unsigned long long sequence;
+  };
+
+  void DrawWorld(const Camera& camera);
+
+  std::unique_ptr<Canvas> canvas_;
+  bool drawing_ = false;
+  ScreenCapture capture_;
+  std::vector<OverlayEntry> overlays_;
+  std::vector<WorldDrawable*> drawables_;
+  std::vector<WorldDrawable*> sorted_;
+  std::vector<CameraEntry> cameras_;
+  unsigned long long nextSequence_ = 0;
+};
+
+}  // namespace plat

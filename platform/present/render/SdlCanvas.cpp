@@ -1,0 +1,239 @@
+#include "platform/present/render/SdlCanvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace plat {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+void Tint(SDL_Texture* texture, Color tint) {
+  const SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0;
+}
+
+// Turns points of a picture's rectangle (as shares of it) into output pixels, the picture's
+// rotation about its pivot included.
+struct Placement {
+  const ImageDraw& image;
+  float cosine;
+  float sine;
+
+  explicit Placement(const ImageDraw& drawn)
+      : image(drawn),
+        cosine(std::cos(drawn.rotation * std::numbers::pi_v<float> / 180.0f)),
+        sine(std::sin(drawn.rotation * std::numbers::pi_v<float> / 180.0f)) {}
+
+  SDL_Vertex Vertex(float u, float v, SDL_Color color) const {
+    const Rect& d = image.dest;
+    const float dx = (u - image.pivot.x) * d.w;
+    const float dy = (v - image.pivot.y) * d.h;
+    // Counter-clockwise as seen on screen, where y grows downward.
+    const float x = d.x + image.pivot.x * d.w + dx * cosine + dy * sine;
+    const float y = d.y + image.pivot.y * d.h - dx * sine + dy * cosine;
+    const float tu = image.flipX ? 1.0f - u : u;
+    const float tv = image.flipY ? 1.0f - v : v;
+    const Rect& s = image.source;
+    return {{x, y}, color, {s.x + tu * s.w, s.y + tv * s.h}};
+  }
+};
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets)
+    : renderer_(renderer),
+      software_(IsSoftware(renderer)),
+      pictures_(renderer, assets, !software_),
+      texts_(renderer, assets / "fonts") {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+  if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+}
+
+void SdlCanvas::DropTextures() {
+  pictures_.Clear();
+  texts_.Clear();
+  if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+  blurTexture_ = nullptr;
+}
+
+void SdlCanvas::BeginFrame(Color background) {
+  const SDL_Color c = ToSdl(background);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::EndFrame() {
+  SDL_RenderPresent(renderer_);
+  texts_.EndFrame();
+}
+
+Vec2 SdlCanvas::OutputSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlCanvas::PictureSize(std::string_view picture) {
+  const auto& found = pictures_.Find(picture);
+  if (!found.texture) return {};
+  return {static_cast<float>(found.width), static_cast<float>(found.height)};
+}
+
+void SdlCanvas::DrawImage(const ImageDraw& image) {
+  const auto& picture = pictures_.Find(image.picture);
+  if (!picture.texture || image.dest.w <= 0.0f || image.dest.h <= 0.0f) return;
+  const auto w = static_cast<float>(picture.width);
+  const auto h = static_cast<float>(picture.height);
+  const SDL_Rect source{static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
+                        static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
+  const SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
+  Tint(picture.texture, image.tint);
+  const int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (image.rotation == 0.0f && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, picture.texture, &source, &dest);
+    return;
+  }
+  const SDL_FPoint centre{image.pivot.x * image.dest.w, image.pivot.y * image.dest.h};
+  SDL_RenderCopyExF(renderer_, picture.texture, &source, &dest, static_cast<double>(-image.rotation), &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
+  if (share <= 0.0f) return;
+  if (share >= 1.0f) {
+    DrawImage(image);
+    return;
+  }
+  const auto& picture = pictures_.Find(image.picture);
+  if (!picture.texture) return;
+  Tint(picture.texture, {});
+  const SDL_Color color = ToSdl(image.tint);
+  const Placement place(image);
+
+  // A fan from the middle: up to the top edge, then round the corners the sweep has passed, to
+  // where the clock hand meets the edge. Corners are at 45, 135, 225 and 315 degrees.
+  static constexpr std::array<std::array<float, 2>, 4> kCorners{{{1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}}};
+  const float sweep = share * 360.0f;
+  vertices_.clear();
+  vertices_.push_back(place.Vertex(0.5f, 0.5f, color));
+  vertices_.push_back(place.Vertex(0.5f, 0.0f, color));
+  for (std::size_t i = 0; i < kCorners.size() && 45.0f + 90.0f * static_cast<float>(i) < sweep; ++i) {
+    vertices_.push_back(place.Vertex(kCorners[i][0], kCorners[i][1], color));
+  }
+  const float angle = sweep * std::numbers::pi_v<float> / 180.0f;
+  const float dx = std::sin(angle);
+  const float dy = -std::cos(angle);
+  const float reach = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  vertices_.push_back(place.Vertex(0.5f + dx * reach, 0.5f + dy * reach, color));
+
+  indices_.clear();
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, picture.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlCanvas::FillRect(const Rect& rect, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlCanvas::FillPolygon(std::span<const Vec2> points, Color color) {
+  if (points.size() < 3) return;
+  const SDL_Color c = ToSdl(color);
+  vertices_.clear();
+  for (const Vec2 point : points) vertices_.push_back({{point.x, point.y}, c, {0.0f, 0.0f}});
+  indices_.clear();
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+Vec2 SdlCanvas::MeasureText(std::string_view text, float size, bool bold) {
+  const auto& made = texts_.Find(text, size, bold, TextAlign::Left);
+  return {static_cast<float>(made.width), static_cast<float>(made.height)};
+}
+
+void SdlCanvas::DrawText(const TextDraw& text) {
+  const auto& made = texts_.Find(text.text, text.size, text.bold, text.align);
+  if (!made.texture) return;
+  float left = text.position.x;
+  if (text.align == TextAlign::Centre) left -= static_cast<float>(made.width) * 0.5f;
+  if (text.align == TextAlign::Right) left -= static_cast<float>(made.width);
+  Tint(made.texture, text.color);
+  // Whole pixels keep the letters sharp.
+  const SDL_Rect dest{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(text.position.y)), made.width,
+                      made.height};
+  SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
+}
+
+bool SdlCanvas::ReadPixels(std::vector<std::uint32_t>& into, int& width, int& height) {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+  into.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into.data(), width * 4) != 0) return false;
+  // The screen is opaque whatever the drawing device left in its alpha channel.
+  for (auto& pixel : into) pixel |= 0xFF000000u;
+  return true;
+}
+
+SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
+  int haveWidth = 0;
+  int haveHeight = 0;
+  if (blurTexture_ && SDL_QueryTexture(blurTexture_, nullptr, nullptr, &haveWidth, &haveHeight) == 0 &&
+      haveWidth == width && haveHeight == height) {
+    return blurTexture_;
+  }
+  if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+  blurTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (blurTexture_) {
+    SDL_SetTextureBlendMode(blurTexture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(blurTexture_, SDL_ScaleModeLinear);
+  }
+  return blurTexture_;
+}
+
+void SdlCanvas::BoxBlur(int iterations, int downsample) {
+  if (iterations <= 0 && downsample <= 0) return;
+  int width = 0;
+  int height = 0;
+  if (!ReadPixels(pixels_, width, height)) return;
+  blur_.Run(pixels_, width, height, iterations, downsample);
+  SDL_Texture* texture = BlurTexture(blur_.ResultWidth(), blur_.ResultHeight());
+  if (!texture) return;
+  SDL_UpdateTexture(texture, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+}
+
+bool SdlCanvas::SavePng(const std::filesystem::path& file) {
+  int width = 0;
+  int height = 0;
+  if (!ReadPixels(pixels_, width, height)) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace plat

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/device/AssetFolder.h"
+#include "platform/present/Canvas.h"
+#include "platform/present/render/BoxBlurFilter.h"
+#include "platform/present/render/PictureCache.h"
+#include "platform/present/render/TextCache.h"
+
+namespace plat {
+
+// The drawing surface on an SDL renderer (a window's, or the software one of an OffscreenTarget).
+// It does not own the renderer, which must outlive it. Pictures and texts are cached as textures;
+// pictures scale smoothly except on the software renderer, where nearest scaling keeps a frame
+// cheap.
+class SdlCanvas : public Canvas {
+ public:
+  explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  void BeginFrame(Color background) override;
+  void EndFrame() override;
+  bool SavePng(const std::filesystem::path& file) override;
+
+  Vec2 OutputSize() const override;
+  Vec2 PictureSize(std::string_view picture) override;
+  void DrawImage(const ImageDraw& image) override;
+  void DrawImageRadial(const ImageDraw& image, float share) override;
+  void FillRect(const Rect& rect, Color color) override;
+  void FillPolygon(std::span<const Vec2> points, Color color) override;
+  Vec2 MeasureText(std::string_view text, float size, bool bold) override;
+  void DrawText(const TextDraw& text) override;
+  void BoxBlur(int iterations, int downsample) override;
+
+  // The drawing device lost its textures (Android, some Windows drivers): load them again.
+  void DropTextures();
+
+ private:
+  bool ReadPixels(std::vector<std::uint32_t>& into, int& width, int& height);
+  SDL_Texture* BlurTexture(int width, int height);
+  void AddTriangleFan(std::span<const SDL_Vertex> corners);
+
+  SDL_Renderer* renderer_;
+  bool software_;
+  PictureCache pictures_;
+  TextCache texts_;
+  BoxBlurFilter blur_;
+  std::vector<std::uint32_t> pixels_;
+  SDL_Texture* blurTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;  // reused by every shape
+  std::vector<int> indices_;
+};
+
+}  // namespace plat
