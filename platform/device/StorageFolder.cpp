@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/device/QuotedText.h"
 #include "platform/engine/Log.h"
 
 namespace plat {
@@ -10,7 +11,7 @@ namespace {
 constexpr std::size_t kLongestFileName = 255;
 
 std::optional<std::filesystem::path> Refuse(std::string_view name) {
-  Log("Storage: refused file name \"" + std::string(name) + "\"");
+  Log("Storage: refused file name " + QuotedText(name));
   return std::nullopt;
 }
 

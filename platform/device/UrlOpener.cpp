@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/device/QuotedText.h"
 #include "platform/engine/Log.h"
 
 namespace plat {
@@ -36,7 +37,7 @@ bool UrlOpener::IsWebAddress(std::string_view address) {
 
 bool UrlOpener::Open(std::string_view address) {
   if (!IsWebAddress(address)) {
-    Log("Browser: refused to open \"" + std::string(address) + "\": only http and https addresses open");
+    Log("Browser: refused to open " + QuotedText(address) + ": only http and https addresses open");
     return false;
   }
   return Launch(std::string(address));

@@ -109,6 +109,8 @@ TEST(StorageFolder, RefusedNamesTouchNothingAndAreLogged) {
   EXPECT_FALSE(fs::exists(scratch.Path() / "escaped"));
   EXPECT_TRUE(fs::is_empty(storage.Path()));
   EXPECT_TRUE(log.Contains("Storage: refused file name \"../escaped\""));
+  EXPECT_FALSE(storage.Create("two\nlines").is_open());
+  EXPECT_EQ(log.Lines().back(), "Storage: refused file name \"two\\x0alines\"");
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_P(WebAddresses, OnlyHttpAndHttpsAddressesReachTheBackend) {
     EXPECT_TRUE(log.Lines().empty());
   } else {
     EXPECT_TRUE(opener.opened.empty());
-    EXPECT_EQ(log.Lines().size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].find_first_of(std::string("\n\0", 2)), std::string::npos) << "one call, one line";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/device/QuotedText.h"
 #include "platform/device/desktop/TcpPing.h"
 #include "platform/engine/Log.h"
 
@@ -74,7 +75,7 @@ std::unique_ptr<Ping> TcpReachability::Send(const std::string& address) {
   const auto parts = Split(address);
   const auto resolved = parts ? Resolve(*parts) : AddressList(nullptr, &freeaddrinfo);
   if (!resolved) {
-    Log("Ping: \"" + address + "\" is not a numeric host:port; nothing sent");
+    Log("Ping: " + QuotedText(address) + " is not a numeric host:port; nothing sent");
     return nullptr;
   }
   return std::make_unique<TcpPing>(resolved->ai_addr, resolved->ai_addrlen);
