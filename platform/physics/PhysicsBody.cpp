@@ -1,0 +1,220 @@
+#include "platform/physics/PhysicsBody.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace plat {
+namespace {
+
+constexpr float kDensity = 1.0f;
+// Heavy enough that a dynamic body bounces off a kinematic one as off a wall.
+constexpr float kKinematicDensity = 1e6f;
+
+b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
+float Radians(float degrees) { return degrees * (b2_pi / 180.0f); }
+float Degrees(float radians) { return radians * (180.0f / b2_pi); }
+// Box2D aborts on a pose that is not a number; such a pose is a fault of the game, not of physics.
+bool Finite(Vec3 position, float rotation) {
+  return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation);
+}
+
+}  // namespace
+
+PhysicsBody::PhysicsBody(b2World& world, GameObject& object) : world_(world), object_(object) {}
+
+PhysicsBody::~PhysicsBody() {
+  if (body_) world_.DestroyBody(body_);
+}
+
+bool PhysicsBody::SetRigidbody(Rigidbody2D& rigidbody) {
+  if (rigidbody_) return false;
+  rigidbody_ = &rigidbody;
+  rigidbody.body_ = this;
+  return true;
+}
+
+void PhysicsBody::RemoveRigidbody(Rigidbody2D& rigidbody) {
+  if (rigidbody_ == &rigidbody) rigidbody_ = nullptr;
+  rigidbody.body_ = nullptr;
+}
+
+void PhysicsBody::AddCollider(Collider2D& collider) {
+  colliders_.push_back(&collider);
+  collider.body_ = this;
+}
+
+void PhysicsBody::RemoveCollider(Collider2D& collider) {
+  DropFixture(collider);
+  std::erase(colliders_, &collider);
+  collider.body_ = nullptr;
+}
+
+void PhysicsBody::ApplyVelocity() {
+  if (body_ && motion_ != Motion::Static) body_->SetLinearVelocity(ToBox2D(rigidbody_->velocity_));
+}
+
+Vec2 PhysicsBody::Velocity() const {
+  if (body_ && motion_ == Motion::Dynamic) return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
+  return rigidbody_->velocity_;
+}
+
+bool PhysicsBody::Live() const {
+  if (!object_.ActiveInHierarchy()) return false;
+  return !rigidbody_ || (rigidbody_->Enabled() && rigidbody_->simulated);
+}
+
+PhysicsBody::Motion PhysicsBody::WantedMotion() const {
+  if (!rigidbody_) return Motion::Static;
+  switch (rigidbody_->bodyType) {
+    case BodyType::Dynamic: return Motion::Dynamic;
+    case BodyType::Kinematic: return Motion::Kinematic;
+    case BodyType::Static: return Motion::Static;
+  }
+  return Motion::Static;
+}
+
+float PhysicsBody::Density() const { return motion_ == Motion::Kinematic ? kKinematicDensity : kDensity; }
+
+void PhysicsBody::SyncFromObject() {
+  const bool live = Live();
+  if (!body_ && !(live && Create())) return;
+  if (body_->IsEnabled() != live) body_->SetEnabled(live);
+  if (!live) return;
+  ApplyMotion();
+  FollowTransform(SyncColliders());
+}
+
+bool PhysicsBody::Create() {
+  const Vec3 position = object_.WorldPosition();
+  const float rotation = object_.WorldRotation();
+  if (!Finite(position, rotation)) return false;
+  motion_ = WantedMotion();
+  b2BodyDef definition;
+  definition.type = motion_ == Motion::Static ? b2_staticBody : b2_dynamicBody;
+  definition.position = {position.x, position.y};
+  definition.angle = Radians(rotation);
+  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  body_ = world_.CreateBody(&definition);
+  objectPosition_ = position.xy();
+  objectRotation_ = rotation;
+  ApplyVelocity();
+  return true;
+}
+
+void PhysicsBody::ApplyMotion() {
+  const Motion wanted = WantedMotion();
+  const b2BodyType type = wanted == Motion::Static ? b2_staticBody : b2_dynamicBody;
+  if (body_->GetType() != type) body_->SetType(type);
+  if (wanted != motion_) {
+    motion_ = wanted;
+    for (Collider2D* collider : colliders_) {
+      if (collider->fixture_) collider->fixture_->SetDensity(Density());
+    }
+    body_->ResetMassData();
+    ApplyVelocity();
+  }
+  if (motion_ == Motion::Static) return;
+  const bool dynamic = motion_ == Motion::Dynamic;
+  const float gravityScale = dynamic ? rigidbody_->gravityScale : 0.0f;
+  if (body_->GetGravityScale() != gravityScale) body_->SetGravityScale(gravityScale);
+  const bool fixedRotation = !dynamic || rigidbody_->freezeRotation;
+  if (body_->IsFixedRotation() != fixedRotation) body_->SetFixedRotation(fixedRotation);
+  if (!dynamic) {
+    // Whatever it bumped into last step, a kinematic body goes on as it was set.
+    ApplyVelocity();
+    body_->SetAngularVelocity(0.0f);
+  }
+}
+
+bool PhysicsBody::SyncColliders() {
+  const Vec2 scale = object_.WorldScale();
+  bool reshaped = false;
+  for (Collider2D* collider : colliders_) reshaped = SyncCollider(*collider, scale) || reshaped;
+  return reshaped;
+}
+
+// Returns true when an existing area changed its outline in place. Changing it in place (rather
+// than making a new area) keeps its contacts: a trigger that grows under an animation does not
+// report what it already touches again.
+bool PhysicsBody::SyncCollider(Collider2D& collider, Vec2 scale) {
+  if (!collider.Enabled()) {
+    DropFixture(collider);
+    return false;
+  }
+  if (collider.fixture_ && collider.fixture_->IsSensor() != collider.isTrigger) {
+    collider.fixture_->SetSensor(collider.isTrigger);
+  }
+  if (collider.UpToDate(scale)) return false;
+
+  ColliderShape shape;
+  const bool hasArea = collider.BuildShape(scale, shape);
+  if (!hasArea) DropFixture(collider);
+  collider.built_ = true;
+  collider.builtVersion_ = collider.outlineVersion_;
+  collider.builtScale_ = scale;
+  if (!hasArea) return false;
+
+  if (collider.fixture_) {
+    b2Shape& target = *collider.fixture_->GetShape();
+    std::visit([&target](const auto& built) { static_cast<std::decay_t<decltype(built)>&>(target) = built; }, shape);
+    body_->ResetMassData();
+    return true;
+  }
+  b2FixtureDef definition;
+  definition.shape = std::visit([](const auto& built) -> const b2Shape* { return &built; }, shape);
+  definition.isSensor = collider.isTrigger;
+  definition.density = Density();
+  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+  collider.fixture_ = body_->CreateFixture(&definition);
+  return false;
+}
+
+void PhysicsBody::DropFixture(Collider2D& collider) {
+  collider.built_ = false;
+  if (!collider.fixture_) return;
+  body_->DestroyFixture(collider.fixture_);
+  collider.fixture_ = nullptr;
+}
+
+void PhysicsBody::FollowTransform(bool reshaped) {
+  const Vec3 position = object_.WorldPosition();
+  const float rotation = object_.WorldRotation();
+  const bool moved = position.xy() != objectPosition_ || rotation != objectRotation_;
+  if (moved && Finite(position, rotation)) {
+    objectPosition_ = position.xy();
+    objectRotation_ = rotation;
+    body_->SetTransform({position.x, position.y}, Radians(rotation));
+  } else if (reshaped) {
+    // Setting the pose again refreshes the areas' bounds in Box2D's broad phase.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+  }
+  bodyPosition_ = body_->GetPosition();
+  bodyAngle_ = body_->GetAngle();
+}
+
+void PhysicsBody::SyncToObject() {
+  if (!body_ || !body_->IsEnabled() || motion_ == Motion::Static) return;
+  const b2Vec2 position = body_->GetPosition();
+  const float angle = body_->GetAngle();
+  if (position == bodyPosition_ && angle == bodyAngle_) return;
+  object_.SetWorldPosition({position.x, position.y, object_.WorldPosition().z});
+  if (angle != bodyAngle_) {
+    const GameObject* parent = object_.Parent();
+    object_.transform().rotation = Degrees(angle) - (parent ? parent->WorldRotation() : 0.0f);
+  }
+  objectPosition_ = object_.WorldPosition().xy();
+  objectRotation_ = object_.WorldRotation();
+}
+
+}  // namespace plat

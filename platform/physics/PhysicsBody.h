@@ -1,0 +1,75 @@
+#pragma once
+
+#include <box2d/b2_math.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/Vec.h"
+
+class b2Body;
+class b2World;
+
+namespace plat {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+// One object's Box2D body with the rigidbody that drives it (if any) and its colliders. Before
+// each step it takes over what changed on the object (activation, switched colliders, outline
+// and scale, a transform moved in code); after the step it hands what physics moved back to the
+// object's transform.
+class PhysicsBody {
+ public:
+  PhysicsBody(b2World& world, GameObject& object);
+  ~PhysicsBody();
+  PhysicsBody(const PhysicsBody&) = delete;
+  PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+  GameObject& Object() const { return object_; }
+  bool Empty() const { return !rigidbody_ && colliders_.empty(); }
+
+  // Returns false when the object already has a rigidbody (that one stays in charge).
+  bool SetRigidbody(Rigidbody2D& rigidbody);
+  void RemoveRigidbody(Rigidbody2D& rigidbody);
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+
+  void SyncFromObject();
+  void SyncToObject();
+
+  // Physics may push this body (only then do solid contacts push back).
+  bool Pushable() const { return motion_ == Motion::Dynamic; }
+  void ApplyVelocity();
+  Vec2 Velocity() const;
+
+  std::size_t slot = 0;  // place in the world's list
+
+ private:
+  enum class Motion { Dynamic, Kinematic, Static };
+
+  bool Live() const;
+  Motion WantedMotion() const;
+  bool Create();
+  void ApplyMotion();
+  float Density() const;  // of this body's areas
+  bool SyncColliders();
+  bool SyncCollider(Collider2D& collider, Vec2 scale);
+  void DropFixture(Collider2D& collider);
+  void FollowTransform(bool reshaped);
+
+  b2World& world_;
+  GameObject& object_;
+  Rigidbody2D* rigidbody_ = nullptr;
+  std::vector<Collider2D*> colliders_;
+  b2Body* body_ = nullptr;
+  Motion motion_ = Motion::Static;
+  // The pose last taken from or given to the object, in object terms and in body terms.
+  Vec2 objectPosition_{};
+  float objectRotation_ = 0.0f;
+  b2Vec2 bodyPosition_{0.0f, 0.0f};
+  float bodyAngle_ = 0.0f;
+};
+
+}  // namespace plat

@@ -1,0 +1,125 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace plat {
+namespace {
+
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+
+const Collider2D* FindCollider(const GameObject& object, std::uint64_t serial) {
+  for (const auto& component : object.Components()) {
+    const auto* collider = dynamic_cast<const Collider2D*>(component.get());
+    if (collider && collider->Serial() == serial) return collider;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Vec2 gravity) : world_({gravity.x, gravity.y}) {
+  world_.SetContactListener(&recorder_);
+  world_.SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { world_.SetGravity({gravity.x, gravity.y}); }
+
+Vec2 PhysicsWorld::Gravity() const { return {world_.GetGravity().x, world_.GetGravity().y}; }
+
+std::size_t PhysicsWorld::BodyCount() const { return static_cast<std::size_t>(world_.GetBodyCount()); }
+
+void PhysicsWorld::FixedStep(Engine& engine, double seconds) {
+  for (const auto& body : bodies_) body->SyncFromObject();
+  world_.Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
+  for (const auto& body : bodies_) body->SyncToObject();
+  DeliverContacts(engine);
+}
+
+void PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
+  PhysicsBody& body = BodyOf(rigidbody.gameObject());
+  if (!body.SetRigidbody(rigidbody)) Log("a second Rigidbody2D on " + rigidbody.gameObject().Name() + " is ignored");
+}
+
+void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {
+  PhysicsBody& body = *rigidbody.body_;
+  body.RemoveRigidbody(rigidbody);
+  ReleaseIfEmpty(body);
+}
+
+void PhysicsWorld::Attach(Collider2D& collider) {
+  collider.serial_ = nextColliderSerial_++;
+  BodyOf(collider.gameObject()).AddCollider(collider);
+}
+
+void PhysicsWorld::Detach(Collider2D& collider) {
+  PhysicsBody& body = *collider.body_;
+  body.RemoveCollider(collider);
+  ReleaseIfEmpty(body);
+}
+
+PhysicsBody& PhysicsWorld::BodyOf(GameObject& object) {
+  auto [entry, added] = byObject_.try_emplace(object.Id(), nullptr);
+  if (added) {
+    bodies_.push_back(std::make_unique<PhysicsBody>(world_, object));
+    bodies_.back()->slot = bodies_.size() - 1;
+    entry->second = bodies_.back().get();
+  }
+  return *entry->second;
+}
+
+void PhysicsWorld::ReleaseIfEmpty(PhysicsBody& body) {
+  if (!body.Empty()) return;
+  byObject_.erase(body.Object().Id());
+  const std::size_t slot = body.slot;
+  std::swap(bodies_[slot], bodies_.back());
+  bodies_[slot]->slot = slot;
+  bodies_.pop_back();
+}
+
+void PhysicsWorld::DeliverContacts(Engine& engine) {
+  const auto& events = recorder_.Events();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const ContactEvent contact = events[i];
+    if (!Listener(engine, contact.a) || !Listener(engine, contact.b)) continue;
+    Tell(engine, contact.a.object, contact.b.object, contact.trigger);
+    Tell(engine, contact.b.object, contact.a.object, contact.trigger);
+  }
+  recorder_.Clear();
+}
+
+GameObject* PhysicsWorld::Listener(Engine& engine, const ContactSide& side) {
+  GameObject* object = engine.FindById(side.object);
+  if (!object || object->PendingRemoval() || !object->ActiveInHierarchy()) return nullptr;
+  const Collider2D* collider = FindCollider(*object, side.collider);
+  return collider && collider->Enabled() ? object : nullptr;
+}
+
+void PhysicsWorld::Tell(Engine& engine, std::uint64_t receiver, std::uint64_t other, bool trigger) {
+  const GameObject* listener = engine.FindById(receiver);
+  if (!listener) return;
+  // Components added by a handler wait for the next contact.
+  const std::size_t count = listener->Components().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // Objects are looked up again each time: a handler that replaces the scene takes them away.
+    listener = engine.FindById(receiver);
+    GameObject* otherObject = engine.FindById(other);
+    if (!listener || !otherObject) return;
+    Component& component = *listener->Components()[i];
+    if (!component.Enabled()) continue;
+    if (trigger) {
+      component.OnTriggerEnter(*otherObject);
+    } else {
+      component.OnCollisionEnter(*otherObject);
+    }
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <box2d/b2_world.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Vec.h"
+#include "platform/physics/ContactRecorder.h"
+#include "platform/physics/PhysicsBody.h"
+
+namespace plat {
+
+class Collider2D;
+class Rigidbody2D;
+
+// The 2D physics of the scene, in metres (world units), stepped once per fixed step. Each step:
+// bodies take over their objects' changes, Box2D steps, moved bodies move their objects, then
+// the contacts that began are told to both objects: OnTriggerEnter when one side is a trigger
+// area, OnCollisionEnter otherwise, on every enabled component, each with the other object.
+// Handlers may remove, deactivate or switch off anything: a side hears of a contact unless, when
+// that contact's turn comes, its object is gone, pending removal or inactive, or its collider is
+// switched off. Both sides of one contact are settled together, so a handler removing the other
+// object does not take the contact away from it; it does take away that object's later contacts.
+// Bodies never sleep: a resting body moved by its transform must still report.
+class PhysicsWorld final : public EngineSystem {
+ public:
+  // No gravity by default: the game moves its things by transform and velocity.
+  explicit PhysicsWorld(Vec2 gravity = {});
+  ~PhysicsWorld() override;
+
+  void SetGravity(Vec2 gravity);
+  Vec2 Gravity() const;
+  // Bodies in the Box2D world (one per object with colliders or a rigidbody).
+  std::size_t BodyCount() const;
+
+  void FixedStep(Engine& engine, double seconds) override;
+
+  // Used by the physics components.
+  void Attach(Rigidbody2D& rigidbody);
+  void Detach(Rigidbody2D& rigidbody);
+  void Attach(Collider2D& collider);
+  void Detach(Collider2D& collider);
+
+ private:
+  PhysicsBody& BodyOf(GameObject& object);
+  void ReleaseIfEmpty(PhysicsBody& body);
+  void DeliverContacts(Engine& engine);
+  static GameObject* Listener(Engine& engine, const ContactSide& side);
+  static void Tell(Engine& engine, std::uint64_t receiver, std::uint64_t other, bool trigger);
+
+  ContactRecorder recorder_;
+  b2World world_;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+  std::unordered_map<std::uint64_t, PhysicsBody*> byObject_;
+  std::uint64_t nextColliderSerial_ = 1;
+};
+
+}  // namespace plat
