@@ -1,0 +1,80 @@
+#include "platform/present/ui/Label.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+namespace {
+
+constexpr float kLineSpacing = 1.25f;  // line step as a share of the font height
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (;;) {
+    const auto end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return lines;
+    text.remove_prefix(end + 1);
+  }
+}
+
+float AlignedX(const Rect& area, TextAlign align) {
+  switch (align) {
+    case TextAlign::Left: return area.x;
+    case TextAlign::Centre: return area.x + area.w * 0.5f;
+    case TextAlign::Right: return area.x + area.w;
+  }
+  return area.x;
+}
+
+float AlignedTop(const Rect& area, VerticalAlign align, float blockHeight) {
+  switch (align) {
+    case VerticalAlign::Top: return area.y;
+    case VerticalAlign::Middle: return area.y + (area.h - blockHeight) * 0.5f;
+    case VerticalAlign::Bottom: return area.y + area.h - blockHeight;
+  }
+  return area.y;
+}
+
+}  // namespace
+
+void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) {
+  if (text.empty()) return;
+  // The text grows and shrinks with its element (a pressed button's caption shrinks with it).
+  const float fontHeight = size * placed.scale.y;
+  const auto lines = Lines(text);
+  const float step = fontHeight * kLineSpacing;
+  const float blockHeight = fontHeight + step * static_cast<float>(lines.size() - 1);
+  const float x = AlignedX(placed.area, align);
+  float top = AlignedTop(placed.area, verticalAlign, blockHeight);
+  for (const std::string_view line : lines) {
+    TextDraw draw{line, {x * pixelsPerUnit, top * pixelsPerUnit}, fontHeight * pixelsPerUnit, color, align, bold};
+    DrawLine(canvas, draw, placed.shade, pixelsPerUnit * placed.scale.y);
+    top += step;
+  }
+}
+
+void Label::DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const {
+  const Vec2 at = line.position;
+  const Color ink = color * shade;
+  if (shadow) {
+    line.color = shadow->color * shade;
+    line.position = at + shadow->offset * pixelsPerUnit;
+    canvas.DrawText(line);
+  }
+  if (outline && outline->width > 0.0f) {
+    // Eight copies around the text make a ring that reads like a stroke at these widths.
+    constexpr std::array<Vec2, 8> kAround{{{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
+    line.color = outline->color * shade;
+    for (const Vec2 direction : kAround) {
+      line.position = at + direction * (outline->width * pixelsPerUnit);
+      canvas.DrawText(line);
+    }
+  }
+  line.color = ink;
+  line.position = at;
+  canvas.DrawText(line);
+}
+
+}  // namespace plat

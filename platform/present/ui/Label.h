@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/present/Canvas.h"
+#include "platform/present/ui/UiGraphic.h"
+
+namespace plat {
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// A ring of text behind the text, so it reads over any background.
+struct TextOutline {
+  Color color{0.0f, 0.0f, 0.0f, 1.0f};
+  float width = 2.0f;  // reference units
+};
+
+// A copy of the text behind it, moved down and to the right.
+struct TextShadow {
+  Color color{0.0f, 0.0f, 0.0f, 0.6f};
+  Vec2 offset{2.0f, 3.0f};  // reference units
+};
+
+// A text in its element, one line per '\n', in the game's rounded font.
+class Label : public UiGraphic {
+ public:
+  Label() = default;
+  explicit Label(std::string shown, float fontSize = 32.0f, Color tint = {})
+      : text(std::move(shown)), size(fontSize), color(tint) {}
+
+  std::string text;
+  float size = 32.0f;  // font height in reference units
+  Color color{};
+  TextAlign align = TextAlign::Centre;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool bold = false;
+  std::optional<TextOutline> outline;
+  std::optional<TextShadow> shadow;
+
+  void Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) override;
+
+ private:
+  void DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const;
+};
+
+}  // namespace plat

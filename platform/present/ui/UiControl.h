@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec.h"
+
+namespace plat {
+
+class UiSystem;
+
+// Something that takes presses (a button, a text field, a press area). The topmost enabled
+// control under a press takes it; nothing beneath sees it. Positions are reference units.
+class UiControl : public Component {
+ public:
+  // Returns true to be told about the release of this press.
+  virtual bool PointerDown(UiSystem& ui, Vec2 at) = 0;
+  // `inside`: the release is over this control's element.
+  virtual void PointerUp(UiSystem& /*ui*/, Vec2 /*at*/, bool /*inside*/) {}
+};
+
+}  // namespace plat

@@ -1,0 +1,152 @@
+#include "platform/present/ui/UiSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/present/render/Renderer.h"
+#include "platform/present/ui/TextEntry.h"
+#include "platform/present/ui/TextInput.h"
+#include "platform/present/ui/UiControl.h"
+#include "platform/present/ui/UiGraphic.h"
+#include "platform/present/ui/UiLayout.h"
+#include "platform/present/ui/UiRect.h"
+
+namespace plat {
+namespace {
+
+UiControl* EnabledControlOf(const GameObject& object) {
+  for (const auto& component : object.Components()) {
+    auto* control = dynamic_cast<UiControl*>(component.get());
+    if (control && control->Enabled()) return control;
+  }
+  return nullptr;
+}
+
+bool CatchesPresses(const GameObject& object) {
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
+    if (graphic && graphic->Enabled() && graphic->CatchesPresses()) return true;
+  }
+  return false;
+}
+
+const UiPlacement* Find(const std::vector<UiPlacement>& placed, const GameObject& object) {
+  const auto found = std::find_if(placed.begin(), placed.end(),
+                                  [&object](const UiPlacement& p) { return p.object == &object; });
+  return found == placed.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void UiSystem::Add(UiRect& rect) {
+  rects_.push_back(&rect);
+  JoinRenderer(rect.engine());
+}
+
+void UiSystem::Remove(UiRect& rect) { std::erase(rects_, &rect); }
+
+void UiSystem::SetSafeArea(UiScreen::Insets insets, Vec2 window) {
+  if (window.x <= 0.0f || window.y <= 0.0f) return;
+  safeShares_ = {insets.left / window.x, insets.top / window.y, insets.right / window.x, insets.bottom / window.y};
+}
+
+UiScreen UiSystem::ScreenOf(Vec2 pixels) const {
+  return {pixels, {safeShares_.left * pixels.x, safeShares_.top * pixels.y, safeShares_.right * pixels.x,
+                   safeShares_.bottom * pixels.y}};
+}
+
+std::vector<UiPlacement> UiSystem::Place(const UiScreen& screen) const { return UiLayout::Place(rects_, screen); }
+
+std::optional<Rect> UiSystem::PixelRectOf(const GameObject& element, const UiScreen& screen) const {
+  const auto placed = Place(screen);
+  if (const UiPlacement* found = Find(placed, element)) return screen.ToPixels(found->area);
+  return std::nullopt;
+}
+
+void UiSystem::DrawOverlay(Canvas& canvas) {
+  const UiScreen screen = ScreenOf(canvas.OutputSize());
+  const float pixelsPerUnit = screen.Scale();
+  for (const UiPlacement& placed : Place(screen)) {
+    for (const auto& component : placed.object->Components()) {
+      auto* graphic = dynamic_cast<UiGraphic*>(component.get());
+      if (graphic && graphic->Enabled()) graphic->Draw(canvas, placed, pixelsPerUnit);
+    }
+  }
+}
+
+void UiSystem::Draw(Engine& engine) { JoinRenderer(engine); }
+
+void UiSystem::JoinRenderer(Engine& engine) {
+  if (renderer_) return;
+  renderer_ = engine.FindSystem<Renderer>();
+  if (renderer_) renderer_->AddOverlay(*this, 0);
+}
+
+bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
+  const Input& input = engine.input();
+  const UiScreen screen = ScreenOf({static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())});
+  switch (event.type) {
+    case InputEvent::Type::PointerDown: return PointerDown(screen.ToReference(event.position), screen);
+    case InputEvent::Type::PointerUp: return PointerUp(screen.ToReference(event.position), screen);
+    default: return false;
+  }
+}
+
+bool UiSystem::PointerDown(Vec2 at, const UiScreen& screen) {
+  // A press whose release never came (a lost touch) ends before the next one begins.
+  if (held_.control) Release(std::exchange(held_, {}), at, screen);
+  Focus(nullptr);
+  const auto placed = Place(screen);
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    if (!it->area.Contains(at)) continue;
+    if (UiControl* control = EnabledControlOf(*it->object)) {
+      if (control->PointerDown(*this, at)) held_ = {it->object, control};
+      return true;
+    }
+    if (CatchesPresses(*it->object)) return true;
+  }
+  return false;
+}
+
+bool UiSystem::PointerUp(Vec2 at, const UiScreen& screen) {
+  if (!held_.control) return false;
+  Release(std::exchange(held_, {}), at, screen);
+  return true;
+}
+
+void UiSystem::Release(const Held& held, Vec2 at, const UiScreen& screen) {
+  const GameObject* object = held.object.Get();
+  if (!object) return;
+  // The release is told even when the element was hidden meanwhile: a held press area must hear
+  // that the finger left.
+  const auto placed = Place(screen);
+  const UiPlacement* where = Find(placed, *object);
+  held.control->PointerUp(*this, at, where && where->area.Contains(at));
+}
+
+void UiSystem::Focus(TextInput* input) {
+  TextInput* previous = FocusedInput();
+  if (previous == input) return;
+  if (previous) previous->SetFocused(false);
+  focused_ = input;
+  focusedObject_ = input ? ObjectRef(&input->gameObject()) : ObjectRef();
+  if (input) input->SetFocused(true);
+  if ((previous != nullptr) != (input != nullptr)) ShowTextKeyboard(input != nullptr);
+}
+
+TextInput* UiSystem::FocusedInput() const {
+  const GameObject* object = focusedObject_.Get();
+  return object && object->ActiveInHierarchy() ? focused_ : nullptr;
+}
+
+void UiSystem::TypeText(std::string_view typed) {
+  if (TextInput* input = FocusedInput()) input->Type(typed);
+}
+
+void UiSystem::EraseText() {
+  if (TextInput* input = FocusedInput()) input->Erase();
+}
+
+}  // namespace plat

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/present/Canvas.h"
+#include "platform/present/render/Overlay.h"
+#include "platform/present/ui/UiPlacement.h"
+#include "platform/present/ui/UiScreen.h"
+
+namespace plat {
+
+class Renderer;
+class TextInput;
+class UiControl;
+class UiRect;
+
+// Lays out, draws and presses the user-interface elements (objects with a UiRect) on the
+// 1280x720 reference canvas; UiScreen says how that canvas meets the screen.
+//
+// Drawing: top elements by `order`, then by when they were made; each element before its
+// children, children in sibling order (`order` first). Pressing: the topmost element under the
+// pointer whose control (Button, TextInput, PressArea) is enabled takes the press, or an element
+// whose Image catches presses stops it; either way the event is used up and nothing beneath
+// (another control, the game's held-pointer state) sees the press. The release goes to the
+// control that took the press.
+//
+// It draws as an overlay of the engine's Renderer, over the world, and joins it by itself once
+// both exist. Both are engine systems and go with the engine, the Renderer never drawing again
+// once that has begun; so it does not leave the Renderer on its own.
+class UiSystem : public EngineSystem, public Overlay {
+ public:
+  // Elements join when made and leave when removed (UiRect does it).
+  void Add(UiRect& rect);
+  void Remove(UiRect& rect);
+
+  // Pixels kept clear at each edge of a `window`-sized screen; kept as shares of it, so they
+  // follow resizes.
+  void SetSafeArea(UiScreen::Insets insets, Vec2 window);
+  UiScreen ScreenOf(Vec2 pixels) const;
+
+  // Every shown element, in drawing order, as laid out on `screen`.
+  std::vector<UiPlacement> Place(const UiScreen& screen) const;
+  // Where `element` shows on `screen`, in its pixels; nothing when it is not shown.
+  std::optional<Rect> PixelRectOf(const GameObject& element, const UiScreen& screen) const;
+
+  void DrawOverlay(Canvas& canvas) override;
+  void Draw(Engine& engine) override;
+  bool HandleInput(Engine& engine, const InputEvent& event) override;
+
+  // Text entry: the focused field takes typed text (UTF-8), loses its last character, or the
+  // focus (the Return key). The device layer feeds these from its text events.
+  void Focus(TextInput* input);
+  TextInput* FocusedInput() const;
+  void TypeText(std::string_view typed);
+  void EraseText();
+
+ private:
+  struct Held {
+    ObjectRef object;
+    UiControl* control = nullptr;
+  };
+
+  bool PointerDown(Vec2 at, const UiScreen& screen);
+  bool PointerUp(Vec2 at, const UiScreen& screen);
+  void Release(const Held& held, Vec2 at, const UiScreen& screen);
+  void JoinRenderer(Engine& engine);
+
+  Renderer* renderer_ = nullptr;
+  std::vector<UiRect*> rects_;
+  UiScreen::Insets safeShares_{};
+  Held held_;
+  ObjectRef focusedObject_;
+  TextInput* focused_ = nullptr;
+};
+
+}  // namespace plat
