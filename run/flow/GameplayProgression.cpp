@@ -1,0 +1,154 @@
+#include "run/flow/GameplayProgression.h"
+
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/PassData.h"
+#include "core/StageTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Label.h"
+#include "run/world/FishSpawner.h"
+
+namespace game {
+namespace {
+
+constexpr double kMeterTick = 0.5;           // game seconds per metre
+constexpr double kTutorialDelay = 3.0;       // game seconds from the start to the tutorial
+constexpr double kTutorialStopDelay = 0.5;   // game seconds from the panel to the stopped game
+constexpr double kWarningSeconds = 5.0;      // real seconds the warning panel shows
+constexpr double kArrivalSeconds = 1.0;      // real seconds from the hidden panel to the boss
+constexpr int kFirstRunBossChoices = 5;      // the first boss of the very first run may be any of five
+constexpr int kLaterBossChoices = 4;
+constexpr float kStrongestBoss = 0.5f;
+constexpr float kHardestHits = 1.3f;
+constexpr float kScheduleStep = 0.2f;
+
+void SetShown(const plat::ObjectRef& object, bool shown) {
+  if (auto* found = object.Get()) found->SetActive(shown);
+}
+
+// The pause manager's component that stops and resumes the game, on the object tagged
+// "PauseManager"; reached through its named operations, as its controls reach it.
+plat::Component* FindPauseManager(const plat::Engine& engine) {
+  const auto* object = engine.FindWithTag("PauseManager");
+  if (!object) return nullptr;
+  for (const auto& component : object->Components()) {
+    if (component->HasOperation("StopTheGame")) return component.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameplayProgression::GameplayProgression() {
+  DefineOperation("IncreaseMeter", [this] { IncreaseMeter(); });
+  DefineOperation("OpenTutorial", [this] { OpenTutorial(); });
+  DefineOperation("PauseTheGameTutorial", [this] { PauseTheGameTutorial(); });
+}
+
+void GameplayProgression::OnStart() {
+  CanAttack = false;
+  GameOver = false;
+  meterAmount = 0;
+  inBottom = true;
+  bossStrength = 1.3f;
+  bossStrengthIncrease = 0.5f;
+  BossKilled = 0;
+  MeterMultiplier = 2.0f;
+  saveData = GlobalManager::Instance && GlobalManager::Instance->DATA ? GlobalManager::Instance->DATA->SaveData()
+                                                                       : nullptr;
+  InvokeRepeating("IncreaseMeter", 0.0, kMeterTick);
+  isPause = false;
+  pauseTheGameObj = FindPauseManager(engine());
+  if (saveData && saveData->isFirstTimeOpen) Invoke("OpenTutorial", kTutorialDelay);
+}
+
+void GameplayProgression::OnUpdate() {
+  const bool pressable = bossInstantiated && CanAttack && inBottom;
+  if (gun1Button) gun1Button->SetPressable(pressable);
+  if (gun2Button) gun2Button->SetPressable(pressable);
+}
+
+void GameplayProgression::IncreaseMeter() {
+  if (!(GameOver && isPause)) ++meterAmount;
+  if (MeterText) MeterText->text = std::to_string(meterAmount) + " M";
+  if (!(GameOver && isPause)) InstantiateBoss();
+}
+
+bool GameplayProgression::BossDue() const {
+  const bool firstRun = saveData && saveData->isFirstTimeOpen;
+  const int milestone = firstRun ? kFirstRunBossAt : kLaterRunBossAt;
+  return meterAmount == milestone || meterAmount == MeetBossAt;
+}
+
+void GameplayProgression::InstantiateBoss() {
+  if (bossInstantiated || !BossDue()) return;
+  int choices = kLaterBossChoices;
+  if (saveData && saveData->isFirstTimeOpen) {
+    saveData->isFirstTimeOpen = false;
+    WriteSave();
+    choices = kFirstRunBossChoices;
+  }
+  randomBossIndex = engine().random().Range(0, choices);
+  plat::Log("randombos: " + std::to_string(randomBossIndex));
+  const auto index = static_cast<std::size_t>(randomBossIndex);
+  // A scene with too few templates announces nothing rather than reading past its list.
+  if (index < bosses.size()) StartRoutine("ActivateBoss", ActivateBoss(bosses[index]));
+  CanAttack = true;
+}
+
+plat::Routine GameplayProgression::ActivateBoss(const plat::Template* boss) {
+  SetShown(BossBattlePanel, true);
+  if (FishSpawner* spawner = Spawner()) spawner->StopSpawn();
+  co_await plat::WaitRealSeconds(kWarningSeconds);
+  SetShown(BossBattlePanel, false);
+  co_await plat::WaitRealSeconds(kArrivalSeconds);
+  bossInstantiated = true;
+  const plat::Vec3 at = BossPosition ? BossPosition->WorldPosition() : plat::Vec3{};
+  if (boss) engine().Instantiate(*boss, at);
+}
+
+void GameplayProgression::ContinueNextBoss() {
+  plat::Log("Continue next boss");
+  if (FishSpawner* spawner = Spawner()) spawner->StartSpawn();
+  MeetBossAt = meterAmount + static_cast<int>(MeterMultiplier * 100.0f);
+  // Single precision on purpose: four steps of 0.2 carry 1.3 just below 0.5 and 0.5 just above 1.3,
+  // so each value changes exactly four times in a run.
+  if (bossStrength > kStrongestBoss) bossStrength -= kScheduleStep;
+  if (bossStrengthIncrease < kHardestHits) bossStrengthIncrease += kScheduleStep;
+  if (meetBossTx) meetBossTx->text = std::to_string(MeetBossAt);
+  ++BossKilled;
+  MeterMultiplier += 0.5f;
+}
+
+void GameplayProgression::SaveDistance() {
+  if (!saveData || !PassData::Instance) return;
+  const StageInfo* stage = StageTable::Find(PassData::Instance->stageSelected);
+  if (!stage || saveData->*stage->distance >= meterAmount) return;
+  saveData->*stage->distance = meterAmount;
+  WriteSave();
+}
+
+void GameplayProgression::OpenTutorial() {
+  SetShown(TutorialPanel, true);
+  Invoke("PauseTheGameTutorial", kTutorialStopDelay);
+}
+
+void GameplayProgression::PauseTheGameTutorial() {
+  if (pauseTheGameObj) pauseTheGameObj->Call("StopTheGame");
+}
+
+void GameplayProgression::WriteSave() const {
+  if (GlobalManager::Instance && GlobalManager::Instance->DATA) GlobalManager::Instance->DATA->SaveGameData(false);
+}
+
+FishSpawner* GameplayProgression::Spawner() const {
+  auto* object = engine().FindWithTag("FishSpawner");
+  return object ? object->GetComponent<FishSpawner>() : nullptr;
+}
+
+}  // namespace game
