@@ -50,7 +50,9 @@ class Collider2D : public Component {
   friend class PhysicsBody;
   friend class PhysicsWorld;
 
-  bool UpToDate(Vec2 scale) const { return built_ && builtVersion_ == outlineVersion_ && builtScale_ == scale; }
+  bool UpToDate(Vec2 scale) const {
+    return built_ && builtVersion_ == outlineVersion_ && builtScale_ == scale;
+  }
 
   Vec2 offset_;
   std::uint64_t serial_ = 0;

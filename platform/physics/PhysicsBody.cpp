@@ -65,7 +65,8 @@ void PhysicsBody::ApplyVelocity() {
 }
 
 Vec2 PhysicsBody::Velocity() const {
-  if (body_ && motion_ == Motion::Dynamic) return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
+  if (body_ && motion_ == Motion::Dynamic)
+    return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
   return rigidbody_->velocity_;
 }
 
@@ -167,7 +168,8 @@ bool PhysicsBody::SyncCollider(Collider2D& collider, Vec2 scale) {
 
   if (collider.fixture_) {
     b2Shape& target = *collider.fixture_->GetShape();
-    std::visit([&target](const auto& built) { static_cast<std::decay_t<decltype(built)>&>(target) = built; }, shape);
+    std::visit([&target](const auto& built) { static_cast<std::decay_t<decltype(built)>&>(target) = built; },
+               shape);
     body_->ResetMassData();
     return true;
   }

@@ -45,7 +45,8 @@ void PhysicsWorld::FixedStep(Engine& engine, double seconds) {
 
 void PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
   PhysicsBody& body = BodyOf(rigidbody.gameObject());
-  if (!body.SetRigidbody(rigidbody)) Log("a second Rigidbody2D on " + rigidbody.gameObject().Name() + " is ignored");
+  if (!body.SetRigidbody(rigidbody))
+    Log("a second Rigidbody2D on " + rigidbody.gameObject().Name() + " is ignored");
 }
 
 void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {

@@ -22,10 +22,11 @@ class Rigidbody2D;
 // bodies take over their objects' changes, Box2D steps, moved bodies move their objects, then
 // the contacts that began are told to both objects: OnTriggerEnter when one side is a trigger
 // area, OnCollisionEnter otherwise, on every enabled component, each with the other object.
-// Handlers may remove, deactivate or switch off anything: a side hears of a contact unless, when
-// that contact's turn comes, its object is gone, pending removal or inactive, or its collider is
-// switched off. Both sides of one contact are settled together, so a handler removing the other
-// object does not take the contact away from it; it does take away that object's later contacts.
+// Handlers may remove, deactivate or switch off anything. A contact is told to both sides or to
+// neither: it is dropped when, as its turn comes, either object is gone, pending removal or
+// inactive, or either collider is switched off. What its own handlers do counts from the next
+// contact on, so both objects of one contact hear of it (a boss removing a rocket and the rocket
+// exploding on the boss both act, whichever is told first).
 // Bodies never sleep: a resting body moved by its transform must still report.
 class PhysicsWorld final : public EngineSystem {
  public:

@@ -104,7 +104,8 @@ TEST_P(PhysicsGravity, OnlyDynamicBodiesThatScaleGravityFall) {
   auto& engine = harness.engine();
   engine.System<plat::PhysicsWorld>().SetGravity({0.0f, -10.0f});
   auto& stone = engine.CreateObject("stone");
-  if (GetParam().type) stone.AddComponent<plat::Rigidbody2D>(*GetParam().type).gravityScale = GetParam().gravityScale;
+  if (GetParam().type)
+    stone.AddComponent<plat::Rigidbody2D>(*GetParam().type).gravityScale = GetParam().gravityScale;
   stone.AddComponent<plat::BoxCollider2D>();
   harness.RealSeconds(1.0);
   if (GetParam().falls) {

@@ -22,8 +22,8 @@ void AddOutline(plat::GameObject& object, Outline outline, Vec2 offset) {
     case Outline::Box: object.AddComponent<plat::BoxCollider2D>(Vec2{1.0f, 1.0f}, offset); break;
     case Outline::Circle: object.AddComponent<plat::CircleCollider2D>(0.5f, offset); break;
     case Outline::Square:
-      object.AddComponent<plat::PolygonCollider2D>(std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
-                                                   offset);
+      object.AddComponent<plat::PolygonCollider2D>(
+          std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, offset);
       break;
   }
 }
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(EachOutline, PhysicsScaledOutline, testing::ValuesIn(kS
 TEST(PhysicsShapes, APolygonCoversItsOutlineNotItsBounds) {
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
-  engine.CreateObject("ramp").AddComponent<plat::PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}});
+  engine.CreateObject("ramp").AddComponent<plat::PolygonCollider2D>(
+      std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}});
   Hearing hearing;
   MakeProbe(engine, "under", {0.5f, 0.5f, 0.0f}, hearing);
   MakeProbe(engine, "over", {1.5f, 1.5f, 0.0f}, hearing);
@@ -144,7 +145,8 @@ TEST_P(PhysicsBadPolygon, IsLoggedOnceAndGivesNoArea) {
   rock.transform().scale = {2.0f, 2.0f};  // outline is built again
   harness.Frames(2);
   EXPECT_TRUE(hearing.empty());
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"PolygonCollider2D on rock: " + std::string(GetParam().problem)});
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"PolygonCollider2D on rock: " + std::string(GetParam().problem)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0.5f, 0.5f}},
                                "3 to 8 points needed"},
                     BadPolygon{"InALine", {{-1, -1}, {0, 0}, {1, 1}}, "the points enclose no area"},
-                    BadPolygon{"AllInOnePlace", {{0, 0}, {0.001f, 0}, {0, 0.001f}, {0, 0}}, "the points enclose no area"}),
+                    BadPolygon{"AllInOnePlace",
+                               {{0, 0}, {0.001f, 0}, {0, 0.001f}, {0, 0}},
+                               "the points enclose no area"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

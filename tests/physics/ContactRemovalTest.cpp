@@ -20,18 +20,23 @@ enum class Interference { Remove, Deactivate, SwitchOffCollider };
 
 class Interferer : public plat::Component {
  public:
-  Interferer(Interference interference, std::string victim) : interference_(interference), victim_(std::move(victim)) {}
+  Interferer(Interference interference, std::string victim)
+      : interference_(interference), victim_(std::move(victim)) {}
   void OnTriggerEnter(plat::GameObject& other) override { Act(other); }
   void OnCollisionEnter(plat::GameObject& other) override { Act(other); }
 
  private:
   void Act(plat::GameObject& other) {
-    plat::GameObject* victim = victim_ == "self" ? &gameObject() : victim_ == "other" ? &other : engine().FindByName(victim_);
+    plat::GameObject* victim = victim_ == "self"    ? &gameObject()
+                               : victim_ == "other" ? &other
+                                                    : engine().FindByName(victim_);
     if (!victim) return;
     switch (interference_) {
       case Interference::Remove: engine().Destroy(*victim); break;
       case Interference::Deactivate: victim->SetActive(false); break;
-      case Interference::SwitchOffCollider: victim->GetComponent<plat::Collider2D>()->SetEnabled(false); break;
+      case Interference::SwitchOffCollider:
+        victim->GetComponent<plat::Collider2D>()->SetEnabled(false);
+        break;
     }
   }
 

@@ -33,7 +33,10 @@ const MeetingCase kMeetings[] = {
     {"TriggerMeetsTrigger", {BodyType::Dynamic, true}, {BodyType::Dynamic, true}, "trigger"},
     {"TriggerMeetsBareTrigger", {BodyType::Dynamic, true}, {std::nullopt, true}, "trigger"},
     {"KinematicTriggerMeetsBareCollider", {BodyType::Kinematic, true}, {std::nullopt, false}, "trigger"},
-    {"KinematicTriggerMeetsKinematicTrigger", {BodyType::Kinematic, true}, {BodyType::Kinematic, true}, "trigger"},
+    {"KinematicTriggerMeetsKinematicTrigger",
+     {BodyType::Kinematic, true},
+     {BodyType::Kinematic, true},
+     "trigger"},
     {"SolidMeetsDynamic", {BodyType::Dynamic, false}, {BodyType::Dynamic, false}, "collision"},
     {"SolidMeetsKinematic", {BodyType::Dynamic, false}, {BodyType::Kinematic, false}, "collision"},
     {"SolidMeetsBareCollider", {BodyType::Dynamic, false}, {std::nullopt, false}, "collision"},
@@ -61,7 +64,8 @@ TEST_P(PhysicsMeeting, BothSidesHearTheContactOnceWithTheOtherObject) {
   EXPECT_TRUE(hearing.empty()) << "heard before the areas met";
   harness.RealSeconds(1.0);
   const std::string kind = meeting.kind;
-  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"mover", kind, "other"}, Heard{"other", kind, "mover"}));
+  EXPECT_THAT(hearing,
+              testing::UnorderedElementsAre(Heard{"mover", kind, "other"}, Heard{"other", kind, "mover"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfBody, PhysicsMeeting,
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfBody, PhysicsMeeting,
                                           testing::Values(Moves::ByTransform, Moves::ByVelocity)),
                          [](const auto& test) {
                            return std::string(std::get<0>(test.param).name) +
-                                  (std::get<1>(test.param) == Moves::ByTransform ? "_ByTransform" : "_ByVelocity");
+                                  (std::get<1>(test.param) == Moves::ByTransform ? "_ByTransform"
+                                                                                 : "_ByVelocity");
                          });
 
 TEST(PhysicsContacts, TwoCollidersWithoutRigidbodiesNeverMeet) {
@@ -78,7 +83,8 @@ TEST(PhysicsContacts, TwoCollidersWithoutRigidbodiesNeverMeet) {
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
   Hearing hearing;
-  MakeBox(engine, "mover", {-3.0f, 0.0f, 0.0f}, {std::nullopt, true}, hearing).AddComponent<physics_test::Slide>(3.0f);
+  MakeBox(engine, "mover", {-3.0f, 0.0f, 0.0f}, {std::nullopt, true}, hearing)
+      .AddComponent<physics_test::Slide>(3.0f);
   MakeBox(engine, "other", {0.0f, 0.0f, 0.0f}, {std::nullopt, false}, hearing);
   harness.RealSeconds(1.5);
   EXPECT_TRUE(hearing.empty());
@@ -93,7 +99,8 @@ TEST(PhysicsContacts, ABodyRestingForLongStillHearsWhatIsMovedOntoIt) {
   harness.RealSeconds(3.0);  // far past the time Box2D would put a still body to sleep
   coin.transform().position.x = 0.2f;
   harness.Frames(2);
-  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"fish", "trigger", "coin"}, Heard{"coin", "trigger", "fish"}));
+  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"fish", "trigger", "coin"},
+                                                     Heard{"coin", "trigger", "fish"}));
 }
 
 TEST(PhysicsContacts, NothingMeetsWhileTheGameStandsStill) {
@@ -123,7 +130,13 @@ TEST(PhysicsContacts, OnlyEnabledComponentsHear) {
 }
 
 // What takes an object's area out of the world for a while.
-enum class Absence { SwitchedOffCollider, InactiveObject, InactiveParent, NotSimulated, SwitchedOffRigidbody };
+enum class Absence {
+  SwitchedOffCollider,
+  InactiveObject,
+  InactiveParent,
+  NotSimulated,
+  SwitchedOffRigidbody
+};
 
 class PhysicsAbsence : public testing::TestWithParam<Absence> {
  protected:
@@ -154,7 +167,8 @@ TEST_P(PhysicsAbsence, AnAbsentAreaReportsNothingAndReportsAgainWhenBack) {
 
   SetPresent(holder, fish, true);
   harness.Frames(2);
-  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"fish", "trigger", "enemy"}, Heard{"enemy", "trigger", "fish"}));
+  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"fish", "trigger", "enemy"},
+                                                     Heard{"enemy", "trigger", "fish"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, PhysicsAbsence,
@@ -172,7 +186,8 @@ TEST(PhysicsContacts, OnlyTheSwitchedOnAreaOfAnObjectReports) {
   physics_test::MakeProbe(engine, "near", {0.0f, 0.0f, 0.0f}, hearing);
   physics_test::MakeProbe(engine, "far", {3.0f, 0.0f, 0.0f}, hearing);
   harness.Frames(2);
-  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"boss", "trigger", "far"}, Heard{"far", "trigger", "boss"}));
+  EXPECT_THAT(hearing, testing::UnorderedElementsAre(Heard{"boss", "trigger", "far"},
+                                                     Heard{"far", "trigger", "boss"}));
 }
 
 }  // namespace

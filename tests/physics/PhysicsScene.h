@@ -9,8 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace physics_test {
@@ -36,7 +36,9 @@ inline int CountHeardBy(const Hearing& hearing, const std::string& listener) {
 class Ear : public plat::Component {
  public:
   explicit Ear(Hearing& hearing) : hearing_(hearing) {}
-  void OnTriggerEnter(plat::GameObject& other) override { hearing_.push_back({gameObject().Name(), "trigger", other.Name()}); }
+  void OnTriggerEnter(plat::GameObject& other) override {
+    hearing_.push_back({gameObject().Name(), "trigger", other.Name()});
+  }
   void OnCollisionEnter(plat::GameObject& other) override {
     hearing_.push_back({gameObject().Name(), "collision", other.Name()});
   }
@@ -63,8 +65,8 @@ struct Carrier {
 };
 
 // An object with a 1 x 1 box area and an Ear; a rigidbody, if any, feels no gravity.
-inline plat::GameObject& MakeBox(plat::Engine& engine, const std::string& name, plat::Vec3 position, Carrier carrier,
-                                 Hearing& hearing, plat::GameObject* parent = nullptr) {
+inline plat::GameObject& MakeBox(plat::Engine& engine, const std::string& name, plat::Vec3 position,
+                                 Carrier carrier, Hearing& hearing, plat::GameObject* parent = nullptr) {
   auto& object = engine.CreateObject(name, parent);
   object.transform().position = position;
   if (carrier.type) object.AddComponent<plat::Rigidbody2D>(*carrier.type).gravityScale = 0.0f;
