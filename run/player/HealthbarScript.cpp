@@ -1,0 +1,99 @@
+#include "run/player/HealthbarScript.h"
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "run/flow/GameplayProgression.h"
+
+namespace game {
+namespace {
+
+constexpr double kWarningExitSeconds = 1.0;  // real time: a pause does not hold the overlay up
+
+void Play(plat::GameObject* object, std::string_view state) {
+  if (auto* animator = object ? object->GetComponent<plat::Animator>() : nullptr) animator->Play(state);
+}
+
+}  // namespace
+
+void HealthbarScript::OnStart() {
+  RandomizeHealth = engine().random().Range(1, 3);
+  CalledOnce = false;
+  warningEnding_ = false;
+  ranOutHealthCalled = false;
+  HealthbarAmount = kFullHealth;
+  plat::GameObject* progression = engine().FindWithTag("gprog");
+  gprog = progression ? progression->GetComponent<GameplayProgression>() : nullptr;
+  ShowAmount(HealthbarAmount);
+}
+
+void HealthbarScript::AddHealth(int amount) {
+  if (HealthbarAmount >= kFullHealth) return;
+  CountTo(static_cast<float>(HealthbarAmount + amount));
+}
+
+void HealthbarScript::MaxHealth() {
+  if (HealthbarAmount >= kFullHealth) return;
+  CountTo(static_cast<float>(kFullHealth));
+}
+
+void HealthbarScript::ReduceHealth(float amount) {
+  if (HealthbarAmount <= 0) return;
+  CountTo(static_cast<float>(HealthbarAmount) - amount);
+}
+
+void HealthbarScript::CountTo(float target) {
+  count_.CountTo(HealthbarAmount, static_cast<double>(target), static_cast<double>(CountDuration), [this](int shown) { ShowAmount(shown); });
+}
+
+void HealthbarScript::ShowAmount(int shown) {
+  if (healthbarValue) healthbarValue->text = std::to_string(shown) + "%";
+}
+
+void HealthbarScript::OnUpdate() {
+  if (healthbarFiller) healthbarFiller->fillShare = static_cast<float>(HealthbarAmount) / kFullHealth;
+  WarnIfLow();
+  EndWarningIfRecovered();
+  if (HealthbarAmount <= 0 && !(gprog && gprog->GameOver)) {
+    plat::Log("less than");
+    RanOutHealth();
+  }
+}
+
+void HealthbarScript::WarnIfLow() {
+  if (HealthbarAmount > kWarningAt || CalledOnce) return;
+  Play(&gameObject(), "healthbarAlmostDie");
+  if (RedBlood) RedBlood->SetActive(true);
+  CalledOnce = true;
+}
+
+void HealthbarScript::EndWarningIfRecovered() {
+  if (HealthbarAmount <= kWarningAt || !CalledOnce || warningEnding_) return;
+  warningEnding_ = true;
+  Play(RedBlood.Get(), "redbloodanim_out");
+  Play(&gameObject(), "healthbarIdle");
+  StartRoutine("HideRedBlood", HideRedBloodAfterExit());
+}
+
+plat::Routine HealthbarScript::HideRedBloodAfterExit() {
+  co_await plat::WaitRealSeconds(kWarningExitSeconds);
+  if (RedBlood) RedBlood->SetActive(false);
+  CalledOnce = false;
+  warningEnding_ = false;
+}
+
+void HealthbarScript::RanOutHealth() {
+  plat::Log("ranouthealth");
+  if (ranOutHealthCalled) return;
+  // The panels themselves (and their DoActive) come with the pause and ran-out panels.
+  plat::GameObject* panel = RandomizeHealth == 2 ? RanOutPanelBuy.Get() : RandomizeHealth == 1 ? RanOutPanelAds.Get() : nullptr;
+  if (panel) panel->SetActive(true);
+  plat::Log("ranOutActive");
+  ranOutHealthCalled = true;
+}
+
+}  // namespace game
