@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "physics/PhysicsScene.h"
+#include "support/LogCapture.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -175,6 +176,24 @@ TEST(PhysicsBodies, ARigidbodyAddedAfterItsColliderTakesCharge) {
   harness.RealSeconds(1.0);
   EXPECT_NEAR(bullet.transform().position.x, 1.0f, 0.05f);
   EXPECT_EQ(engine.System<plat::PhysicsWorld>().BodyCount(), 1u);
+}
+
+TEST(PhysicsBodies, ASecondRigidbodyIsLoggedAndIgnored) {
+  testing_support::LogCapture log;
+  testing_support::SceneHarness harness({}, 0.02);
+  auto& engine = harness.engine();
+  auto& boss = engine.CreateObject("boss");
+  boss.AddComponent<plat::Rigidbody2D>(BodyType::Kinematic).SetVelocity({1.0f, 0.0f});
+  boss.AddComponent<plat::Rigidbody2D>(BodyType::Static);
+  boss.AddComponent<plat::BoxCollider2D>();
+  harness.Frames(50);
+  EXPECT_TRUE(log.Contains("a second Rigidbody2D on boss is ignored"));
+  EXPECT_NEAR(boss.transform().position.x, 1.0f, 1e-4f);
+  auto& world = engine.System<plat::PhysicsWorld>();
+  EXPECT_EQ(world.BodyCount(), 1u);
+  engine.Destroy(boss);
+  harness.Frames(1);
+  EXPECT_EQ(world.BodyCount(), 0u);
 }
 
 }  // namespace
