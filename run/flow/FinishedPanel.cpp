@@ -1,0 +1,130 @@
+#include "run/flow/FinishedPanel.h"
+
+#include <array>
+#include <string>
+
+#include "core/CoinDuckManager.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/SceneNames.h"
+#include "core/StageTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/present/ui/Label.h"
+#include "run/flow/GameplayProgression.h"
+#include "run/flow/PauseTheGame.h"
+#include "services/ManagerIklan.h"
+
+namespace game {
+namespace {
+
+// Where each control leads: the text it passes, the load operation its go-to runs by name and the
+// scene that loads. Stage 1's control passes "portOfSouthHampton", with a capital H: the stage id
+// itself ("portOfSouthampton") is not in the table and does nothing here.
+struct Destination {
+  std::string_view text;
+  std::string_view loadOperation;
+  std::string_view scene;
+};
+
+std::string_view StageScene(int number) { return StageTable::All()[static_cast<std::size_t>(number - 1)].scene; }
+
+const std::array<Destination, 7>& Destinations() {
+  static const std::array<Destination, 7> table{{
+      {"portOfSouthHampton", "LoadPortOfSouthampton", StageScene(1)},
+      {"arthurLake", "LoadArthurLake", StageScene(2)},
+      {"sphinxOase", "LoadSphinxOase", StageScene(3)},
+      {"sonOfKrakatoa", "LoadSonOfKrakatoa", StageScene(4)},
+      {"frozenIceCube", "LoadFrozenIceCube", StageScene(5)},
+      {"map", "LoadMap", SceneNames::kMap},
+      {"hall", "LoadHall", SceneNames::kHall},
+  }};
+  return table;
+}
+
+template <class T>
+T* FindOnTag(plat::Engine& engine, const char* tag) {
+  plat::GameObject* object = engine.FindWithTag(tag);
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+void Show(plat::Label* text, const std::string& shown) {
+  if (text != nullptr) text->text = shown;
+}
+
+}  // namespace
+
+FinishedPanel::FinishedPanel() {
+  for (const Destination& destination : Destinations()) {
+    DefineOperation(std::string(destination.loadOperation),
+                    [this, scene = std::string(destination.scene)] { change_.loadAsync(scene); });
+  }
+}
+
+void FinishedPanel::OnStart() {
+  saveData = GlobalManager::Instance->DATA->SaveData();
+  saveData->gamePlayed += 1;
+  FindRunParts();
+  TakeFishOutOfPlay();
+  if (gprog != nullptr) gprog->SaveDistance();
+  if (pauseTheGameObj != nullptr) pauseTheGameObj->ResumeTheGame();
+  ShowResults();
+  AskForAds();
+  GlobalManager::Instance->DATA->SaveGameData(false);
+}
+
+void FinishedPanel::FindRunParts() {
+  gprog = FindOnTag<GameplayProgression>(engine(), "gprog");
+  coinDuckMgr = FindOnTag<CoinDuckManager>(engine(), "CoinDuckManager");
+  pauseTheGameObj = FindOnTag<PauseTheGame>(engine(), "PauseManager");
+  adsManager = FindOnTag<ManagerIklan>(engine(), "AdsManager");
+}
+
+// The world runs on behind the panel, but nothing touches the fish any more.
+void FinishedPanel::TakeFishOutOfPlay() {
+  plat::GameObject* fish = engine().FindWithTag("Player");
+  if (fish == nullptr) return;
+  for (const auto& component : fish->Components()) {
+    if (auto* body = dynamic_cast<plat::Collider2D*>(component.get())) body->SetEnabled(false);
+  }
+}
+
+void FinishedPanel::ShowResults() {
+  if (gprog != nullptr) {
+    Show(DistanceText, std::to_string(gprog->meterAmount) + "m");
+    Show(BossKilledText, std::to_string(gprog->BossKilled));
+  }
+  if (coinDuckMgr != nullptr) {
+    Show(CoinCollectedText, std::to_string(coinDuckMgr->CoinCollected));
+    Show(DuckCollectedText, std::to_string(coinDuckMgr->DuckCollected));
+  }
+}
+
+void FinishedPanel::AskForAds() {
+  const bool interstitial = engine().random().Range(1, 3) == 1;
+  if (adsManager == nullptr) return;
+  if (interstitial) adsManager->ShowInterstitial();
+  adsManager->RequestGameOverBanner();
+}
+
+// No lock: a second press starts a second fade and a second load.
+void FinishedPanel::ButtonClicked(std::string_view scene) {
+  for (const Destination& destination : Destinations()) {
+    if (destination.text == scene) Leave(destination.loadOperation);
+  }
+}
+
+void FinishedPanel::GoToHall() { Leave("LoadHall"); }
+void FinishedPanel::GoToMap() { Leave("LoadMap"); }
+void FinishedPanel::GoToPortOfSouthampton() { Leave("LoadPortOfSouthampton"); }
+void FinishedPanel::GoToArthurLake() { Leave("LoadArthurLake"); }
+void FinishedPanel::GoToSphinxOase() { Leave("LoadSphinxOase"); }
+void FinishedPanel::GoToSonOfKrakatoa() { Leave("LoadSonOfKrakatoa"); }
+void FinishedPanel::GoToFrozenIceCube() { Leave("LoadFrozenIceCube"); }
+
+void FinishedPanel::Leave(std::string_view loadOperation) {
+  change_.Leave(fadeToBlack, audioSource, loadOperation, kLeaveWait);
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "run/flow/PowerupManager.h"
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/render/SpriteRenderer.h"
+#include "platform/present/ui/Label.h"
+#include "run/player/HealthbarScript.h"
+
+namespace game {
+namespace {
+
+void Show(plat::Label* text, int amount) {
+  if (text != nullptr) text->text = std::to_string(amount);
+}
+
+}  // namespace
+
+void PowerupManager::OnStart() {
+  saveData = GlobalManager::Instance->DATA->SaveData();
+  UpdatePowerupStat();
+}
+
+void PowerupManager::OnUpdate() { UpdatePowerupStat(); }
+
+void PowerupManager::UpdatePowerupStat() {
+  heartAmount = saveData->powerupHealthAmount;
+  shieldAmount = saveData->powerupShieldAmount;
+  timewarpAmount = saveData->powerupTimewarpAmount;
+  Show(heartAmountTx, heartAmount);
+  Show(shieldAmountTx, shieldAmount);
+  Show(timewarpAmountTx, timewarpAmount);
+}
+
+void PowerupManager::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
+
+void PowerupManager::UsePowerUp(std::string_view powerup) {
+  if (powerup == "health") {
+    if (Spend(&SaveData::powerupHealthAmount)) RefillHealth();
+  } else if (powerup == "shield") {
+    if (Spend(&SaveData::powerupShieldAmount)) RaiseShield();
+  } else if (powerup == "timewarp") {
+    if (Spend(&SaveData::powerupTimewarpAmount)) WarpTime();
+  }
+}
+
+bool PowerupManager::Spend(SaveInt32 SaveData::*stock) {
+  if (saveData->*stock <= 0) return false;
+  saveData->*stock -= 1;
+  saveData->powerupUsed += 1;
+  SaveGameData();
+  return true;
+}
+
+// At 100 the bar refuses both, so the power-up is spent for nothing.
+void PowerupManager::RefillHealth() {
+  plat::GameObject* bar = engine().FindWithTag("Healthbar");
+  auto* health = bar != nullptr ? bar->GetComponent<HealthbarScript>() : nullptr;
+  if (health == nullptr) return;
+  if (health->HealthbarAmount <= kTopUpFrom) {
+    health->AddHealth(kHealthStep);
+  } else {
+    health->MaxHealth();
+  }
+  Cue(healthSFX);
+}
+
+// Only the shield's "playerShieldDeactivated" state takes it down again.
+void PowerupManager::RaiseShield() {
+  plat::GameObject* shield = engine().FindWithTag("playerShield");
+  if (shield == nullptr) return;
+  if (auto* sprite = shield->GetComponent<plat::SpriteRenderer>()) sprite->visible = true;
+  if (auto* trigger = shield->GetComponent<plat::Collider2D>()) trigger->SetEnabled(true);
+  if (auto* animator = shield->GetComponent<plat::Animator>()) animator->Play("playerShieldActivated");
+}
+
+// Straight to 2.5: the keeper lets it fall back while the game runs; a stopped game keeps it.
+void PowerupManager::WarpTime() {
+  engine().SetTimeScale(kTimeWarpScale);
+  Cue(timewarpSFX);
+}
+
+void PowerupManager::Cue(const std::string& clip) const {
+  if (audioMan != nullptr && !clip.empty()) audioMan->PlayOneShot(clip);
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "run/missions/MissionManager.h"
+
+#include "core/CoinDuckManager.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+
+namespace game {
+namespace {
+
+void SetText(plat::Label* label, std::string_view text) {
+  if (label != nullptr) label->text = std::string(text);
+}
+
+void SetPicture(plat::Image* image, const std::string& picture) {
+  if (image != nullptr) image->picture = picture;
+}
+
+void SetShown(plat::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+void MissionManager::OnStart() {
+  saveData = GlobalManager::Instance->DATA->SaveData();
+  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
+  coinduckmgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  plat::GameObject* sound = engine().FindWithTag("AudioMan");
+  audioMan = sound != nullptr ? sound->GetComponent<plat::SoundSource>() : nullptr;
+  // Only neighbours are compared, and a second draw is not tested again, so the first and the
+  // third (and, rarely, any two) can still be the same.
+  RandomMission1 = DrawMission();
+  RandomMission2 = DrawMission();
+  RandomMission3 = DrawMission();
+  if (RandomMission1 == RandomMission2) RandomMission2 = DrawMission();
+  if (RandomMission2 == RandomMission3) RandomMission3 = DrawMission();
+  if (isGameplay) initializeGameplayMission();
+}
+
+int MissionManager::DrawMission() { return engine().random().Range(0, kMissionCount); }
+
+void MissionManager::initializeGameplayMission() {
+  for (int number = 0; number < kMissionCount; ++number) {
+    const Mission& mission = MissionTable::At(number);
+    missionTexts[static_cast<std::size_t>(number)] = std::string(mission.text);
+    missionSprites[static_cast<std::size_t>(number)] = Icon(mission.icon);
+  }
+  const auto listed = [this](int number) -> std::size_t { return static_cast<std::size_t>(number); };
+  SetText(Mission2PauseText, missionTexts[listed(RandomMission2)]);
+  SetPicture(Mission1Img, missionSprites[listed(RandomMission1)]);
+  if (missionSprites[listed(RandomMission1)].empty()) SetShown(mission1ImgObj, false);
+  SetText(Mission1PauseText, missionTexts[listed(RandomMission1)]);
+  SetPicture(Mission3Img, missionSprites[listed(RandomMission3)]);
+  if (missionSprites[listed(RandomMission3)].empty()) SetShown(mission3ImgObj, false);
+  SetText(Mission3PauseText, missionTexts[listed(RandomMission3)]);
+}
+
+// Goals are reached by equality: a counter already past its value while the flag is clear never
+// completes. Mission 29 has no rule and is never reached.
+void MissionManager::OnUpdate() {
+  for (int number = 0; number < kMissionCount; ++number) {
+    const Mission& mission = MissionTable::At(number);
+    if (mission.Reached(*saveData) && !(saveData->*mission.goalFlag)) Complete(number, mission);
+  }
+}
+
+void MissionManager::Complete(int number, const Mission& mission) {
+  if (audioMan != nullptr && !achievementSFX.empty()) audioMan->PlayOneShot(achievementSFX);
+  FillPopup(mission);
+  if (auto* board = achievementBoard != nullptr ? achievementBoard->GetComponent<plat::Animator>() : nullptr) {
+    board->Play("animateIn");
+  }
+  if (coinduckmgr != nullptr) coinduckmgr->AddCoin(mission.coins);
+  if (isGameplay) CheckListed(number);
+  saveData->*mission.goalFlag = true;
+  SaveGameData();
+}
+
+void MissionManager::FillPopup(const Mission& mission) {
+  const bool withIcon = mission.popup != MissionPopup::NoIcon;
+  SetShown(missionImg, withIcon);
+  if (withIcon && missionImg != nullptr) SetPicture(missionImg->GetComponent<plat::Image>(), Icon(mission.icon));
+  SetText(missionTextImg, mission.popup == MissionPopup::OneLine ? mission.text : "");
+  SetText(missionTextImgMultiline, mission.popup == MissionPopup::TwoLines ? mission.popupText : "");
+  SetText(missionTextMultiline, "");
+  SetText(missionText, mission.popup == MissionPopup::NoIcon ? mission.text : "");
+}
+
+// A goal listed twice is checked at its first place only.
+void MissionManager::CheckListed(int number) {
+  if (RandomMission1 == number) {
+    SetPicture(Mission1Check, checkGreen);
+  } else if (RandomMission2 == number) {
+    SetPicture(Mission2Check, checkGreen);
+  } else if (RandomMission3 == number) {
+    SetPicture(Mission3Check, checkGreen);
+  }
+}
+
+const std::string& MissionManager::Icon(MissionIcon icon) const {
+  static const std::string kNone;
+  switch (icon) {
+    case MissionIcon::Trophy: return trophySprite;
+    case MissionIcon::Rocket: return rocketSprite;
+    case MissionIcon::Fish: return fishSprite;
+    case MissionIcon::Coin: return coinSprite;
+    case MissionIcon::MangoShooter: return mangoshooterSprite;
+    case MissionIcon::PlasmaShooter: return plasmashooterSprite;
+    case MissionIcon::GrandpaTeeth: return grandpateethSprite;
+    case MissionIcon::RedGun: return redgunSprite;
+    case MissionIcon::None: break;
+  }
+  return kNone;
+}
+
+void MissionManager::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
+
+}  // namespace game

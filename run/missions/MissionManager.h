@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "run/missions/MissionTable.h"
+
+namespace plat {
+class GameObject;
+class Image;
+class Label;
+class SoundSource;
+}  // namespace plat
+
+namespace game {
+
+class CoinDuckManager;
+
+// Watches the 44 lifetime goals every frame in each scene that carries a mission board (the runs,
+// the hall and the shop). A goal reached for the first time plays the achievement sound, shows its
+// popup, pays its coins through the wallet and is marked done in the save record, which is written
+// at once; several goals can complete in one frame. In a run (`isGameplay`) it also draws the
+// run's three missions, lists them on the pause panel and checks a listed one off when its goal
+// is reached during the run.
+//
+// Icons and the check are picture names (baked paths without extension).
+class MissionManager : public plat::Component {
+ public:
+  static constexpr int kMissionCount = MissionTable::kCount;
+
+  plat::SoundSource* audioMan = nullptr;  // tag "AudioMan", found before the first frame
+  std::string achievementSFX;             // scene
+  // The popup (scene): its icon object, the texts beside the icon and the texts without one.
+  plat::GameObject* missionImg = nullptr;
+  plat::Label* missionTextImg = nullptr;
+  plat::Label* missionTextImgMultiline = nullptr;
+  plat::Label* missionText = nullptr;
+  plat::Label* missionTextMultiline = nullptr;
+  // The eight icons (scene).
+  std::string trophySprite;
+  std::string rocketSprite;
+  std::string fishSprite;
+  std::string coinSprite;
+  std::string mangoshooterSprite;
+  std::string plasmashooterSprite;
+  std::string grandpateethSprite;
+  std::string redgunSprite;
+  plat::GameObject* achievementBoard = nullptr;  // scene: its state "animateIn" brings it on screen
+  SaveData* saveData = nullptr;
+  CoinDuckManager* coinduckmgr = nullptr;  // tag "CoinDuckManager", found before the first frame
+  int RandomMission1 = 0;
+  int RandomMission2 = 0;
+  int RandomMission3 = 0;
+  // The pause panel's list (scene): icons of missions 1 and 3, the three texts and their checks.
+  plat::GameObject* mission1ImgObj = nullptr;
+  plat::GameObject* mission3ImgObj = nullptr;
+  plat::Image* Mission1Img = nullptr;
+  plat::Image* Mission3Img = nullptr;
+  plat::Label* Mission1PauseText = nullptr;
+  plat::Label* Mission2PauseText = nullptr;
+  plat::Label* Mission3PauseText = nullptr;
+  plat::Image* Mission1Check = nullptr;
+  plat::Image* Mission2Check = nullptr;
+  plat::Image* Mission3Check = nullptr;
+  std::string checkGreen;  // scene
+  bool isGameplay = false;  // scene: set in run scenes
+  std::vector<std::string> missionTexts = std::vector<std::string>(kMissionCount);
+  std::vector<std::string> missionSprites = std::vector<std::string>(kMissionCount);
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void initializeGameplayMission();
+  void SaveGameData();
+
+ private:
+  int DrawMission();
+  void Complete(int number, const Mission& mission);
+  void FillPopup(const Mission& mission);
+  void CheckListed(int number);
+  const std::string& Icon(MissionIcon icon) const;
+};
+
+}  // namespace game
