@@ -1,0 +1,96 @@
+#include "core/CoinDuckManager.h"
+
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/present/ui/Label.h"
+#include "services/ManagerIklan.h"
+
+namespace game {
+namespace {
+
+void Show(plat::Label* text, int amount) {
+  if (text != nullptr) text->text = std::to_string(amount);
+}
+
+// The count has arrived: the record takes the balance and the whole file is written.
+void SaveBalance(SaveInt32 SaveData::*balance, int amount) {
+  GameDataManager& data = *GlobalManager::Instance->DATA;
+  data.SaveData()->*balance = amount;
+  data.SaveGameData(false);
+}
+
+}  // namespace
+
+CoinDuckManager::CoinDuckManager() {
+  DefineOperation("ForceDestroyBanner", [this] { ForceDestroyBanner(); });
+  DefineOperation("FindBlackPanel", [this] { FindBlackPanel(); });
+}
+
+void CoinDuckManager::OnStart() {
+  plat::Log("coinduckmgr");
+  FindAdsManager();
+  ShowSavedAmounts();
+  DuckCollected = 0;
+  CoinCollected = 0;
+  Invoke("ForceDestroyBanner", 4.0);
+  FindBlackPanel();
+}
+
+void CoinDuckManager::FindAdsManager() {
+  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
+  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+  if (adsManager != nullptr) adsManager->RequestRewardBasedVideo();
+}
+
+void CoinDuckManager::ShowSavedAmounts() {
+  const ::SaveData& saved = *GlobalManager::Instance->DATA->SaveData();
+  CoinAmount = coinTargetLerp = saved.CoinAmount;
+  DuckAmount = duckTargetLerp = saved.DuckAmount;
+  Show(CoinText, CoinAmount);
+  Show(DuckText, DuckAmount);
+}
+
+int CoinDuckManager::SpendableCoins() const { return coinCount_.Running() ? coinTargetLerp : CoinAmount; }
+int CoinDuckManager::SpendableDucks() const { return duckCount_.Running() ? duckTargetLerp : DuckAmount; }
+
+void CoinDuckManager::AddCoin(int amount) {
+  coinTargetLerp = SpendableCoins() + amount;
+  CoinCountTo(coinTargetLerp);
+}
+
+void CoinDuckManager::ReduceCoin(int amount) { AddCoin(-amount); }
+
+void CoinDuckManager::AddDuck(int amount) {
+  duckTargetLerp = SpendableDucks() + amount;
+  DuckCountTo(duckTargetLerp);
+}
+
+void CoinDuckManager::ReduceDuck(int amount) { AddDuck(-amount); }
+
+void CoinDuckManager::CoinCountTo(int target) {
+  coinCount_.CountTo<int>(
+      CoinAmount, target, CountDuration, [this](int shown) { Show(CoinText, shown); },
+      [target] { SaveBalance(&SaveData::CoinAmount, target); });
+}
+
+void CoinDuckManager::DuckCountTo(int target) {
+  duckCount_.CountTo<int>(
+      DuckAmount, target, CountDuration, [this](int shown) { Show(DuckText, shown); },
+      [target] { SaveBalance(&SaveData::DuckAmount, target); });
+}
+
+void CoinDuckManager::FindBlackPanel() {
+  plat::GameObject* panel = engine().FindWithTag("blackPanel", true);
+  if (panel == nullptr) {
+    plat::Log("blackpanel not found!");
+    return;
+  }
+  if (adsManager != nullptr) adsManager->blackPanel = panel;
+}
+
+}  // namespace game

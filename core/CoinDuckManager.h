@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/CountingDisplay.h"
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Label;
+}
+
+namespace game {
+
+class ManagerIklan;
+
+// The scene's wallet, on the object tagged "CoinDuckManager": shows the coins and ducks and is the
+// only way to change them. A change counts the shown number to the new balance in half a second of
+// game time and writes the save file when the count arrives; every change moves the balance by its
+// full amount, however many come within one count.
+//
+// Spending: check SpendableCoins()/SpendableDucks() before ReduceCoin/ReduceDuck. They give the
+// balance after every change made so far (the running count's target), where the shown amount and
+// the save record still lag behind, so no two quick purchases can together spend more than there is.
+class CoinDuckManager : public plat::Component {
+ public:
+  static constexpr double kCountDuration = 0.5;
+
+  plat::Label* CoinText = nullptr;  // set in the scene
+  plat::Label* DuckText = nullptr;  // set in the scene
+  int CoinAmount = 0;               // shown; the balance whenever no coin count runs
+  int DuckAmount = 0;
+  int coinTargetLerp = 0;           // the balance the running coin count heads for
+  int duckTargetLerp = 0;
+  double CountDuration = kCountDuration;
+  int DuckCollected = 0;            // this scene's run tallies
+  int CoinCollected = 0;
+  ManagerIklan* adsManager = nullptr;  // found at start on the object tagged "AdsManager"
+
+  CoinDuckManager();
+  void OnStart() override;
+
+  void AddCoin(int amount);
+  void ReduceCoin(int amount);
+  void AddDuck(int amount);
+  void ReduceDuck(int amount);
+  int GetCoinAmount() const { return CoinAmount; }
+  int GetDuckAmount() const { return DuckAmount; }
+  int SpendableCoins() const;
+  int SpendableDucks() const;
+
+  void CoinCountTo(int target);
+  void DuckCountTo(int target);
+  void FindBlackPanel();
+  void ForceDestroyBanner() {}  // no banner is ever shown
+
+ private:
+  void FindAdsManager();
+  void ShowSavedAmounts();
+
+  CountingDisplay coinCount_{*this, "CoinCountTo"};
+  CountingDisplay duckCount_{*this, "DuckCountTo"};
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Button;
+class GameObject;
+}  // namespace plat
+
+namespace game {
+
+// Shows the player which stage is chosen on the map: the marker of the stage in
+// PassData.stageSelected is shown and the others hidden, and the play control is pressable only
+// while the choice is a stage.
+class StageChoiceMarker : public plat::Component {
+ public:
+  std::array<plat::GameObject*, 5> markers{};  // set in the scene, in map order
+  plat::Button* playButton = nullptr;          // set in the scene
+
+  void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "scenes/PersistentManagers.h"
+
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/PassData.h"
+#include "core/StageTable.h"
+#include "platform/engine/Engine.h"
+
+namespace scenes {
+
+void CreatePersistentManagers(plat::Engine& engine) {
+  plat::GameObject& global = engine.CreateObject("GlobalManager");
+  auto& manager = global.AddComponent<game::GlobalManager>();
+  manager.DATA = &global.AddComponent<GameDataManager>();
+  engine.CreateObject("PassData").AddComponent<game::PassData>();
+}
+
+void PrepareSceneStart(plat::Engine& engine, std::string_view scene) {
+  CreatePersistentManagers(engine);
+  if (const game::StageInfo* stage = game::StageTable::FindByScene(scene)) {
+    game::PassData::Instance->stageSelected = std::string(stage->id);
+  }
+}
+
+}  // namespace scenes

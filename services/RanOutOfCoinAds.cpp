@@ -1,0 +1,32 @@
+#include "services/RanOutOfCoinAds.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/Button.h"
+#include "services/ManagerIklan.h"
+
+namespace game {
+
+RanOutOfCoinAds::RanOutOfCoinAds() {
+  DefineOperation("getFreeCoin", [this] { getFreeCoin(); });
+  DefineOperation("getFreeDucks", [this] { getFreeDucks(); });
+}
+
+void RanOutOfCoinAds::OnStart() {
+  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
+  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+}
+
+void RanOutOfCoinAds::getFreeCoin() { AskForVideo("freecoin"); }
+
+void RanOutOfCoinAds::getFreeDucks() { AskForVideo("freeduck"); }
+
+void RanOutOfCoinAds::AskForVideo(const char* reward) {
+  if (adsManager != nullptr) {
+    adsManager->WhichRewardedVideo = reward;
+    adsManager->RequestAndShowRewardedVideo();
+  }
+  if (freeCoinAds != nullptr) freeCoinAds->SetPressable(false);
+}
+
+}  // namespace game

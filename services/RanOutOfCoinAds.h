@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Button;
+}
+
+namespace game {
+
+class ManagerIklan;
+
+// The free-coin control of the hall's free-coins panel and of the shop's ran-out panels: it asks
+// the hooks for a rewarded video and switches itself off. No reward ever comes, so the control
+// stays off for the rest of the scene and no coins or ducks are added.
+class RanOutOfCoinAds : public plat::Component {
+ public:
+  ManagerIklan* adsManager = nullptr;    // found at start on the object tagged "AdsManager"
+  plat::Button* freeCoinAds = nullptr;   // set in the scene
+  bool isFreeCoinHall = false;           // set in the scene: true in the hall's free-coins panel
+
+  RanOutOfCoinAds();
+  void OnStart() override;
+
+  void getFreeCoin();
+  void getFreeDucks();
+
+ private:
+  void AskForVideo(const char* reward);
+};
+
+}  // namespace game
