@@ -30,9 +30,10 @@ class AnimState {
 
   // A track of `property`; keys in any order, the value runs straight between them.
   template <class T>
-  AnimState& Track(Property<T> property, std::vector<Key<T>> keys) {
+  AnimState& Track(Property<T> property, std::vector<Keyframe<T>> keys) {
     if (keys.empty()) return *this;
-    std::stable_sort(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
     length_ = std::max(length_, keys.back().time);
     tracks_.push_back([property = std::move(property), keys = std::move(keys)](double time) {
       property.Set(plat::Sample(keys, time));

@@ -10,7 +10,7 @@ namespace plat {
 
 // A value at a time of a clip (seconds from its start).
 template <class T>
-struct Key {
+struct Keyframe {
   double time = 0.0;
   T value{};
 };
@@ -24,12 +24,12 @@ inline Color Lerp(Color a, Color b, float t) {
 // The value of keys sorted by time at `time`: straight lines between keys, the first value
 // before the first key and the last one after the last key.
 template <class T>
-T Sample(const std::vector<Key<T>>& keys, double time) {
+T Sample(const std::vector<Keyframe<T>>& keys, double time) {
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](double t, const Key<T>& key) { return t < key.time; });
-  const Key<T>& before = *(next - 1);
+                                     [](double t, const Keyframe<T>& key) { return t < key.time; });
+  const Keyframe<T>& before = *(next - 1);
   const auto share = static_cast<float>((time - before.time) / (next->time - before.time));
   return Lerp(before.value, next->value, share);
 }

@@ -26,7 +26,7 @@ class TextInput : public UiControl {
   std::size_t maxLength = 0;  // characters; 0 is no limit
   std::string placeholder;
 
-  void OnCreate() override { Refresh(); }
+  void OnStart() override { Refresh(); }
   bool PointerDown(UiSystem& ui, Vec2 at) override;
 
  private:

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "ControlCanvas.h"
+#include "ControlScene.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+
+namespace {
+
+using plat::Anchor;
+using ui_test::ControlCanvas;
+
+struct FillCase {
+  plat::ImageFill fill;
+  float share;
+  const char* kind;    // what the canvas is asked to draw
+  float shownShare;    // the share it is asked for (horizontal: of the width and the picture)
+};
+
+TEST(ControlDrawing, FillSharesReachTheCanvasHeldBetweenNoneAndWhole) {
+  const FillCase cases[] = {
+      {plat::ImageFill::Horizontal, 0.25f, "image", 0.25f}, {plat::ImageFill::Horizontal, 1.0f, "image", 1.0f},
+      {plat::ImageFill::Horizontal, 1.7f, "image", 1.0f},   {plat::ImageFill::Radial, 0.6f, "radial", 0.6f},
+      {plat::ImageFill::Radial, -0.3f, "radial", 0.0f},     {plat::ImageFill::Radial, 1.0f, "radial", 1.0f},
+      {plat::ImageFill::Whole, 0.3f, "image", 1.0f},
+  };
+  for (const FillCase& c : cases) {
+    ui_test::ControlScene scene;
+    auto& bar = scene.Element("healthbarFiller", Anchor::TopLeft(), {100.0f, 50.0f}, {400.0f, 40.0f});
+    auto& image = bar.AddComponent<plat::Image>("art/ui/bar");
+    image.fill = c.fill;
+    image.fillShare = c.share;
+    ControlCanvas canvas({1920.0f, 1080.0f});
+    scene.ui().DrawOverlay(canvas);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    const auto& call = canvas.calls[0];
+    EXPECT_EQ(call.kind, c.kind);
+    EXPECT_FLOAT_EQ(call.dest.x, 150.0f);
+    if (c.fill == plat::ImageFill::Radial) {
+      EXPECT_FLOAT_EQ(call.share, c.shownShare);
+      EXPECT_FLOAT_EQ(call.dest.w, 600.0f);
+    } else {
+      EXPECT_FLOAT_EQ(call.dest.w, 600.0f * c.shownShare);
+      EXPECT_FLOAT_EQ(call.source.w, c.shownShare);
+    }
+  }
+}
+
+TEST(ControlDrawing, AnEmptyHorizontalFillDrawsNothingAndAPlainColourFillsPartOfItsRectangle) {
+  ui_test::ControlScene scene;
+  auto& bar = scene.Element("bar", Anchor::TopLeft(), {}, {400.0f, 40.0f});
+  auto& picture = bar.AddComponent<plat::Image>("art/ui/bar");
+  picture.fill = plat::ImageFill::Horizontal;
+  picture.fillShare = 0.0f;
+  auto& plain = scene.Element("plain", Anchor::TopLeft(), {}, {400.0f, 40.0f}).AddComponent<plat::Image>();
+  plain.color = {0.0f, 0.0f, 0.0f, 0.5f};
+  plain.fill = plat::ImageFill::Horizontal;
+  plain.fillShare = 0.5f;
+  ControlCanvas canvas;
+  scene.ui().DrawOverlay(canvas);
+  ASSERT_EQ(canvas.calls.size(), 1u);
+  EXPECT_EQ(canvas.calls[0].kind, "rect");
+  EXPECT_FLOAT_EQ(canvas.calls[0].dest.w, 200.0f);
+  EXPECT_EQ(canvas.calls[0].color, plain.color);
+}
+
+TEST(ControlDrawing, APanelPictureIsCutInNineAndItsCornersKeepTheirSize) {
+  ui_test::ControlScene scene;
+  auto& panel = scene.Element("PanelSetting", Anchor::TopLeft(), {}, {600.0f, 300.0f});
+  auto& image = panel.AddComponent<plat::Image>("art/ui/panel");
+  image.borders = {20.0f, 10.0f, 20.0f, 10.0f};  // of a 60x60 picture
+  ControlCanvas canvas({2560.0f, 1440.0f});        // scale 2
+  scene.ui().DrawOverlay(canvas);
+  ASSERT_EQ(canvas.calls.size(), 9u);
+  const auto& topLeft = canvas.calls[0];
+  EXPECT_FLOAT_EQ(topLeft.dest.w, 40.0f);
+  EXPECT_FLOAT_EQ(topLeft.dest.h, 20.0f);
+  EXPECT_FLOAT_EQ(topLeft.source.w, 20.0f / 60.0f);
+  const auto& middle = canvas.calls[4];
+  EXPECT_FLOAT_EQ(middle.dest.x, 40.0f);
+  EXPECT_FLOAT_EQ(middle.dest.w, 1200.0f - 80.0f);
+  EXPECT_FLOAT_EQ(middle.dest.h, 600.0f - 40.0f);
+  EXPECT_FLOAT_EQ(middle.source.x, 20.0f / 60.0f);
+  EXPECT_FLOAT_EQ(middle.source.w, 20.0f / 60.0f);
+  const auto& bottomRight = canvas.calls[8];
+  EXPECT_FLOAT_EQ(bottomRight.dest.x + bottomRight.dest.w, 1200.0f);
+  EXPECT_FLOAT_EQ(bottomRight.dest.y + bottomRight.dest.h, 600.0f);
+}
+
+TEST(ControlDrawing, ParentsDrawBeforeChildrenAndHiddenOrSwitchedOffGraphicsNotAtAll) {
+  ui_test::ControlScene scene;
+  auto& panel = scene.Element("panel", Anchor::Centre(), {}, {600.0f, 300.0f});
+  panel.AddComponent<plat::Image>("art/ui/panel");
+  auto& title = scene.Element("title", Anchor::Top(), {}, {600.0f, 60.0f}, &panel);
+  title.AddComponent<plat::Label>("Settings");
+  auto& icon = scene.Element("icon", Anchor::Left(), {}, {60.0f, 60.0f}, &panel);
+  icon.AddComponent<plat::Image>("art/ui/icon");
+  auto& hidden = scene.Element("hidden", Anchor::Left(), {}, {60.0f, 60.0f}, &panel);
+  hidden.AddComponent<plat::Image>("art/ui/hidden");
+  hidden.SetActive(false);
+  auto& off = scene.Element("off", Anchor::Left(), {}, {60.0f, 60.0f}, &panel);
+  off.AddComponent<plat::Image>("art/ui/off").SetEnabled(false);
+  auto& behind = scene.Element("behind", Anchor::Centre(), {}, {60.0f, 60.0f}, &panel);
+  behind.AddComponent<plat::Image>("art/ui/behind");
+  behind.GetComponent<plat::UiRect>()->order = -1;
+
+  ControlCanvas canvas;
+  scene.ui().DrawOverlay(canvas);
+  std::vector<std::string> drawn;
+  for (const auto& call : canvas.calls) drawn.push_back(call.what);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"art/ui/panel", "art/ui/behind", "Settings", "art/ui/icon"}));
+}
+
+TEST(ControlDrawing, ADimmedButtonDimsItsPictureAndCaption) {
+  ui_test::ControlScene scene;
+  auto& fire = scene.Element("fire", Anchor::Centre(), {}, {200.0f, 100.0f});
+  fire.AddComponent<plat::Image>("art/ui/fire");
+  auto& button = fire.AddComponent<plat::Button>();
+  scene.Element("caption", Anchor::Stretch(), {}, {}, &fire).AddComponent<plat::Label>("Fire");
+  button.SetPressable(false);
+  ControlCanvas canvas;
+  scene.ui().DrawOverlay(canvas);
+  ASSERT_EQ(canvas.calls.size(), 2u);
+  for (const auto& call : canvas.calls) EXPECT_EQ(call.color, button.dimmedShade) << call.what;
+}
+
+TEST(ControlDrawing, LabelsAlignTheirLinesAndDrawShadowAndOutlineBehindTheText) {
+  ui_test::ControlScene scene;
+  auto& board = scene.Element("board", Anchor::TopLeft(), {100.0f, 100.0f}, {400.0f, 200.0f});
+  auto& label = board.AddComponent<plat::Label>("Redeem\nsuccess!", 40.0f);
+  label.align = plat::TextAlign::Right;
+  label.verticalAlign = plat::VerticalAlign::Bottom;
+  label.shadow = plat::TextShadow{};
+  label.outline = plat::TextOutline{};
+  ControlCanvas canvas;
+  scene.ui().DrawOverlay(canvas);
+  ASSERT_EQ(canvas.calls.size(), 2u * 10u);  // per line: shadow, eight outline copies, text
+  const auto& firstText = canvas.calls[9];
+  const auto& secondText = canvas.calls[19];
+  EXPECT_EQ(firstText.what, "Redeem");
+  EXPECT_EQ(firstText.color, label.color);
+  EXPECT_EQ(secondText.what, "success!");
+  EXPECT_FLOAT_EQ(firstText.dest.x, 500.0f);
+  EXPECT_FLOAT_EQ(secondText.dest.y + secondText.textSize, 300.0f);
+  EXPECT_FLOAT_EQ(secondText.dest.y - firstText.dest.y, 50.0f);
+  EXPECT_EQ(canvas.calls[0].color, label.shadow->color);
+  EXPECT_FLOAT_EQ(canvas.calls[0].dest.x, 500.0f + label.shadow->offset.x);
+}
+
+}  // namespace

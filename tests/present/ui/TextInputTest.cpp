@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "ControlScene.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/TextInput.h"
+
+namespace {
+
+using plat::Anchor;
+
+// The redeem panel: a code field (its text in a child label) and a confirm button.
+struct RedeemPanel : ui_test::ControlScene {
+  RedeemPanel() {
+    auto& fieldObject = Element("codeInputField", Anchor::Centre(), {0.0f, -60.0f}, {500.0f, 80.0f});
+    field = &fieldObject.AddComponent<plat::TextInput>();
+    field->placeholder = "Enter code";
+    text = &Element("Text", Anchor::Stretch(), {}, {-20.0f, -10.0f}, &fieldObject).AddComponent<plat::Label>();
+    confirm = &Element("confirm", Anchor::Centre(), {0.0f, 60.0f}, {200.0f, 80.0f}).AddComponent<plat::Button>();
+    confirm->OnClick([this] { submitted = field->Text(); });
+    harness.Frames(1);
+  }
+
+  plat::TextInput* field = nullptr;
+  plat::Label* text = nullptr;
+  plat::Button* confirm = nullptr;
+  std::string submitted;
+};
+
+TEST(TextField, APressFocusesItAndTypedTextGoesInUntilAPressElsewhere) {
+  RedeemPanel panel;
+  EXPECT_EQ(panel.text->text, "Enter code");
+  panel.ui().TypeText("ignored");  // nothing has the focus yet
+  EXPECT_EQ(panel.field->Text(), "");
+
+  panel.Tap(panel.CentreOf(panel.field->gameObject()));
+  ASSERT_TRUE(panel.field->Focused());
+  panel.ui().TypeText("KORIMAL-");
+  panel.ui().TypeText("Q7093XZW");
+  EXPECT_EQ(panel.text->text, "KORIMAL-Q7093XZW|");
+
+  panel.Tap(panel.CentreOf(panel.confirm->gameObject()));
+  EXPECT_FALSE(panel.field->Focused());
+  EXPECT_EQ(panel.submitted, "KORIMAL-Q7093XZW");
+  EXPECT_EQ(panel.text->text, "KORIMAL-Q7093XZW");
+  panel.ui().TypeText("more");
+  EXPECT_EQ(panel.field->Text(), "KORIMAL-Q7093XZW");
+}
+
+TEST(TextField, MaximumLengthAndErasingCountCharactersNotBytes) {
+  RedeemPanel panel;
+  panel.field->maxLength = 5;
+  panel.field->SetText("caf\xc3\xa9s and more");  // "cafés": the é is two bytes, one character
+  EXPECT_EQ(panel.field->Text(), "caf\xc3\xa9s");
+  panel.field->Erase();
+  panel.field->Erase();
+  EXPECT_EQ(panel.field->Text(), "caf");
+  panel.field->Type("\xc3\xa9\xc3\xa9\xc3\xa9");
+  EXPECT_EQ(panel.field->Text(), "caf\xc3\xa9\xc3\xa9");
+  panel.field->SetText("");
+  panel.field->Erase();  // nothing to take away
+  EXPECT_EQ(panel.field->Text(), "");
+}
+
+TEST(TextField, AHiddenFieldTakesNoTypedText) {
+  RedeemPanel panel;
+  panel.Tap(panel.CentreOf(panel.field->gameObject()));
+  panel.field->gameObject().SetActive(false);
+  panel.ui().TypeText("code");
+  panel.ui().EraseText();
+  EXPECT_EQ(panel.field->Text(), "");
+  EXPECT_EQ(panel.ui().FocusedInput(), nullptr);
+}
+
+}  // namespace
