@@ -47,7 +47,8 @@ void HealthbarScript::ReduceHealth(float amount) {
 }
 
 void HealthbarScript::CountTo(float target) {
-  count_.CountTo(HealthbarAmount, static_cast<double>(target), static_cast<double>(CountDuration), [this](int shown) { ShowAmount(shown); });
+  count_.CountTo(HealthbarAmount, static_cast<double>(target), static_cast<double>(CountDuration),
+                 [this](int shown) { ShowAmount(shown); });
 }
 
 void HealthbarScript::ShowAmount(int shown) {
@@ -90,7 +91,9 @@ void HealthbarScript::RanOutHealth() {
   plat::Log("ranouthealth");
   if (ranOutHealthCalled) return;
   // The panels themselves (and their DoActive) come with the pause and ran-out panels.
-  plat::GameObject* panel = RandomizeHealth == 2 ? RanOutPanelBuy.Get() : RandomizeHealth == 1 ? RanOutPanelAds.Get() : nullptr;
+  plat::GameObject* panel = nullptr;
+  if (RandomizeHealth == 2) panel = RanOutPanelBuy.Get();
+  if (RandomizeHealth == 1) panel = RanOutPanelAds.Get();
   if (panel) panel->SetActive(true);
   plat::Log("ranOutActive");
   ranOutHealthCalled = true;

@@ -424,7 +424,9 @@ plat::Routine PlayerManager::destroyOperation(plat::ObjectRef obj, float delayTi
   if (obj) engine().Destroy(*obj.Get());
 }
 
-void PlayerManager::DestroyAfterXSeconds(plat::GameObject& obj, float second) { engine().Destroy(obj, static_cast<double>(second)); }
+void PlayerManager::DestroyAfterXSeconds(plat::GameObject& obj, float second) {
+  engine().Destroy(obj, static_cast<double>(second));
+}
 
 void PlayerManager::ReduceHealthBy(float amount) const {
   plat::GameObject* healthbar = engine().FindWithTag("Healthbar");
