@@ -61,7 +61,9 @@ void GameplayProgression::OnStart() {
   MeterMultiplier = 2.0f;
   saveData = GlobalManager::Instance && GlobalManager::Instance->DATA ? GlobalManager::Instance->DATA->SaveData()
                                                                        : nullptr;
-  InvokeRepeating("IncreaseMeter", 0.0, kMeterTick);
+  // The first metre counts at once; a delayed call asked for now would only run next frame.
+  IncreaseMeter();
+  InvokeRepeating("IncreaseMeter", kMeterTick, kMeterTick);
   isPause = false;
   pauseTheGameObj = FindPauseManager(engine());
   if (saveData && saveData->isFirstTimeOpen) Invoke("OpenTutorial", kTutorialDelay);

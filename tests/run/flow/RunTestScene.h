@@ -1,0 +1,190 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/PassData.h"
+#include "core/save/SaveFile.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "run/flow/GameplayProgression.h"
+#include "run/weapons/FireGunScript.h"
+#include "run/weapons/GunMechanism.h"
+#include "run/world/BossAttackScript.h"
+#include "run/world/FishSpawner.h"
+#include "support/LogCapture.h"
+#include "support/SceneHarness.h"
+
+namespace run_test {
+
+// 1/64 s is exact in binary, so waits of 0.5 or 0.2 s end on whole frames.
+constexpr double kFrame = 1.0 / 64.0;
+
+// Stands in for the pause manager: counts the calls the run makes of it by name.
+class PauseManagerStandIn : public plat::Component {
+ public:
+  PauseManagerStandIn() {
+    DefineOperation("StopTheGame", [this] {
+      ++stops;
+      engine().SetTimeScale(0.0f);
+    });
+  }
+  int stops = 0;
+};
+
+// One live copy at a time: the persistent managers are single live copies.
+// A run scene made of just what progression, guns and boss work with: the persistent managers
+// with a save record in a scratch folder, the progression with its texts, panels, gun buttons and
+// five boss templates, and (on request) the player fish with its four guns and the fire controls.
+class RunTestScene {
+ public:
+  static constexpr std::array<const char*, 5> kBossNames{"Fangtooth", "bumbBumb", "grunge", "kampang", "Squid"};
+
+  RunTestScene() : scene_({}, kFrame) {
+    plat::GameObject& global = engine().CreateObject("GlobalManager");
+    global.AddComponent<game::GlobalManager>().DATA = &global.AddComponent<GameDataManager>();
+    engine().CreateObject("PassData").AddComponent<game::PassData>();
+    scene_.Frames(1);
+    save().isFirstTimeOpen = false;  // a later run unless a test asks for the first
+  }
+
+  plat::Engine& engine() { return scene_.engine(); }
+  testing_support::SceneHarness& scene() { return scene_; }
+  SaveData& save() { return *game::GlobalManager::Instance->DATA->SaveData(); }
+  game::PassData& pass() { return *game::PassData::Instance; }
+  SaveData SavedFile() { return SaveFile(SavePath()).Read().data.value_or(SaveData{}); }
+  std::filesystem::path SavePath() { return engine().System<plat::Device>().storage().Path() / "tolvo.games"; }
+  const testing_support::LogCapture& log() const { return log_; }
+  int LogCount(const std::string& prefix) const {
+    int count = 0;
+    for (const auto& line : log_.Lines()) count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+  }
+
+  // ---- the progression
+  game::GameplayProgression& AddProgression() {
+    plat::GameObject& object = Tagged("gprog", "gprog");
+    gprog = &object.AddComponent<game::GameplayProgression>();
+    gprog->MeterText = &Tagged("MeterText", "").AddComponent<plat::Label>();
+    gprog->meetBossTx = &Tagged("MeetBoss", "").AddComponent<plat::Label>();
+    gprog->BossBattlePanel = &Hidden("BossBattlePanel");
+    gprog->TutorialPanel = &Hidden("TutorialPanel");
+    plat::GameObject& bossPosition = engine().CreateObject("BossPosition");
+    bossPosition.transform().position = {4.0f, 0.0f, 0.0f};
+    gprog->BossPosition = &bossPosition;
+    gprog->gun1Button = &Tagged("gun1Btn", "gun1Btn").AddComponent<plat::Button>();
+    gprog->gun2Button = &Tagged("gun2Btn", "gun2Btn").AddComponent<plat::Button>();
+    for (const char* name : kBossNames) gprog->bosses.push_back(&AddBossTemplate(name));
+    gprog->MeetBossAt = 10000;  // out of the way unless a test sets it
+    Tagged("PauseManager", "PauseManager").AddComponent<PauseManagerStandIn>();
+    Tagged("attackPos", "attackPos").transform().position = {-4.0f, 0.0f, 0.0f};
+    return *gprog;
+  }
+  // The swimmer spawner, with nothing to make: only whether it is spawning matters here.
+  game::FishSpawner& AddSpawner() { return Tagged("FishSpawner", "FishSpawner").AddComponent<game::FishSpawner>(); }
+  bool Spawning() {
+    return engine().FindWithTag("FishSpawner")->GetComponent<game::FishSpawner>()->IsInvoking("SpawnRandom");
+  }
+  PauseManagerStandIn& pauseManager() {
+    return *engine().FindWithTag("PauseManager")->GetComponent<PauseManagerStandIn>();
+  }
+
+  // A boss template: a root with the boss body as its child, tagged "Boss", named `name`, with its
+  // hit and death states and its health bar.
+  plat::Template& AddBossTemplate(const std::string& name, float speed = 8.0f) {
+    return engine().AddTemplate({"Boss_" + name, "", [this, name, speed](plat::GameObject& root) {
+                                   plat::GameObject& body = engine().CreateObject(name, &root);
+                                   body.SetTag("Boss");
+                                   auto& animator = body.AddComponent<plat::Animator>();
+                                   for (const char* state : {"fangtoothAttacked", "fangtoothDie", "bumbBumbAttack",
+                                                             "bumbBumbDie", "grungeAttacked", "grungeDie",
+                                                             "kampangAttacked", "kampangDie", "squidAttacked",
+                                                             "squidDie"}) {
+                                     animator.AddState(state);
+                                   }
+                                   auto& boss = body.AddComponent<game::BossAttackScript>();
+                                   boss.speed = speed;
+                                   boss.playerHitBoss = "boss_hit";
+                                   boss.bossHealthbar = &engine().CreateObject("bossBar", &root).AddComponent<plat::Image>();
+                                 }});
+  }
+
+  // ---- the player fish with its guns
+  game::GunMechanism& AddPlayer() {
+    plat::GameObject& fish = Tagged("FishyBoy", "Player");
+    fish.transform().position = {-5.0f, 0.0f, 0.0f};
+    guns = &fish.AddComponent<game::GunMechanism>();
+    guns->gunSlot1Filler = &engine().CreateObject("gauge1").AddComponent<plat::Image>();
+    guns->gunSlot2Filler = &engine().CreateObject("gauge2").AddComponent<plat::Image>();
+    guns->Gun1SpriteSlot = &engine().CreateObject("slotPicture1").AddComponent<plat::Image>();
+    guns->Gun2SpriteSlot = &engine().CreateObject("slotPicture2").AddComponent<plat::Image>();
+    guns->plasmagunSfx = "gun1_shot";
+    guns->gunRefilledSound = "gun_refilled";
+    AddGun(fish, 1, &game::GunMechanism::gun1ImgSprite, &game::GunMechanism::gun1Bullet,
+           &game::GunMechanism::gun1Sprite, &game::GunMechanism::gun1BulletPos);
+    AddGun(fish, 2, &game::GunMechanism::gun2ImgSprite, &game::GunMechanism::gun2Bullet,
+           &game::GunMechanism::gun2Sprite, &game::GunMechanism::gun2BulletPos);
+    AddGun(fish, 3, &game::GunMechanism::gun3ImgSprite, &game::GunMechanism::gun3Bullet,
+           &game::GunMechanism::gun3Sprite, &game::GunMechanism::gun3BulletPos);
+    AddGun(fish, 4, &game::GunMechanism::gun4ImgSprite, &game::GunMechanism::gun4Bullet,
+           &game::GunMechanism::gun4Sprite, &game::GunMechanism::gun4BulletPos);
+    Tagged("GunSlot1", "GunSlot1").AddComponent<plat::Animator>().AddState("gunSlot1Filled");
+    plat::GameObject& slot2 = Tagged("GunSlot2", "GunSlot2");
+    slot2.AddComponent<plat::Animator>().AddState("gunSlot1Filled");
+    plat::GameObject& fireGun = Tagged("FireGun", "FireGun");
+    fireGun_ = &fireGun.AddComponent<game::FireGunScript>();
+    fireGun_->gun1AmountTx = &engine().CreateObject("charges1").AddComponent<plat::Label>();
+    fireGun_->gun2AmountTx = &engine().CreateObject("charges2").AddComponent<plat::Label>();
+    return *guns;
+  }
+  game::FireGunScript& fireGun() { return *fireGun_; }
+  plat::GameObject& Fish() { return *engine().FindWithTag("Player"); }
+  // Bullet copies in flight from the slot whose tag they carry.
+  int Bullets(const char* tag) { return static_cast<int>(engine().FindAllWithTag(tag).size()); }
+
+  game::GameplayProgression* gprog = nullptr;
+  game::GunMechanism* guns = nullptr;
+
+ private:
+  plat::GameObject& Tagged(const std::string& name, const std::string& tag) {
+    plat::GameObject& object = engine().CreateObject(name);
+    object.SetTag(tag);
+    return object;
+  }
+  plat::GameObject& Hidden(const std::string& name) {
+    plat::GameObject& object = engine().CreateObject(name);
+    object.SetActive(false);
+    return object;
+  }
+  void AddGun(plat::GameObject& fish, int number, std::string game::GunMechanism::*picture,
+              plat::Template* game::GunMechanism::*bullet, plat::ObjectRef game::GunMechanism::*body,
+              plat::ObjectRef game::GunMechanism::*muzzle) {
+    const std::string gun = "gun" + std::to_string(number);
+    guns->*picture = "art/weapon/" + gun;
+    guns->*bullet = &engine().AddTemplate({gun + "_bullet", "", {}});
+    plat::GameObject& gunBody = engine().CreateObject(gun + "Body", &fish);
+    auto& animator = gunBody.AddComponent<plat::Animator>();
+    animator.AddState("gun1SwingOut");
+    animator.AddState("gunSwingOut");
+    gunBody.SetActive(false);
+    guns->*body = &gunBody;
+    plat::GameObject& point = engine().CreateObject(gun + "Muzzle", &fish);
+    point.transform().position = {0.8f, -0.1f * static_cast<float>(number), 0.0f};
+    guns->*muzzle = &point;
+  }
+
+  testing_support::LogCapture log_;
+  testing_support::SceneHarness scene_;
+  game::FireGunScript* fireGun_ = nullptr;
+};
+
+}  // namespace run_test
