@@ -1,0 +1,80 @@
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+#include "run/missions/MissionManager.h"
+#include "scenes/kit/Widgets.h"
+#include "scenes/stage/PanelsContent.h"
+
+namespace scenes {
+namespace {
+
+using plat::Anchor;
+using namespace kit;
+
+constexpr int kPopupOrder = 900;  // over every panel, the finish panel included
+constexpr float kHiddenY = -150.0f;
+constexpr float kShownY = 18.0f;
+
+plat::Label& PopupText(plat::Engine& engine, plat::GameObject& board, const char* name, float x, float width) {
+  plat::Label& label = Text(engine, name, &board, "", TextStyle::Body, {Anchor::Left(), {x, 10.0f}, {width, 80.0f}});
+  label.gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
+  label.align = plat::TextAlign::Left;
+  return label;
+}
+
+// Slides down from above the screen, stays a moment and slides back up. Real time, so that it also
+// plays over a stopped game.
+void AnimateIn(plat::GameObject& board) {
+  auto& rect = *board.GetComponent<plat::UiRect>();
+  auto& animator = board.AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState("animateIn")
+      .Track(plat::OffsetOf(rect), {{0.0, {0.0f, kHiddenY}},
+                                    {0.35, {0.0f, kShownY + 6.0f}},
+                                    {0.45, {0.0f, kShownY}},
+                                    {2.9, {0.0f, kShownY}},
+                                    {3.3, {0.0f, kHiddenY}}})
+      .Track(plat::ScaleOf(board), {{0.35, {1.0f, 1.0f}}, {0.42, {1.05f, 0.95f}}, {0.5, {1.0f, 1.0f}}});
+}
+
+}  // namespace
+
+game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
+  plat::Image& face = Picture(engine, "achievementBoard", nullptr, UiArt("panel"),
+                              {Anchor::Top(), {0.0f, kHiddenY}, {520.0f, 110.0f}});
+  face.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  face.borderScale = 0.5f;
+  face.catchPresses = false;
+  plat::GameObject& board = face.gameObject();
+  board.GetComponent<plat::UiRect>()->order = kPopupOrder;
+  board.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.0f};
+  Text(engine, "heading", &board, "Goal reached!", TextStyle::SmallLight, {Anchor::Top(), {0.0f, -4.0f}, {300.0f, 28.0f}});
+  AnimateIn(board);
+
+  auto& missions = board.AddComponent<game::MissionManager>();
+  missions.isGameplay = isGameplay;
+  missions.achievementSFX = "achievement";
+  missions.achievementBoard = &board;
+  missions.missionImg = &Picture(engine, "icon", &board, "", {Anchor::Left(), {62.0f, 10.0f}, {72.0f, 60.0f}}).gameObject();
+  missions.missionTextImg = &PopupText(engine, board, "textImg", 112.0f, 380.0f);
+  missions.missionTextImgMultiline = &PopupText(engine, board, "textImgMultiline", 112.0f, 380.0f);
+  missions.missionText = &Text(engine, "text", &board, "", TextStyle::Body, {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
+  missions.missionTextMultiline = &Text(engine, "textMultiline", &board, "", TextStyle::Body,
+                                        {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
+  missions.trophySprite = UiArt("icon_trophy");
+  missions.rocketSprite = UiArt("icon_rocket");
+  missions.fishSprite = "art/fish/fishyboy_body";
+  missions.coinSprite = UiArt("icon_coin");
+  missions.plasmashooterSprite = "art/weapon/gun1";
+  missions.mangoshooterSprite = "art/weapon/gun2";
+  missions.grandpateethSprite = "art/weapon/gun3";
+  missions.redgunSprite = "art/weapon/gun4";
+  return missions;
+}
+
+}  // namespace scenes

@@ -1,0 +1,230 @@
+#include <string>
+
+#include "core/EscKeyManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/render/BoxBlurEffect.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+#include "run/flow/FinishedPanel.h"
+#include "run/flow/PauseTheGame.h"
+#include "run/flow/RanOutHandler.h"
+#include "run/flow/RanOutPanel.h"
+#include "run/flow/SlowDownTime.h"
+#include "run/missions/MissionManager.h"
+#include "scenes/kit/Widgets.h"
+#include "scenes/stage/PanelsContent.h"
+#include "services/RanOutOfCoinAds.h"
+
+namespace scenes {
+namespace {
+
+using plat::Anchor;
+using plat::Vec2;
+using namespace kit;
+
+constexpr int kPauseOrder = 500;
+constexpr int kFinishOrder = 505;
+constexpr int kRanOutOrder = 510;
+constexpr int kNotEnoughOrder = 520;
+constexpr double kPopSeconds = 0.32;
+constexpr Vec2 kButtonSize{220.0f, 64.0f};
+
+// A panel over a dimmed screen that takes every press, hidden at first. Each time it is shown it
+// pops in (on real time: the game is usually stopped behind it) with `cue`.
+struct PopupPanel {
+  plat::GameObject* root = nullptr;   // the dimmer: show or hide this
+  plat::GameObject* panel = nullptr;  // the cream panel on it
+};
+
+PopupPanel MakePopupPanel(plat::Engine& engine, const std::string& name, int order, Vec2 size,
+                          const std::string& title, const std::string& cue, float dim = 0.45f) {
+  plat::Image& cover = ScreenCover(engine, name, {0.0f, 0.0f, 0.0f, dim}, order);
+  plat::GameObject& root = cover.gameObject();
+  plat::GameObject& panel = Panel(engine, "panel", &root, {Anchor::Centre(), {0.0f, 12.0f}, size}, title);
+  auto& sound = root.AddComponent<plat::SoundSource>();
+  auto& animator = root.AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState("panelIn")
+      .Track(plat::AlphaOf(cover), {{0.0, 0.0f}, {kPopSeconds, dim}})
+      .Track(plat::ScaleOf(panel), {{0.0, {0.55f, 0.55f}}, {0.2, {1.06f, 1.06f}}, {kPopSeconds, {1.0f, 1.0f}}})
+      .At(0.0, {&root, [&sound, cue] { sound.PlayOneShot(cue); }});
+  animator.defaultState = "panelIn";
+  return {&root, &panel};
+}
+
+plat::Label& BodyText(plat::Engine& engine, plat::GameObject& panel, const std::string& text, float y,
+                      float width = 520.0f) {
+  plat::Label& label = Text(engine, "text", &panel, text, TextStyle::Body, {Anchor::Top(), {0.0f, y}, {width, 64.0f}});
+  label.verticalAlign = plat::VerticalAlign::Top;
+  return label;
+}
+
+Place BottomButton(float x) { return {Anchor::Bottom(), {x, -34.0f}, kButtonSize}; }
+
+// One listed mission on the pause panel: icon, text and check.
+struct MissionRow {
+  plat::Image* icon = nullptr;
+  plat::Label* text = nullptr;
+  plat::Image* check = nullptr;
+};
+
+MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int index) {
+  const float y = 112.0f + static_cast<float>(index) * 66.0f;
+  plat::GameObject& row = Element(engine, "mission" + std::to_string(index + 1), &panel,
+                                  {Anchor::Top(), {0.0f, y}, {540.0f, 58.0f}});
+  Picture(engine, "plate", &row, UiArt("panel"), {Anchor::Stretch(), {}, {}}).color = {0.95f, 0.87f, 0.69f, 1.0f};
+  MissionRow made;
+  made.icon = &Picture(engine, "icon", &row, "", {Anchor::Left(), {34.0f, 0.0f}, {46.0f, 46.0f}});
+  made.text = &Text(engine, "text", &row, "", TextStyle::Body, {Anchor::Left(), {68.0f, 0.0f}, {400.0f, 58.0f}});
+  made.text->gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
+  made.text->align = plat::TextAlign::Left;
+  made.check = &Picture(engine, "check", &row, UiArt("icon_star_empty"), {Anchor::Right(), {-30.0f, 0.0f}, {42.0f, 42.0f}});
+  return made;
+}
+
+void ListMissions(plat::Engine& engine, plat::GameObject& panel, game::MissionManager& missions) {
+  Text(engine, "missionsTitle", &panel, "Missions of this run", TextStyle::Body, {Anchor::Top(), {0.0f, 62.0f}, {540.0f, 36.0f}});
+  const MissionRow first = MakeMissionRow(engine, panel, 0);
+  const MissionRow second = MakeMissionRow(engine, panel, 1);
+  const MissionRow third = MakeMissionRow(engine, panel, 2);
+  missions.mission1ImgObj = &first.icon->gameObject();
+  missions.mission3ImgObj = &third.icon->gameObject();
+  missions.Mission1Img = first.icon;
+  missions.Mission3Img = third.icon;
+  missions.Mission1PauseText = first.text;
+  missions.Mission2PauseText = second.text;
+  missions.Mission3PauseText = third.text;
+  missions.Mission1Check = first.check;
+  missions.Mission2Check = second.check;
+  missions.Mission3Check = third.check;
+  missions.checkGreen = UiArt("icon_check");
+  // The second mission is listed without an icon.
+  second.icon->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& host, game::SlowDownTime& keeper,
+                                  game::MissionManager& missions) {
+  const PopupPanel pause = MakePopupPanel(engine, "PausePanel", kPauseOrder, {620.0f, 430.0f}, "Paused", "panel_open", 0.25f);
+  ListMissions(engine, *pause.panel, missions);
+
+  plat::GameObject& manager = engine.CreateObject("PauseManager");
+  manager.SetTag("PauseManager");
+  auto& pauser = manager.AddComponent<game::PauseTheGame>();
+  pauser.Camera = host.camera;
+  if (host.camera != nullptr && host.camera->GetComponent<plat::BoxBlurEffect>() == nullptr) {
+    host.camera->AddComponent<plat::BoxBlurEffect>();
+  }
+  pauser.TimeScaleManagerObj = &keeper.gameObject();
+  pauser.PausePanel = pause.root;
+
+  plat::Button& resume = WideButton(engine, "resumeBtn", pause.panel, "Resume", ButtonColor::Green, BottomButton(125.0f), "icon_play");
+  resume.OnClick(pauser, "Resume");
+  auto* escKey = engine.FindComponent<game::EscKeyManager>();
+  plat::Button& map = WideButton(engine, "mapBtn", pause.panel, "Map", ButtonColor::Orange, BottomButton(-125.0f), "icon_map");
+  if (escKey != nullptr) {
+    map.OnClick(*escKey, "GotoMap");
+    escKey->pausePanel = pause.root;
+    escKey->timeScaleManager = &keeper;
+  }
+
+  plat::Button& pauseControl = RoundButton(engine, "pauseBtn", nullptr, "icon_pause",
+                                           {Anchor::TopRight(), {-222.0f, 22.0f}, {64.0f, 68.0f}});
+  pauseControl.OnClick(pauser, "Pause");
+  pause.root->SetActive(false);
+  return pauser;
+}
+
+plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host) {
+  const PopupPanel finish = MakePopupPanel(engine, "GameOverPanel", kFinishOrder, {640.0f, 440.0f}, "Run over", "game_over");
+  auto& results = finish.root->AddComponent<game::FinishedPanel>();
+  results.fadeToBlack = host.fade;
+  results.audioSource = host.music;
+
+  plat::Image& distanceIcon = Picture(engine, "distanceIcon", finish.panel, UiArt("icon_distance"),
+                                      {Anchor::Top(), {-150.0f, 100.0f}, {64.0f, 64.0f}});
+  distanceIcon.catchPresses = false;
+  results.DistanceText = &Text(engine, "distance", finish.panel, "0m", TextStyle::BigNumber,
+                               {Anchor::Top(), {40.0f, 100.0f}, {300.0f, 72.0f}});
+  const char* icons[] = {"icon_boss", "icon_coin", "icon_duck"};
+  plat::Label** texts[] = {&results.BossKilledText, &results.CoinCollectedText, &results.DuckCollectedText};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -180.0f + static_cast<float>(i) * 180.0f;
+    plat::GameObject& tally = Element(engine, std::string("tally") + icons[i], finish.panel,
+                                      {Anchor::Top(), {x, 200.0f}, {160.0f, 64.0f}});
+    Picture(engine, "icon", &tally, UiArt(icons[i]), {Anchor::Left(), {24.0f, 0.0f}, {48.0f, 48.0f}});
+    plat::Label& number = Text(engine, "number", &tally, "0", TextStyle::Hud, {Anchor::Right(), {-8.0f, 0.0f}, {90.0f, 64.0f}});
+    number.align = plat::TextAlign::Left;
+    *texts[i] = &number;
+  }
+  const float buttonY = -34.0f;
+  const Vec2 size{180.0f, 64.0f};
+  plat::Button& again = WideButton(engine, "againBtn", finish.panel, "Again", ButtonColor::Green,
+                                   {Anchor::Bottom(), {-200.0f, buttonY}, size}, "icon_next");
+  plat::Button& map = WideButton(engine, "mapBtn", finish.panel, "Map", ButtonColor::Orange,
+                                 {Anchor::Bottom(), {0.0f, buttonY}, size}, "icon_map");
+  plat::Button& hall = WideButton(engine, "hallBtn", finish.panel, "Hall", ButtonColor::Orange,
+                                  {Anchor::Bottom(), {200.0f, buttonY}, size}, "icon_home");
+  again.OnClick([&results, stage = host.stageText] { results.ButtonClicked(stage); });
+  map.OnClick([&results] { results.ButtonClicked("map"); });
+  hall.OnClick([&results] { results.ButtonClicked("hall"); });
+  finish.root->SetActive(false);
+  return *finish.root;
+}
+
+RanOutPanels AddRanOutPanels(plat::Engine& engine, plat::GameObject& finishPanel) {
+  const PopupPanel notEnough = MakePopupPanel(engine, "RanOutOfCoin", kNotEnoughOrder, {520.0f, 320.0f},
+                                              "Not enough coins", "not_enough", 0.3f);
+  BodyText(engine, *notEnough.panel, "A revive costs 500 coins.", 70.0f, 440.0f);
+  auto& freeCoins = notEnough.root->AddComponent<game::RanOutOfCoinAds>();
+  plat::Button& video = WideButton(engine, "freeCoinBtn", notEnough.panel, "Free", ButtonColor::Green,
+                                   {Anchor::Bottom(), {-105.0f, -34.0f}, {190.0f, 64.0f}}, "icon_video");
+  freeCoins.freeCoinAds = &video;
+  video.OnClick(freeCoins, "getFreeCoin");
+  plat::Button& ok = WideButton(engine, "okBtn", notEnough.panel, "OK", ButtonColor::Orange,
+                                {Anchor::Bottom(), {105.0f, -34.0f}, {190.0f, 64.0f}});
+  plat::GameObject* notEnoughRoot = notEnough.root;
+  ok.OnClick([notEnoughRoot] { notEnoughRoot->SetActive(false); });
+
+  RanOutPanels made;
+  const PopupPanel buy = MakePopupPanel(engine, "RanOutPanelBuy", kRanOutOrder, {600.0f, 380.0f}, "Out of health!", "panel_open");
+  buy.root->SetTag("RanOutPanelBuy");
+  made.buy = &buy.root->AddComponent<game::RanOutPanel>();
+  Picture(engine, "heart", buy.panel, UiArt("icon_health"), {Anchor::Top(), {0.0f, 96.0f}, {84.0f, 84.0f}});
+  BodyText(engine, *buy.panel, "Revive with 50 health for 500 coins?", 156.0f);
+  plat::Button& revive = WideButton(engine, "buyBtn", buy.panel, "500", ButtonColor::Green, BottomButton(125.0f), "icon_coin");
+  plat::Button& decline = WideButton(engine, "noBtn", buy.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
+  revive.OnClick(*made.buy, "BuyHealth");
+  decline.OnClick(*made.buy, "RefuseHealthBuy");
+
+  const PopupPanel free = MakePopupPanel(engine, "RanOutPanelFree", kRanOutOrder, {600.0f, 380.0f}, "Out of health!", "panel_open");
+  free.root->SetTag("RanOutPanelFree");
+  made.free = &free.root->AddComponent<game::RanOutPanel>();
+  Picture(engine, "video", free.panel, UiArt("icon_video"), {Anchor::Top(), {0.0f, 96.0f}, {84.0f, 84.0f}});
+  BodyText(engine, *free.panel, "Watch a video to revive with 50 health?", 156.0f);
+  plat::Button& watch = WideButton(engine, "watchBtn", free.panel, "Watch", ButtonColor::Green, BottomButton(125.0f), "icon_video");
+  plat::Button& refuse = WideButton(engine, "noBtn", free.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
+  watch.OnClick(*made.free, "ShowHealthRewardedAds");
+  refuse.OnClick(*made.free, "RefuseHealthAds");
+
+  for (game::RanOutPanel* panel : {made.buy, made.free}) {
+    panel->GameOverPanel = &finishPanel;
+    panel->RanOutOfCoin = notEnough.root;
+    panel->reviveSFX = "revive";
+  }
+  made.free->FreeYesBtn = &watch;
+  // The second set of handlers only hides the buy panel at the start; the controls use the panels' own.
+  engine.CreateObject("RanOutHandler").AddComponent<game::RanOutHandler>().GameOverPanel = &finishPanel;
+  buy.root->SetActive(false);
+  free.root->SetActive(false);
+  notEnough.root->SetActive(false);
+  return made;
+}
+
+}  // namespace scenes
