@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/engine/Engine.h"
+#include "platform/present/render/HeadlessScreenshot.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -33,9 +35,19 @@ int RunHeadless(const RunOptions& options) {
   }
   engine.LoadScene(first);
 
+  // Every frame runs on the null canvas; only the last one is drawn when a screenshot is asked for.
+  std::optional<plat::HeadlessScreenshot> screenshot;
+  if (!options.screenshot.empty()) screenshot.emplace(engine, options.screenshot);
   const std::uint64_t frames = FramesToRun(options);
-  for (std::uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(kFrameSeconds);
+  for (std::uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    if (screenshot && i + 1 == frames) screenshot->Arm();
+    engine.Step(kFrameSeconds);
+  }
   engine.SendAppQuit();
+  if (screenshot && !screenshot->Finish()) {
+    std::fprintf(stderr, "driftscale: could not write the screenshot %s\n", options.screenshot.c_str());
+    return 3;
+  }
   return 0;
 }
 

@@ -1,9 +1,8 @@
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   app::RunOptions options;
@@ -20,9 +19,6 @@ int main(int argc, char** argv) {
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
   CLI11_PARSE(cli, argc, argv);
 
-  if (!options.headless) {
-    std::fprintf(stderr, "driftscale: the window build is not ready yet; use --headless\n");
-    return 1;
-  }
+  if (!options.headless) return app::RunWindow(options);
   return app::RunHeadless(options);
 }

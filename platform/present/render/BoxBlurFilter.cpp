@@ -1,74 +1,122 @@
 #include "platform/present/render/BoxBlurFilter.h"
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 
 namespace plat {
 namespace {
 
-using Sums = std::array<std::uint32_t, 4>;
+constexpr int kTaps = 2 * BoxBlurFilter::kRadius + 1;
+// x / kTaps as (x * kScale + half) >> 16, exact for every sum of kTaps bytes.
+constexpr std::uint32_t kScale = (65536u + kTaps - 1) / kTaps;
+constexpr std::uint32_t kHalf = 1u << 15;
 
-void Add(Sums& sums, std::uint32_t pixel) {
-  for (std::size_t c = 0; c < 4; ++c) sums[c] += (pixel >> (8 * c)) & 0xFFu;
-}
-
-void Take(Sums& sums, std::uint32_t pixel) {
-  for (std::size_t c = 0; c < 4; ++c) sums[c] -= (pixel >> (8 * c)) & 0xFFu;
-}
-
-std::uint32_t Average(const Sums& sums, std::uint32_t count) {
-  std::uint32_t pixel = 0;
-  for (std::size_t c = 0; c < 4; ++c) pixel |= ((sums[c] + count / 2) / count) << (8 * c);
-  return pixel;
-}
+std::uint8_t Mean(std::uint32_t sum) { return static_cast<std::uint8_t>((sum * kScale + kHalf) >> 16); }
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+std::uint8_t* Bytes(std::vector<std::uint32_t>& pixels) { return reinterpret_cast<std::uint8_t*>(pixels.data()); }
 
 }  // namespace
 
 void BoxBlurFilter::Run(std::span<const std::uint32_t> pixels, int width, int height, int iterations,
                         int downsample) {
-  Shrink(pixels, width, height, 1 << std::clamp(downsample, 0, 6));
+  // Whole blocks only: never shrink below one pixel.
+  int shift = std::clamp(downsample, 0, 6);
+  while (shift > 0 && ((width >> shift) == 0 || (height >> shift) == 0)) --shift;
+  sums_.resize(At(width >> shift) * 4);
+  Shrink(pixels, width, height, shift);
   scratch_.resize(image_.size());
   for (int i = 0; i < iterations; ++i) {
-    BlurRows(image_, scratch_, width_, 1, height_, width_);   // across each row
-    BlurRows(scratch_, image_, 1, width_, width_, height_);   // down each column
+    BlurAcross(Bytes(image_), Bytes(scratch_));
+    BlurDown(Bytes(scratch_), Bytes(image_));
   }
 }
 
-void BoxBlurFilter::Shrink(std::span<const std::uint32_t> pixels, int width, int height, int factor) {
-  width_ = std::max(1, width / factor);
-  height_ = std::max(1, height / factor);
+void BoxBlurFilter::Shrink(std::span<const std::uint32_t> pixels, int width, int height, int shift) {
+  const auto factor = At(1 << shift);
+  width_ = width >> shift;
+  height_ = height >> shift;
+  if (shift == 0) {
+    image_.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(At(width) * At(height)));
+    return;
+  }
   image_.resize(At(width_) * At(height_));
-  const int blockWidth = std::min(factor, width);
-  const int blockHeight = std::min(factor, height);
-  const auto count = static_cast<std::uint32_t>(blockWidth * blockHeight);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      Sums sums{};
-      for (int by = 0; by < blockHeight; ++by) {
-        const std::size_t row = At(y * factor + by) * At(width);
-        for (int bx = 0; bx < blockWidth; ++bx) Add(sums, pixels[row + At(x * factor + bx)]);
+  const std::size_t rowBytes = At(width_) * 4;
+  const std::uint32_t half = (1u << (2 * shift)) >> 1;
+  std::uint32_t* __restrict sums = sums_.data();
+  std::uint8_t* __restrict out = Bytes(image_);
+  for (std::size_t y = 0; y < At(height_); ++y) {
+    std::fill(sums, sums + rowBytes, 0u);
+    for (std::size_t row = y * factor; row < (y + 1) * factor; ++row) {
+      const std::uint8_t* __restrict in = reinterpret_cast<const std::uint8_t*>(pixels.data()) + row * At(width) * 4;
+      for (std::size_t x = 0; x < rowBytes; x += 4) {
+        const std::uint8_t* block = in + x * factor;
+        for (std::size_t k = 0; k < factor * 4; k += 4) {
+          sums[x] += block[k];
+          sums[x + 1] += block[k + 1];
+          sums[x + 2] += block[k + 2];
+          sums[x + 3] += block[k + 3];
+        }
       }
-      image_[At(y) * At(width_) + At(x)] = Average(sums, count);
+    }
+    std::uint8_t* __restrict line = out + y * rowBytes;
+    for (std::size_t i = 0; i < rowBytes; ++i) line[i] = static_cast<std::uint8_t>((sums[i] + half) >> (2 * shift));
+  }
+}
+
+// Each row: a running sum of kTaps pixels per channel, slid one pixel at a time.
+void BoxBlurFilter::BlurAcross(const std::uint8_t* from, std::uint8_t* to) const {
+  const int last = width_ - 1;
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* __restrict in = from + At(y) * At(width_) * 4;
+    std::uint8_t* __restrict out = to + At(y) * At(width_) * 4;
+    auto pixel = [in, last](int x) { return in + At(std::clamp(x, 0, last)) * 4; };
+    std::uint32_t sum0 = 0;
+    std::uint32_t sum1 = 0;
+    std::uint32_t sum2 = 0;
+    std::uint32_t sum3 = 0;
+    for (int x = -kRadius; x <= kRadius; ++x) {
+      const std::uint8_t* p = pixel(x);
+      sum0 += p[0];
+      sum1 += p[1];
+      sum2 += p[2];
+      sum3 += p[3];
+    }
+    for (int x = 0; x <= last; ++x) {
+      const std::uint8_t* leaving = pixel(x - kRadius);
+      const std::uint8_t* coming = pixel(x + kRadius + 1);
+      std::uint8_t* put = out + At(x) * 4;
+      put[0] = Mean(sum0);
+      put[1] = Mean(sum1);
+      put[2] = Mean(sum2);
+      put[3] = Mean(sum3);
+      sum0 = sum0 + coming[0] - leaving[0];
+      sum1 = sum1 + coming[1] - leaving[1];
+      sum2 = sum2 + coming[2] - leaving[2];
+      sum3 = sum3 + coming[3] - leaving[3];
     }
   }
 }
 
-// Averages along `lines` lines of `length` pixels; a line starts `stride` pixels after the one
-// before it and its pixels are `step` apart. Past the ends the edge pixel repeats.
-void BoxBlurFilter::BlurRows(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to, int stride,
-                             int step, int lines, int length) const {
-  constexpr auto kCount = static_cast<std::uint32_t>(2 * kRadius + 1);
-  for (int line = 0; line < lines; ++line) {
-    const std::size_t start = At(line) * At(stride);
-    auto pixel = [&](int i) { return from[start + At(std::clamp(i, 0, length - 1)) * At(step)]; };
-    Sums sums{};
-    for (int i = -kRadius; i <= kRadius; ++i) Add(sums, pixel(i));
-    for (int i = 0; i < length; ++i) {
-      to[start + At(i) * At(step)] = Average(sums, kCount);
-      Take(sums, pixel(i - kRadius));
-      Add(sums, pixel(i + kRadius + 1));
+// All columns at once: a running sum per column and channel, slid one row at a time.
+void BoxBlurFilter::BlurDown(const std::uint8_t* from, std::uint8_t* to) {
+  const int last = height_ - 1;
+  const std::size_t rowBytes = At(width_) * 4;
+  auto row = [from, last, rowBytes](int y) { return from + At(std::clamp(y, 0, last)) * rowBytes; };
+  std::uint32_t* __restrict sums = sums_.data();
+  std::fill(sums, sums + rowBytes, 0u);
+  for (int y = -kRadius; y <= kRadius; ++y) {
+    const std::uint8_t* __restrict in = row(y);
+    for (std::size_t i = 0; i < rowBytes; ++i) sums[i] += in[i];
+  }
+  for (int y = 0; y <= last; ++y) {
+    std::uint8_t* __restrict out = to + At(y) * rowBytes;
+    const std::uint8_t* __restrict leaving = row(y - kRadius);
+    const std::uint8_t* __restrict coming = row(y + kRadius + 1);
+    for (std::size_t i = 0; i < rowBytes; ++i) {
+      out[i] = Mean(sums[i]);
+      sums[i] = sums[i] + coming[i] - leaving[i];
     }
   }
 }

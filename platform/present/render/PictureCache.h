@@ -9,22 +9,27 @@
 #include "platform/present/render/StringHash.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace plat {
 
 // The textures of baked pictures, by name ("art/pickup/coin" is art/pickup/coin.png in the asset
 // folder), each loaded the first time it is asked for. A missing picture is logged once and then
-// draws nothing.
+// draws nothing. Pixels are kept in 32-bit ARGB, the one layout SDL's software blitters have fast
+// paths for.
 class PictureCache {
  public:
   struct Picture {
     SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
     int width = 0;
     int height = 0;
+    bool opaque = false;             // no pixel lets anything through: drawn without blending
+    SDL_Surface* pixels = nullptr;   // kept for resized copies on the software renderer
   };
 
-  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, bool smooth);
+  // `smooth`: scale linearly (else nearest); `keepPixels`: keep each picture's pixels in memory.
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, bool smooth, bool keepPixels);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -39,6 +44,7 @@ class PictureCache {
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   bool smooth_;
+  bool keepPixels_;
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
 };
 

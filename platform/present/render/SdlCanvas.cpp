@@ -15,11 +15,15 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 
 SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
 
-void Tint(SDL_Texture* texture, Color tint) {
+// Colours and alpha multiply the picture's; an opaque picture drawn fully opaque needs no blending.
+void Tint(SDL_Texture* texture, Color tint, bool opaque) {
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
+
+bool IsWhole(const Rect& share) { return share.x == 0.0f && share.y == 0.0f && share.w == 1.0f && share.h == 1.0f; }
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -58,7 +62,8 @@ struct Placement {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
-      pictures_(renderer, assets, !software_),
+      pictures_(renderer, assets, !software_, software_),
+      presized_(renderer),
       texts_(renderer, assets / "fonts") {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -68,10 +73,12 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::DropTextures() {
+  presized_.Clear();
   pictures_.Clear();
   texts_.Clear();
   if (blurTexture_) SDL_DestroyTexture(blurTexture_);
   blurTexture_ = nullptr;
+  blurredFrom_.clear();
 }
 
 void SdlCanvas::BeginFrame(Color background) {
@@ -83,6 +90,7 @@ void SdlCanvas::BeginFrame(Color background) {
 void SdlCanvas::EndFrame() {
   SDL_RenderPresent(renderer_);
   texts_.EndFrame();
+  presized_.EndFrame();
 }
 
 Vec2 SdlCanvas::OutputSize() const {
@@ -103,17 +111,30 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
   if (!picture.texture || image.dest.w <= 0.0f || image.dest.h <= 0.0f) return;
   const auto w = static_cast<float>(picture.width);
   const auto h = static_cast<float>(picture.height);
-  const SDL_Rect source{static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
-                        static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
-  const SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
-  Tint(picture.texture, image.tint);
+  SDL_Texture* texture = picture.texture;
+  SDL_Rect source{static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
+                  static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
+  SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
+  if (software_ && image.rotation == 0.0f && IsWhole(image.source)) {
+    const int width = static_cast<int>(std::lround(dest.w));
+    const int height = static_cast<int>(std::lround(dest.h));
+    if (width != picture.width || height != picture.height) {
+      if (SDL_Texture* resized = presized_.Find(picture, width, height)) {
+        texture = resized;
+        source = {0, 0, width, height};
+        dest.w = static_cast<float>(width);
+        dest.h = static_cast<float>(height);
+      }
+    }
+  }
+  Tint(texture, image.tint, picture.opaque);
   const int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (image.rotation == 0.0f && flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer_, picture.texture, &source, &dest);
+    SDL_RenderCopyF(renderer_, texture, &source, &dest);
     return;
   }
-  const SDL_FPoint centre{image.pivot.x * image.dest.w, image.pivot.y * image.dest.h};
-  SDL_RenderCopyExF(renderer_, picture.texture, &source, &dest, static_cast<double>(-image.rotation), &centre,
+  const SDL_FPoint centre{image.pivot.x * dest.w, image.pivot.y * dest.h};
+  SDL_RenderCopyExF(renderer_, texture, &source, &dest, static_cast<double>(-image.rotation), &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -125,7 +146,7 @@ void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
   }
   const auto& picture = pictures_.Find(image.picture);
   if (!picture.texture) return;
-  Tint(picture.texture, {});
+  Tint(picture.texture, {}, false);
   const SDL_Color color = ToSdl(image.tint);
   const Placement place(image);
 
@@ -180,7 +201,7 @@ void SdlCanvas::DrawText(const TextDraw& text) {
   float left = text.position.x;
   if (text.align == TextAlign::Centre) left -= static_cast<float>(made.width) * 0.5f;
   if (text.align == TextAlign::Right) left -= static_cast<float>(made.width);
-  Tint(made.texture, text.color);
+  Tint(made.texture, text.color, false);
   // Whole pixels keep the letters sharp.
   const SDL_Rect dest{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(text.position.y)), made.width,
                       made.height};
@@ -217,11 +238,17 @@ void SdlCanvas::BoxBlur(int iterations, int downsample) {
   int width = 0;
   int height = 0;
   if (!ReadPixels(pixels_, width, height)) return;
-  blur_.Run(pixels_, width, height, iterations, downsample);
-  SDL_Texture* texture = BlurTexture(blur_.ResultWidth(), blur_.ResultHeight());
-  if (!texture) return;
-  SDL_UpdateTexture(texture, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
-  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  const bool unchanged = blurTexture_ && iterations == blurredIterations_ && downsample == blurredDownsample_ &&
+                         pixels_ == blurredFrom_;
+  if (!unchanged) {
+    blur_.Run(pixels_, width, height, iterations, downsample);
+    if (!BlurTexture(blur_.ResultWidth(), blur_.ResultHeight())) return;
+    SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
+    std::swap(pixels_, blurredFrom_);
+    blurredIterations_ = iterations;
+    blurredDownsample_ = downsample;
+  }
+  SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr);
 }
 
 bool SdlCanvas::SavePng(const std::filesystem::path& file) {

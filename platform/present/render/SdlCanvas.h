@@ -10,14 +10,16 @@
 #include "platform/present/Canvas.h"
 #include "platform/present/render/BoxBlurFilter.h"
 #include "platform/present/render/PictureCache.h"
+#include "platform/present/render/PresizedPictures.h"
 #include "platform/present/render/TextCache.h"
 
 namespace plat {
 
 // The drawing surface on an SDL renderer (a window's, or the software one of an OffscreenTarget).
-// It does not own the renderer, which must outlive it. Pictures and texts are cached as textures;
-// pictures scale smoothly except on the software renderer, where nearest scaling keeps a frame
-// cheap.
+// It does not own the renderer, which must outlive it. Pictures and texts are cached as textures.
+// Pictures scale smoothly; on the software renderer, where scaling is slow, a picture drawn at
+// the same size frame after frame is drawn from a copy resized once (PresizedPictures), and other
+// scaling is nearest-pixel.
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
@@ -50,9 +52,14 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   bool software_;
   PictureCache pictures_;
+  PresizedPictures presized_;
   TextCache texts_;
   BoxBlurFilter blur_;
   std::vector<std::uint32_t> pixels_;
+  // What the blur texture was made from: a paused world that has not changed is not blurred again.
+  std::vector<std::uint32_t> blurredFrom_;
+  int blurredIterations_ = 0;
+  int blurredDownsample_ = 0;
   SDL_Texture* blurTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape
   std::vector<int> indices_;

@@ -29,18 +29,21 @@ void SpriteRenderer::DrawWorld(Canvas& canvas, const CameraView& view) {
   const float ppu = view.PixelsPerUnit();
   const Vec2 anchor = view.WorldToScreen(gameObject().WorldPosition().xy());
   const Vec2 pixels = world * ppu;
-  const Vec2 screenPivot{pivot.x, 1.0f - pivot.y};
+  // A mirrored picture turns over about its pivot, as a negative scale would.
+  const Vec2 scale = gameObject().WorldScale();
+  const bool mirrorX = flipX != (scale.x < 0.0f);
+  const bool mirrorY = flipY != (scale.y < 0.0f);
+  const Vec2 screenPivot{mirrorX ? 1.0f - pivot.x : pivot.x, mirrorY ? pivot.y : 1.0f - pivot.y};
 
   ImageDraw image;
   image.picture = picture;
   image.dest = {anchor.x - screenPivot.x * pixels.x, anchor.y - screenPivot.y * pixels.y, pixels.x, pixels.y};
   if (!MayBeSeen(image.dest, view.output)) return;
-  const Vec2 scale = gameObject().WorldScale();
   image.rotation = gameObject().WorldRotation();
   image.pivot = screenPivot;
   image.tint = color;
-  image.flipX = flipX != (scale.x < 0.0f);
-  image.flipY = flipY != (scale.y < 0.0f);
+  image.flipX = mirrorX;
+  image.flipY = mirrorY;
   canvas.DrawImage(image);
 }
 

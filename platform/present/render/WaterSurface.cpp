@@ -30,7 +30,7 @@ void WaterSurface::Splash(float x, float velocity) {
   const float reach = std::max(splashRadius, spacing);
   for (std::size_t i = 0; i < heights_.size(); ++i) {
     const float distance = std::fabs(left + static_cast<float>(i) * spacing - x);
-    if (distance < reach) velocities_[i] += velocity * (1.0f - distance / reach);
+    if (distance < reach) velocities_[i] += velocity * splashStrength * (1.0f - distance / reach);
   }
 }
 

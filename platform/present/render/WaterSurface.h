@@ -21,17 +21,18 @@ class WaterSurface : public WorldDrawable {
   float width = 40.0f;
   float depth = 6.0f;
   int columns = 160;
-  float stiffness = 30.0f;  // pull of each column back to rest, per second squared
-  float damping = 1.2f;     // per second
-  float waveSpeed = 4.0f;   // units per second along the surface
-  float splashRadius = 0.6f;
+  float stiffness = 12.0f;  // pull of each column back to rest, per second squared
+  float damping = 0.8f;     // per second
+  float waveSpeed = 5.0f;   // units per second along the surface
+  float splashRadius = 1.0f;
+  float splashStrength = 10.0f;  // a splash of velocity 0.75 throws a wave about 0.4 units high
   float crestThickness = 0.07f;
   float swell = 0.04f;      // height of the gentle idle waves that keep the surface alive (drawn only)
   Color color{0.16f, 0.48f, 0.78f, 0.55f};
   Color crestColor{0.78f, 0.92f, 1.0f, 0.9f};
 
-  // Pushes the columns around world x with `velocity` (units per second; positive lifts the
-  // surface), most at x and fading out over `splashRadius`.
+  // Pushes the columns around world x with `velocity` x `splashStrength` (units per second;
+  // positive lifts the surface), most at x and fading out over `splashRadius`.
   void Splash(float x, float velocity);
 
   // How far the simulated surface stands above rest at world x (idle swell not included).

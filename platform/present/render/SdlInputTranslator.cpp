@@ -1,0 +1,117 @@
+#include "platform/present/render/SdlInputTranslator.h"
+
+namespace plat {
+namespace {
+
+using Type = InputEvent::Type;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_F11: return Key::FullScreen;
+    default: return std::nullopt;
+  }
+}
+
+InputEvent PointerEvent(Type type, Vec2 position) {
+  InputEvent made;
+  made.type = type;
+  made.position = position;
+  return made;
+}
+
+}  // namespace
+
+void SdlInputTranslator::SetSizes(Vec2 window, Vec2 output) {
+  if (window.x > 0.0f && window.y > 0.0f) window_ = window;
+  if (output.x > 0.0f && output.y > 0.0f) output_ = output;
+}
+
+Vec2 SdlInputTranslator::ToOutput(float windowX, float windowY) const {
+  return {windowX * output_.x / window_.x, windowY * output_.y / window_.y};
+}
+
+std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: return Mouse(event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return Finger(event);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const auto key = KeyOf(event.key.keysym.sym);
+      if (!key || event.key.repeat != 0) return std::nullopt;
+      InputEvent made;
+      made.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
+      made.key = *key;
+      return made;
+    }
+    case SDL_WINDOWEVENT: return Window(event.window);
+    case SDL_APP_WILLENTERBACKGROUND: return Focus(false);
+    case SDL_APP_DIDENTERFOREGROUND: return Focus(true);
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: {
+      InputEvent made;
+      made.type = Type::Quit;
+      return made;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> SdlInputTranslator::Mouse(const SDL_Event& event) const {
+  if (event.type == SDL_MOUSEMOTION) {
+    // Touches come as finger events; SDL's mouse copies of them would count twice.
+    if (event.motion.which == SDL_TOUCH_MOUSEID || event.motion.state == 0) return std::nullopt;
+    return PointerEvent(Type::PointerMove,
+                        ToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+  }
+  if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+  const Type type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
+  return PointerEvent(type, ToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+}
+
+std::optional<InputEvent> SdlInputTranslator::Finger(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& touch = event.tfinger;
+  const Vec2 position{touch.x * output_.x, touch.y * output_.y};
+  if (event.type == SDL_FINGERDOWN) {
+    if (finger_) return std::nullopt;
+    finger_ = touch.fingerId;
+    return PointerEvent(Type::PointerDown, position);
+  }
+  if (finger_ != touch.fingerId) return std::nullopt;
+  if (event.type == SDL_FINGERMOTION) return PointerEvent(Type::PointerMove, position);
+  finger_.reset();
+  return PointerEvent(Type::PointerUp, position);
+}
+
+std::optional<InputEvent> SdlInputTranslator::Window(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: return Focus(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: return Focus(true);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      InputEvent made;
+      made.type = Type::Resized;
+      made.width = static_cast<int>(output_.x);
+      made.height = static_cast<int>(output_.y);
+      return made;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> SdlInputTranslator::Focus(bool hasFocus) {
+  if (hasFocus == focused_) return std::nullopt;
+  focused_ = hasFocus;
+  InputEvent made;
+  made.type = hasFocus ? Type::FocusGained : Type::FocusLost;
+  return made;
+}
+
+}  // namespace plat

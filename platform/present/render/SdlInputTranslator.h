@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/engine/Input.h"
+
+namespace plat {
+
+// Turns SDL's events into the engine's input events. Mouse presses and the first finger on a
+// touch screen are the press, move and release of the pointer, at output pixels (which differ from
+// window pixels on high-density screens); Escape and the phone's back key are Key::Back, space is
+// Key::Space, F11 is Key::FullScreen; losing window focus or being minimised is one FocusLost and
+// coming back one FocusGained; a size change is Resized with the new output size; closing is Quit.
+class SdlInputTranslator {
+ public:
+  // The window's size in its own pixels and the drawing output's size, as they are now.
+  void SetSizes(Vec2 window, Vec2 output);
+
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+
+ private:
+  std::optional<InputEvent> Mouse(const SDL_Event& event) const;
+  std::optional<InputEvent> Finger(const SDL_Event& event);
+  std::optional<InputEvent> Window(const SDL_WindowEvent& event);
+  std::optional<InputEvent> Focus(bool hasFocus);
+  Vec2 ToOutput(float windowX, float windowY) const;
+
+  Vec2 window_{1280.0f, 720.0f};
+  Vec2 output_{1280.0f, 720.0f};
+  bool focused_ = true;
+  std::optional<SDL_FingerID> finger_;  // the finger that acts as the pointer
+};
+
+}  // namespace plat

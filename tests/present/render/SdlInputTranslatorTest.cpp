@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/present/render/SdlInputTranslator.h"
+
+namespace {
+
+using Type = plat::InputEvent::Type;
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.x = x;
+  event.button.y = y;
+  event.button.which = which;
+  return event;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 buttons) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  event.motion.state = buttons;
+  return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  return event;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.repeat = repeat;
+  return event;
+}
+
+SDL_Event WindowEvent(Uint8 what, int data1 = 0, int data2 = 0) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  event.window.data1 = data1;
+  event.window.data2 = data2;
+  return event;
+}
+
+class SdlInputTranslatorTest : public ::testing::Test {
+ protected:
+  // A window of 640x360 drawn at twice its pixels, as on a high-density screen.
+  void SetUp() override { translator.SetSizes({640.0f, 360.0f}, {1280.0f, 720.0f}); }
+
+  std::optional<plat::InputEvent> Feed(const SDL_Event& event) { return translator.Translate(event); }
+
+  void ExpectPointer(const SDL_Event& event, Type type, plat::Vec2 at) {
+    const auto made = Feed(event);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->type, type);
+    EXPECT_EQ(made->position, at);
+  }
+
+  plat::SdlInputTranslator translator;
+};
+
+TEST_F(SdlInputTranslatorTest, MousePressesAreThePointerInOutputPixels) {
+  ExpectPointer(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 50), Type::PointerDown, {200.0f, 100.0f});
+  ExpectPointer(MouseMotion(110, 60, SDL_BUTTON_LMASK), Type::PointerMove, {220.0f, 120.0f});
+  ExpectPointer(MouseButton(SDL_MOUSEBUTTONUP, 120, 70), Type::PointerUp, {240.0f, 140.0f});
+  EXPECT_FALSE(Feed(MouseMotion(130, 80, 0)).has_value()) << "moving without a press is not a drag";
+  EXPECT_FALSE(Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID)).has_value())
+      << "SDL's mouse copy of a touch would count the touch twice";
+}
+
+TEST_F(SdlInputTranslatorTest, TheFirstFingerIsThePointerOthersAreIgnored) {
+  ExpectPointer(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Type::PointerDown, {640.0f, 180.0f});
+  EXPECT_FALSE(Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)).has_value());
+  EXPECT_FALSE(Feed(Finger(SDL_FINGERMOTION, 8, 0.2f, 0.1f)).has_value());
+  ExpectPointer(Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f), Type::PointerMove, {960.0f, 360.0f});
+  EXPECT_FALSE(Feed(Finger(SDL_FINGERUP, 8, 0.2f, 0.1f)).has_value());
+  ExpectPointer(Finger(SDL_FINGERUP, 7, 0.75f, 0.5f), Type::PointerUp, {960.0f, 360.0f});
+  ExpectPointer(Finger(SDL_FINGERDOWN, 8, 0.0f, 0.0f), Type::PointerDown, {0.0f, 0.0f});
+}
+
+TEST_F(SdlInputTranslatorTest, KeysTheGameKnowsAndNoRepeats) {
+  struct KeyCase {
+    SDL_Keycode code;
+    plat::Key key;
+  };
+  for (const auto& [code, key] : {KeyCase{SDLK_ESCAPE, plat::Key::Back}, KeyCase{SDLK_AC_BACK, plat::Key::Back},
+                                  KeyCase{SDLK_SPACE, plat::Key::Space}, KeyCase{SDLK_F11, plat::Key::FullScreen}}) {
+    const auto down = Feed(KeyEvent(SDL_KEYDOWN, code));
+    ASSERT_TRUE(down.has_value()) << code;
+    EXPECT_EQ(down->type, Type::KeyDown);
+    EXPECT_EQ(down->key, key);
+    EXPECT_FALSE(Feed(KeyEvent(SDL_KEYDOWN, code, 1)).has_value()) << "a held key repeats nothing";
+    const auto up = Feed(KeyEvent(SDL_KEYUP, code));
+    ASSERT_TRUE(up.has_value());
+    EXPECT_EQ(up->type, Type::KeyUp);
+  }
+  EXPECT_FALSE(Feed(KeyEvent(SDL_KEYDOWN, SDLK_a)).has_value());
+}
+
+TEST_F(SdlInputTranslatorTest, FocusAndMinimisingMakeOneLossAndOneReturn) {
+  const auto types = [this](std::initializer_list<SDL_Event> events) {
+    std::vector<Type> made;
+    for (const auto& event : events) {
+      if (const auto translated = Feed(event)) made.push_back(translated->type);
+    }
+    return made;
+  };
+  EXPECT_EQ(types({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                   WindowEvent(SDL_WINDOWEVENT_RESTORED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+            (std::vector<Type>{Type::FocusLost, Type::FocusGained}));
+  EXPECT_EQ(types({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+            (std::vector<Type>{Type::FocusLost, Type::FocusGained}));
+}
+
+TEST_F(SdlInputTranslatorTest, ResizingTellsTheNewOutputSizeAndClosingQuits) {
+  translator.SetSizes({800.0f, 600.0f}, {1600.0f, 1200.0f});
+  const auto resized = Feed(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600));
+  ASSERT_TRUE(resized.has_value());
+  EXPECT_EQ(resized->type, Type::Resized);
+  EXPECT_EQ(resized->width, 1600);
+  EXPECT_EQ(resized->height, 1200);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  const auto made = Feed(quit);
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(made->type, Type::Quit);
+}
+
+}  // namespace
