@@ -65,7 +65,8 @@ void Label::DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPer
   }
   if (outline && outline->width > 0.0f) {
     // Eight copies around the text make a ring that reads like a stroke at these widths.
-    constexpr std::array<Vec2, 8> kAround{{{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
+    constexpr std::array<Vec2, 8> kAround{{{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f},
+                                            {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
     line.color = outline->color * shade;
     for (const Vec2 direction : kAround) {
       line.position = at + direction * (outline->width * pixelsPerUnit);

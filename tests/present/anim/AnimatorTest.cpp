@@ -197,7 +197,8 @@ TEST(Animator, AnObjectShownAgainStartsOverFromItsFirstPoseOrItsDefaultState) {
 TEST(Animator, OneStateDrivesControlsAndSkipsWhatWasRemoved) {
   testing_support::SceneHarness harness({}, 0.1);
   auto& board = harness.engine().CreateObject("achievementBoard");
-  auto& rect = board.AddComponent<plat::UiRect>(plat::Anchor::Top(), plat::Vec2{0.0f, -200.0f}, plat::Vec2{600.0f, 150.0f});
+  auto& rect =
+      board.AddComponent<plat::UiRect>(plat::Anchor::Top(), plat::Vec2{0.0f, -200.0f}, plat::Vec2{600.0f, 150.0f});
   auto& image = board.AddComponent<plat::Image>("art/ui/board");
   auto& icon = harness.engine().CreateObject("icon", &board);
   auto& iconImage = icon.AddComponent<plat::Image>("art/ui/icon");

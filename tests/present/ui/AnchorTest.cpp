@@ -35,7 +35,9 @@ constexpr Placement kPlacements[] = {
 
 constexpr float kInset = 20.0f;
 
-Vec2 InwardOffset(Anchor anchor) { return {(1.0f - 2.0f * anchor.min.x) * kInset, (1.0f - 2.0f * anchor.min.y) * kInset}; }
+Vec2 InwardOffset(Anchor anchor) {
+  return {(1.0f - 2.0f * anchor.min.x) * kInset, (1.0f - 2.0f * anchor.min.y) * kInset};
+}
 
 // Where the element's hanging point should be in pixels: `inset` from the edges it hangs on, the
 // middle of the others.
@@ -53,7 +55,7 @@ TEST(ControlLayout, EveryAnchoredElementStaysOnScreenAtItsDistanceFromItsEdges) 
       const auto& element =
           scene.Element(placement.name, placement.anchor, InwardOffset(placement.anchor), {200.0f, 100.0f});
       const plat::UiScreen screen = scene.ui().ScreenOf(scene.Window());
-      const plat::Rect shown = *scene.ui().PixelRectOf(element, screen);
+      const plat::Rect shown = scene.ui().PixelRectOf(element, screen).value();
       const std::string where = std::string(window.shape) + ", " + placement.name;
       const float inset = kInset * screen.Scale();
       EXPECT_GE(shown.x, 0.0f) << where;
@@ -101,19 +103,19 @@ TEST(ControlLayout, TopElementsKeepOutOfTheSafeAreaInsetsUnlessTheyCoverTheScree
   fade.GetComponent<plat::UiRect>()->inSafeArea = false;
 
   const plat::UiScreen screen = scene.ui().ScreenOf(scene.Window());
-  const plat::Rect pauseShown = *scene.ui().PixelRectOf(pause, screen);
+  const plat::Rect pauseShown = scene.ui().PixelRectOf(pause, screen).value();
   EXPECT_FLOAT_EQ(pauseShown.x, 90.0f + 30.0f);
   EXPECT_FLOAT_EQ(pauseShown.y, 30.0f);
-  const plat::Rect fireShown = *scene.ui().PixelRectOf(fire, screen);
+  const plat::Rect fireShown = scene.ui().PixelRectOf(fire, screen).value();
   EXPECT_FLOAT_EQ(fireShown.x + fireShown.w, 2400.0f - 60.0f - 30.0f);
   EXPECT_FLOAT_EQ(fireShown.y + fireShown.h, 1080.0f - 30.0f - 30.0f);
-  const plat::Rect fadeShown = *scene.ui().PixelRectOf(fade, screen);
+  const plat::Rect fadeShown = scene.ui().PixelRectOf(fade, screen).value();
   EXPECT_FLOAT_EQ(fadeShown.w, 2400.0f);
   EXPECT_FLOAT_EQ(fadeShown.h, 1080.0f);
 
   // The insets are shares of the screen: they follow a resize.
   scene.Resize(1200, 540);
-  EXPECT_FLOAT_EQ(scene.ui().PixelRectOf(pause, scene.ui().ScreenOf(scene.Window()))->x, 45.0f + 15.0f);
+  EXPECT_FLOAT_EQ(scene.ui().PixelRectOf(pause, scene.ui().ScreenOf(scene.Window())).value().x, 45.0f + 15.0f);
 }
 
 TEST(ControlLayout, ChildrenHangInTheirParentAndPressesFindThemOnAnyScreen) {
@@ -122,8 +124,8 @@ TEST(ControlLayout, ChildrenHangInTheirParentAndPressesFindThemOnAnyScreen) {
   auto& panel = scene.Element("PanelRate", Anchor::Centre(), {0.0f, 40.0f}, {800.0f, 500.0f});
   auto& close = scene.Element("close", Anchor::TopRight(), {-10.0f, 10.0f}, {80.0f, 80.0f}, &panel);
   const plat::UiScreen screen = scene.ui().ScreenOf(scene.Window());
-  const plat::Rect panelShown = *scene.ui().PixelRectOf(panel, screen);
-  const plat::Rect closeShown = *scene.ui().PixelRectOf(close, screen);
+  const plat::Rect panelShown = scene.ui().PixelRectOf(panel, screen).value();
+  const plat::Rect closeShown = scene.ui().PixelRectOf(close, screen).value();
   EXPECT_FLOAT_EQ(panelShown.Centre().x, 1280.0f);
   EXPECT_FLOAT_EQ(panelShown.Centre().y, 540.0f + 40.0f * 1.5f);
   EXPECT_FLOAT_EQ(closeShown.x + closeShown.w, panelShown.x + panelShown.w - 15.0f);

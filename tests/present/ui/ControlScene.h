@@ -40,7 +40,7 @@ class ControlScene {
   }
   // The window pixel at the middle of an element as it shows now.
   plat::Vec2 CentreOf(const plat::GameObject& element) {
-    return ui().PixelRectOf(element, ui().ScreenOf(Window()))->Centre();
+    return ui().PixelRectOf(element, ui().ScreenOf(Window())).value().Centre();
   }
 
   void Down(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerDown, at); }

@@ -93,8 +93,9 @@ TEST(Controls, AButtonClicksOnlyWhenThePressIsReleasedOverIt) {
 
 TEST(Controls, AHiddenButtonLetsPressesThroughToTheArea) {
   RunControls scene;
+  const plat::Vec2 where = scene.OnButton();
   scene.button->gameObject().SetActive(false);
-  scene.Tap(scene.OnButton());
+  scene.Tap(where);
   EXPECT_EQ(scene.clicks, 0);
   EXPECT_EQ(scene.presses, 1);
 }
@@ -157,12 +158,12 @@ TEST(Controls, AHeldButtonShrinksWithItsContentAboutItsPivot) {
   plat::GameObject& caption = scene.Element("caption", Anchor::Stretch(), {}, {-20.0f, -20.0f}, &buttonObject);
   scene.harness.Frames(1);
   const plat::UiScreen screen = scene.ui().ScreenOf(scene.Window());
-  const plat::Rect before = *scene.ui().PixelRectOf(caption, screen);
+  const plat::Rect before = scene.ui().PixelRectOf(caption, screen).value();
   EXPECT_FLOAT_EQ(before.w, 180.0f);
 
   scene.Down(scene.CentreOf(buttonObject));
   ASSERT_TRUE(button.Held());
-  const plat::Rect held = *scene.ui().PixelRectOf(caption, screen);
+  const plat::Rect held = scene.ui().PixelRectOf(caption, screen).value();
   EXPECT_FLOAT_EQ(held.w, 180.0f * button.pressedScale);
   EXPECT_FLOAT_EQ(held.Centre().x, before.Centre().x);
   EXPECT_FLOAT_EQ(held.Centre().y, before.Centre().y);
