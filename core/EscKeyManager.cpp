@@ -4,21 +4,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "run/flow/PauseTheGame.h"
+#include "run/flow/SlowDownTime.h"
 
 namespace game {
-namespace {
-
-// Runs the named operation of the first component of `object` that has it. The pause manager and
-// the time-scale keeper belong to the run; the back key only needs their operations.
-bool CallOn(plat::GameObject* object, std::string_view operation) {
-  if (object == nullptr) return false;
-  for (const auto& component : object->Components()) {
-    if (component->HasOperation(operation)) return component->Call(operation);
-  }
-  return false;
-}
-
-}  // namespace
 
 EscKeyManager::EscKeyManager() {
   DefineOperation("GotoHall", [this] { GotoHall(); });
@@ -47,7 +36,8 @@ bool EscKeyManager::BackPressed() const { return engine().input().KeyPressedThis
 
 void EscKeyManager::ResumePausedRun() {
   if (pausePanel == nullptr || !pausePanel->ActiveInHierarchy()) return;
-  CallOn(engine().FindWithTag("PauseManager"), "Resume");
+  plat::GameObject* manager = engine().FindWithTag("PauseManager");
+  if (auto* pause = manager != nullptr ? manager->GetComponent<PauseTheGame>() : nullptr) pause->Resume();
 }
 
 void EscKeyManager::GotoHall() {
@@ -73,8 +63,12 @@ bool EscKeyManager::StartLeaving() {
 }
 
 void EscKeyManager::RestoreNormalTime() {
-  // The keeper restores time and its own state; a run scene without one still leaves a pause.
-  if (timeScaleManager == nullptr || !timeScaleManager->Call("ResumeTheGame")) engine().SetTimeScale(1.0f);
+  // A run scene without a keeper (one still being put together) leaves a pause all the same.
+  if (timeScaleManager != nullptr) {
+    timeScaleManager->ResumeTheGame();
+  } else {
+    engine().SetTimeScale(1.0f);
+  }
 }
 
 void EscKeyManager::Leave(std::string_view loadOperation) {

@@ -11,6 +11,8 @@ class GameObject;
 
 namespace game {
 
+class SlowDownTime;
+
 // The device's back key, one per scene: in the hall it ends the app, in the shop and the map it
 // leads back to the hall, in a run it closes the pause panel. It also leaves a run for the map.
 // Once it has started a scene change it ignores the key and any further leave for the rest of the
@@ -22,10 +24,8 @@ class EscKeyManager : public plat::Component {
   std::string SceneName;                         // set in the scene: "hall", "gameplay", "shop" or "map"
   plat::GameObject* fadeToBlackPanel = nullptr;  // set in the scene; hidden at first
   plat::GameObject* AudioMan = nullptr;          // set in the scene: the music object
-  // Set in the scene, runs only: the run's time-scale keeper (its "ResumeTheGame" restores normal
-  // time) and the pause panel.
-  plat::Component* timeScaleManager = nullptr;
-  plat::GameObject* pausePanel = nullptr;
+  SlowDownTime* timeScaleManager = nullptr;  // set in the scene; runs only
+  plat::GameObject* pausePanel = nullptr;     // set in the scene; runs only
   bool isEscPressed = false;
   bool isBtnClicked = false;
 

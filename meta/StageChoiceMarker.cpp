@@ -13,7 +13,9 @@ void StageChoiceMarker::OnUpdate() {
   for (std::size_t i = 0; i < markers.size(); ++i) {
     if (markers[i] != nullptr) markers[i]->SetActive(stages[i].id == chosen);
   }
-  if (playButton != nullptr) playButton->SetPressable(StageTable::Find(chosen) != nullptr);
+  const bool isStage = StageTable::Find(chosen) != nullptr;
+  if (playButton != nullptr) playButton->SetPressable(isStage);
+  if (hint != nullptr) hint->SetActive(!isStage);
 }
 
 }  // namespace game

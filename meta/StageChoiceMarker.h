@@ -13,11 +13,12 @@ namespace game {
 
 // Shows the player which stage is chosen on the map: the marker of the stage in
 // PassData.stageSelected is shown and the others hidden, and the play control is pressable only
-// while the choice is a stage.
+// while the choice is a stage; until then a hint asks the player to choose.
 class StageChoiceMarker : public plat::Component {
  public:
   std::array<plat::GameObject*, 5> markers{};  // set in the scene, in map order
   plat::Button* playButton = nullptr;          // set in the scene
+  plat::GameObject* hint = nullptr;            // set in the scene
 
   void OnUpdate() override;
 };

@@ -5,22 +5,12 @@
 
 #include "core/EscKeyManager.h"
 #include "core/ManagersFixture.h"
+#include "run/flow/PauseTheGame.h"
+#include "run/flow/SlowDownTime.h"
 
 namespace {
 
 using game::EscKeyManager;
-
-// Stands in for the run's pause manager and time-scale keeper: counts the operations it is asked for.
-class RunStandIn : public plat::Component {
- public:
-  explicit RunStandIn(std::string operation) {
-    DefineOperation(operation, [this] {
-      ++calls;
-      engine().SetTimeScale(1.0f);
-    });
-  }
-  int calls = 0;
-};
 
 class EscKeyManagerTest : public game_test::ManagersFixture {
  protected:
@@ -79,14 +69,16 @@ TEST_F(EscKeyManagerTest, InARunTheBackKeyResumesOnlyWhileThePausePanelIsShown) 
   EscKeyManager& manager = MakeManager("gameplay");
   plat::GameObject& pauseManager = engine().CreateObject("PauseManager");
   pauseManager.SetTag("PauseManager");
-  auto& pause = pauseManager.AddComponent<RunStandIn>("Resume");
-  manager.pausePanel = &engine().CreateObject("pausePanel");
+  auto& pause = pauseManager.AddComponent<game::PauseTheGame>();
+  manager.pausePanel = pause.PausePanel = &engine().CreateObject("pausePanel");
   manager.pausePanel->SetActive(false);
+  engine().SetTimeScale(0.0f);  // stopped behind another panel: the back key leaves it so
   PressBack();
-  EXPECT_EQ(pause.calls, 0);
+  EXPECT_EQ(engine().TimeScale(), 0.0f);
   manager.pausePanel->SetActive(true);
   PressBack();
-  EXPECT_EQ(pause.calls, 1);
+  EXPECT_FALSE(manager.pausePanel->ActiveSelf());
+  EXPECT_EQ(engine().TimeScale(), 1.0f);
   scene_.RealSeconds(3.0);
   EXPECT_EQ(Active(), "here");  // the back key never leaves a run
 }
@@ -96,17 +88,19 @@ TEST_F(EscKeyManagerTest, LeavingAPausedRunForTheMapRestoresTimeAndArrivesTwoSec
     SCOPED_TRACE(withKeeper ? "with the time-scale keeper" : "without one");
     engine().LoadScene("here");
     EscKeyManager& manager = MakeManager("gameplay");
-    RunStandIn* keeper = nullptr;
+    game::SlowDownTime* keeper = nullptr;
     if (withKeeper) {
-      keeper = &engine().CreateObject("TimeScaleManager").AddComponent<RunStandIn>("ResumeTheGame");
+      keeper = &engine().CreateObject("TimeScaleManager").AddComponent<game::SlowDownTime>();
       manager.timeScaleManager = keeper;
+      scene_.Frames(1);
+      keeper->PauseTheGame();
     }
     engine().SetTimeScale(0.0f);
     manager.GotoMap();
     manager.GotoMap();  // ignored: the change is under way
     EXPECT_EQ(engine().TimeScale(), 1.0f);
     if (keeper != nullptr) {
-      EXPECT_EQ(keeper->calls, 1);
+      EXPECT_TRUE(keeper->call);  // the keeper runs again
     }
     scene_.RealSeconds(1.9);
     EXPECT_EQ(Active(), "here");

@@ -1,0 +1,28 @@
+#include "meta/ChosenFishView.h"
+
+#include <cctype>
+
+#include "core/PassData.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+
+namespace game {
+
+std::string ChosenFishView::FishArt(const std::string& fishId, const std::string& part) {
+  std::string art = "art/fish/";
+  for (const char c : fishId) art += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return art + "_" + part;
+}
+
+void ChosenFishView::OnStart() {
+  if (PassData::Instance == nullptr || PassData::Instance->fishSelected.empty()) return;
+  const std::string& fish = PassData::Instance->fishSelected;
+  if (body != nullptr) body->picture = FishArt(fish, "body");
+  if (tail != nullptr) tail->picture = FishArt(fish, "tail");
+  if (name != nullptr) {
+    name->text = fish;
+    name->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fish[0])));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Image;
+class Label;
+}  // namespace plat
+
+namespace game {
+
+// Shows the fish chosen for runs (PassData.fishSelected) in the hall: its body and tail pictures
+// and its name, taken when the hall starts, after PassData has its choices.
+class ChosenFishView : public plat::Component {
+ public:
+  plat::Image* body = nullptr;  // set in the scene
+  plat::Image* tail = nullptr;  // set in the scene
+  plat::Label* name = nullptr;  // set in the scene
+
+  void OnStart() override;
+
+  // The baked picture of a fish's body or tail: "art/fish/<id in lower case>_<part>".
+  static std::string FishArt(const std::string& fishId, const std::string& part);
+};
+
+}  // namespace game

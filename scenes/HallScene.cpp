@@ -1,0 +1,81 @@
+#include "core/GoToBoat.h"
+#include "core/GoToMap.h"
+#include "meta/ChosenFishView.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/UiRect.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/kit/SceneBasics.h"
+#include "scenes/kit/Widgets.h"
+
+namespace scenes {
+
+using kit::Place;
+using kit::UiArt;
+using plat::Anchor;
+
+namespace {
+
+constexpr const char* kShownFirst = "FishyBoy";  // until the view has the chosen fish
+
+// The chosen fish swims in place in the middle of the hall, its tail wagging.
+void ShowChosenFish(plat::Engine& engine) {
+  plat::GameObject& holder = kit::Element(engine, "chosenFish", nullptr, Place{Anchor::Centre(), {0.0f, -10.0f}, {250.0f, 200.0f}});
+  // The tail turns about its joint, 0.9 across and half-way down its picture, which sits 90 units
+  // left of the body's centre at this size.
+  plat::Image& tail = kit::Picture(engine, "tail", &holder, game::ChosenFishView::FishArt(kShownFirst, "tail"),
+                                   Place{Anchor::Centre(), {-90.0f, 0.0f}, {100.0f, 125.0f}});
+  tail.catchPresses = false;
+  tail.gameObject().GetComponent<plat::UiRect>()->pivot = {0.9f, 0.5f};
+  auto& wag = tail.gameObject().AddComponent<plat::Animator>();
+  wag.AddState("wag")
+      .Track(plat::RotationOf(tail.gameObject()), {{0.0, -14.0f}, {0.15, 14.0f}, {0.3, -14.0f}})
+      .Loop();
+  wag.defaultState = "wag";
+  plat::Image& body = kit::Picture(engine, "body", &holder, game::ChosenFishView::FishArt(kShownFirst, "body"),
+                                   Place{Anchor::Centre(), {0.0f, 0.0f}, {250.0f, 200.0f}});
+  body.catchPresses = false;
+
+  auto& swim = holder.AddComponent<plat::Animator>();
+  auto& holderRect = *holder.GetComponent<plat::UiRect>();
+  swim.AddState("swim")
+      .Track(plat::Bind<plat::Vec2>(holderRect, [&holderRect](plat::Vec2 at) { holderRect.offset = at; }),
+             {{0.0, {0.0f, -10.0f}}, {1.2, {0.0f, -26.0f}}, {2.4, {0.0f, -10.0f}}})
+      .Loop();
+  swim.defaultState = "swim";
+
+  auto& view = holder.AddComponent<game::ChosenFishView>();
+  view.body = &body;
+  view.tail = &tail;
+  view.name = &kit::Text(engine, "fishName", nullptr, kShownFirst, kit::TextStyle::Title,
+                         Place{Anchor::Centre(), {0.0f, 120.0f}, {400.0f, 44.0f}});
+}
+
+}  // namespace
+
+// The hall: the chosen fish, the wallet, and the way to the shop and to the map.
+void BuildHallScene(plat::Engine& engine) {
+  const kit::MenuBasics basics = kit::AddMenuBasics(engine, "bg_hall", "hall");
+  kit::Picture(engine, "logo", nullptr, UiArt("logo"), Place{Anchor::TopLeft(), {28.0f, 16.0f}, {312.0f, 114.0f}})
+      .catchPresses = false;
+  ShowChosenFish(engine);
+
+  plat::Button& shop = kit::WideButton(engine, "shopButton", nullptr, "SHOP", kit::ButtonColor::Orange,
+                                       Place{Anchor::Bottom(), {-170.0f, -48.0f}, {280.0f, 88.0f}}, "icon_shop");
+  auto& toShop = shop.gameObject().AddComponent<game::GoToBoat>();
+  toShop.fadeToBlack = basics.fade;
+  toShop.audioSource = basics.music;
+  shop.OnClick(toShop, "DebugClicked");
+
+  plat::Button& map = kit::WideButton(engine, "mapButton", nullptr, "PLAY", kit::ButtonColor::Green,
+                                      Place{Anchor::Bottom(), {170.0f, -48.0f}, {280.0f, 88.0f}}, "icon_map");
+  auto& toMap = map.gameObject().AddComponent<game::GoToMap>();
+  toMap.fadeToBlack = basics.fade;
+  toMap.audioSource = basics.music;
+  map.OnClick(toMap, "DebugClicked");
+}
+
+}  // namespace scenes

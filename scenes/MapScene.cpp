@@ -1,0 +1,203 @@
+#include <array>
+#include <string>
+
+#include "core/GoToHall.h"
+#include "core/StageTable.h"
+#include "meta/MapManager.h"
+#include "meta/StageChoiceMarker.h"
+#include "meta/StageManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/kit/SceneBasics.h"
+#include "scenes/kit/Widgets.h"
+
+namespace scenes {
+
+using kit::Place;
+using kit::UiArt;
+using plat::Anchor;
+using plat::Vec2;
+
+namespace {
+
+// How each stage shows on the map: its island on the map picture, its name and its art folder.
+struct StageSpot {
+  Vec2 island;  // centre on the 1280x720 map picture
+  const char* name;
+  const char* art;
+};
+
+constexpr std::array<StageSpot, 5> kSpots{{
+    {{190.0f, 490.0f}, "Port of Southampton", "portofsouthampton"},
+    {{410.0f, 280.0f}, "Arthur Lake", "arthurlake"},
+    {{640.0f, 490.0f}, "Sphinx Oase", "sphinxoase"},
+    {{870.0f, 280.0f}, "Son of Krakatoa", "sonofkrakatoa"},
+    {{1090.0f, 450.0f}, "Frozen Ice Cube", "frozenicecube"},
+}};
+
+constexpr Vec2 kThumb{150.0f, 100.0f};
+
+// The scene parts of one stage that the map's components are given.
+struct StageView {
+  plat::GameObject* unlocked = nullptr;  // null for the first stage, which is never locked
+  plat::GameObject* locked = nullptr;
+  plat::GameObject* badge = nullptr;
+  plat::Label* percent = nullptr;
+  plat::GameObject* marker = nullptr;
+};
+
+std::string Thumb(const StageSpot& spot) { return std::string("art/stage/") + spot.art + "/thumb"; }
+
+// A gold frame that pulses behind the chosen stage's picture.
+plat::GameObject& ChoiceMarker(plat::Engine& engine, plat::GameObject& parent) {
+  plat::Image& frame = kit::Picture(engine, "chosen", &parent, UiArt("panel"), Place{Anchor::Centre(), {}, {kThumb.x + 20.0f, kThumb.y + 20.0f}});
+  frame.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  frame.borderScale = 0.25f;
+  frame.color = {1.0f, 0.824f, 0.247f, 1.0f};  // coin gold over the cream face
+  frame.catchPresses = false;
+  auto& pulse = frame.gameObject().AddComponent<plat::Animator>();
+  pulse.AddState("pulse")
+      .Track(plat::ScaleOf(frame.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.5, {1.06f, 1.08f}}, {1.0, {1.0f, 1.0f}}})
+      .Loop();
+  pulse.defaultState = "pulse";
+  frame.gameObject().SetActive(false);
+  return frame.gameObject();
+}
+
+// The stage's picture as its choose control.
+void ChooseControl(plat::Engine& engine, plat::GameObject& parent, const StageSpot& spot, const game::StageInfo& stage,
+                   game::MapManager& map) {
+  plat::Image& thumb = kit::Picture(engine, "choose", &parent, Thumb(spot), Place{Anchor::Centre(), {}, kThumb});
+  plat::Button& choose = kit::MakeButton(thumb.gameObject());
+  choose.OnClick([&map, id = stage.id] { map.ChooseStage(id); });
+}
+
+// The completion badge: a star and the percentage, under the island.
+void Badge(plat::Engine& engine, plat::GameObject& group, StageView& view) {
+  plat::Image& pill = kit::Picture(engine, "completion", &group, UiArt("panel"), Place{Anchor::Centre(), {0.0f, 78.0f}, {140.0f, 44.0f}});
+  pill.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  pill.borderScale = 0.25f;
+  kit::Picture(engine, "star", &pill.gameObject(), UiArt("icon_star"), Place{Anchor::Left(), {6.0f, 0.0f}, {36.0f, 36.0f}});
+  view.percent = &kit::Text(engine, "percent", &pill.gameObject(), "0%", kit::TextStyle::Hud,
+                            Place{Anchor::Right(), {-10.0f, 0.0f}, {88.0f, 44.0f}});
+  view.badge = &pill.gameObject();
+  view.badge->SetActive(false);
+}
+
+// The locked look: the picture greyed with a lock, and the two purchase controls under it.
+void LockedView(plat::Engine& engine, plat::GameObject& group, const StageSpot& spot, const game::StageInfo& stage,
+                game::StageManager& stages, StageView& view) {
+  plat::GameObject& locked = kit::Element(engine, std::string(stage.id) + "Locked", &group, Place{Anchor::Stretch(), {}, {}});
+  plat::Image& thumb = kit::Picture(engine, "thumb", &locked, Thumb(spot), Place{Anchor::Centre(), {}, kThumb});
+  thumb.color = kit::palette::kLockedTint;
+  kit::Picture(engine, "lock", &locked, UiArt("icon_lock"), Place{Anchor::Centre(), {}, {56.0f, 56.0f}});
+  plat::Button& coins = kit::SmallButton(engine, "buyWithCoins", &locked, std::to_string(stages.CoinPrice(stage.id)), "icon_coin",
+                                         Place{Anchor::Centre(), {-56.0f, 80.0f}, {108.0f, 48.0f}});
+  coins.OnClick([&stages, id = stage.id] { stages.PurchaseStageCoin(id); });
+  plat::Button& ducks = kit::SmallButton(engine, "buyWithDucks", &locked, std::to_string(stages.DuckPrice(stage.id)), "icon_duck",
+                                         Place{Anchor::Centre(), {56.0f, 80.0f}, {108.0f, 48.0f}});
+  ducks.OnClick([&stages, id = stage.id] { stages.PurchaseStageDuck(id); });
+  view.locked = &locked;
+}
+
+StageView StageOnMap(plat::Engine& engine, plat::GameObject& board, const StageSpot& spot, const game::StageInfo& stage,
+                     game::MapManager& map, game::StageManager& stages) {
+  StageView view;
+  plat::GameObject& group = kit::Element(engine, std::string(stage.id), &board,
+                                         Place{Anchor::At(spot.island.x / 1280.0f, spot.island.y / 720.0f), {}, {220.0f, 125.0f}});
+  group.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.5f};
+  kit::Text(engine, "name", &group, spot.name, kit::TextStyle::SmallLight, Place{Anchor::Centre(), {0.0f, -68.0f}, {240.0f, 28.0f}});
+  view.marker = &ChoiceMarker(engine, group);
+  if (stage.number == 1) {
+    ChooseControl(engine, group, spot, stage, map);
+  } else {
+    plat::GameObject& unlocked = kit::Element(engine, std::string(stage.id) + "Unlocked", &group, Place{Anchor::Stretch(), {}, {}});
+    ChooseControl(engine, unlocked, spot, stage, map);
+    unlocked.SetActive(false);
+    view.unlocked = &unlocked;
+    LockedView(engine, group, spot, stage, stages, view);
+  }
+  Badge(engine, group, view);
+  return view;
+}
+
+// A not-enough panel over a dimmed map, closed by its close control.
+plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, const std::string& currency,
+                                 const std::string& icon) {
+  plat::Image& dim = kit::ScreenCover(engine, name, kit::palette::kDim, 500);
+  plat::GameObject& panel = kit::Panel(engine, "panel", &dim.gameObject(), Place{Anchor::Centre(), {0.0f, 10.0f}, {560.0f, 300.0f}},
+                                       "Not enough " + currency);
+  kit::Picture(engine, "icon", &panel, UiArt(icon), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
+  kit::Text(engine, "text", &panel, "Collect more " + currency + " in the stages\nand come back to unlock this one.",
+            kit::TextStyle::Body, Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
+  plat::Button& close = kit::RoundButton(engine, name + "Close", &panel, "icon_close", Place{Anchor::TopRight(), {20.0f, -20.0f}, {64.0f, 68.0f}});
+  close.OnClick([&dim] { dim.gameObject().SetActive(false); });
+  return dim.gameObject();
+}
+
+void WireStageManager(game::StageManager& stages, const std::array<StageView, 5>& views) {
+  plat::Label** texts[] = {&stages.complAmount1, &stages.complAmount2, &stages.complAmount3, &stages.complAmount4,
+                           &stages.complAmount5};
+  plat::GameObject** badges[] = {&stages.completion1, &stages.completion2, &stages.completion3, &stages.completion4,
+                                 &stages.completion5};
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    *texts[i] = views[i].percent;
+    *badges[i] = views[i].badge;
+  }
+  stages.arthurLakeUnlocked = views[1].unlocked;
+  stages.arthurLakeLocked = views[1].locked;
+  stages.sphinxOaseUnlocked = views[2].unlocked;
+  stages.sphinxOaseLocked = views[2].locked;
+  stages.sonOfKrakatoaUnlocked = views[3].unlocked;
+  stages.sonOfKrakatoaLocked = views[3].locked;
+  stages.frozenIceCubeUnlocked = views[4].unlocked;
+  stages.frozenIceCubeLocked = views[4].locked;
+}
+
+}  // namespace
+
+// The stage map: five stages on their islands, the wallet, the play control and the way back.
+void BuildMapScene(plat::Engine& engine) {
+  const kit::MenuBasics basics = kit::AddMenuBasics(engine, "bg_map", "map");
+
+  auto& map = engine.CreateObject("MapManager").AddComponent<game::MapManager>();
+  map.fadeToBlack = basics.fade;
+  map.audioSource = basics.music;
+  auto& stages = engine.CreateObject("StageManager").AddComponent<game::StageManager>();
+
+  plat::GameObject& board = kit::Element(engine, "stages", nullptr, Place{Anchor::Stretch(), {}, {}});
+  board.GetComponent<plat::UiRect>()->inSafeArea = false;
+  std::array<StageView, 5> views;
+  auto& marker = engine.CreateObject("StageChoiceMarker").AddComponent<game::StageChoiceMarker>();
+  for (std::size_t i = 0; i < kSpots.size(); ++i) {
+    views[i] = StageOnMap(engine, board, kSpots[i], game::StageTable::All()[i], map, stages);
+    marker.markers[i] = views[i].marker;
+  }
+  WireStageManager(stages, views);
+  stages.ranOutPanel = &NotEnoughPanel(engine, "ranOutPanel", "coins", "icon_coin");
+  stages.ranOutPanelDuck = &NotEnoughPanel(engine, "ranOutPanelDuck", "ducks", "icon_duck");
+
+  kit::Ribbon(engine, "title", nullptr, "Choose a stage", Place{Anchor::Top(), {0.0f, 22.0f}, {0.0f, 0.0f}});
+
+  plat::Button& play = kit::WideButton(engine, "playButton", nullptr, "PLAY", kit::ButtonColor::Green,
+                                       Place{Anchor::Bottom(), {0.0f, -28.0f}, {240.0f, 80.0f}}, "icon_play");
+  play.OnClick(map, "GoToStageBtn");
+  marker.playButton = &play;
+  marker.hint = &kit::Text(engine, "chooseHint", nullptr, "Tap a stage to choose it", kit::TextStyle::SmallLight,
+                           Place{Anchor::Bottom(), {0.0f, -116.0f}, {400.0f, 28.0f}})
+                     .gameObject();
+
+  plat::Button& back = kit::RoundButton(engine, "backButton", nullptr, "icon_back", Place{Anchor::TopLeft(), {24.0f, 20.0f}, {80.0f, 85.0f}});
+  auto& toHall = back.gameObject().AddComponent<game::GoToHall>();
+  toHall.fadeToBlack = basics.fade;
+  toHall.audioSource = basics.music;
+  back.OnClick(toHall, "DebugClicked");
+}
+
+}  // namespace scenes

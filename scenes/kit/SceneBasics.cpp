@@ -1,0 +1,108 @@
+#include "scenes/kit/SceneBasics.h"
+
+#include "core/CoinDuckManager.h"
+#include "core/EscKeyManager.h"
+#include "core/SceneChange.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+#include "scenes/kit/Widgets.h"
+#include "services/ManagerIklan.h"
+
+namespace scenes::kit {
+namespace {
+
+using plat::Anchor;
+
+constexpr int kFadeOrder = 1000;      // over every control
+constexpr double kFadeSeconds = 0.45;
+constexpr double kMusicOutSeconds = 0.9;
+
+// One amount of the wallet: a cream pill with the currency's icon and its number.
+plat::Label& Pill(plat::Engine& engine, plat::GameObject& hud, const std::string& name, const std::string& icon,
+                  float y) {
+  plat::Image& pill = Picture(engine, name, &hud, UiArt("panel"), {Anchor::TopRight(), {0.0f, y}, {176.0f, 52.0f}});
+  pill.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  pill.borderScale = 0.3f;
+  pill.catchPresses = false;
+  Picture(engine, "icon", &pill.gameObject(), UiArt(icon), {Anchor::Left(), {-14.0f, 0.0f}, {52.0f, 52.0f}})
+      .catchPresses = false;
+  plat::Label& amount = Text(engine, "amount", &pill.gameObject(), "0", TextStyle::Hud,
+                             {Anchor::Right(), {-16.0f, 0.0f}, {130.0f, 52.0f}});
+  amount.align = plat::TextAlign::Right;
+  return amount;
+}
+
+}  // namespace
+
+plat::GameObject& AddFade(plat::Engine& engine) {
+  plat::Image& opening = ScreenCover(engine, "fadeFromBlack", palette::kBlack, kFadeOrder);
+  opening.catchPresses = false;
+  auto& opener = opening.gameObject().AddComponent<plat::Animator>();
+  opener.realTime = true;
+  opener.AddState("open")
+      .Track(plat::AlphaOf(opening), {{0.0, 1.0f}, {kFadeSeconds, 0.0f}})
+      .AtEnd(plat::SetTo(plat::ActiveOf(opening.gameObject()), false));
+  opener.defaultState = "open";
+  opening.gameObject().SetActive(true);
+
+  plat::Image& fade = ScreenCover(engine, "fadeToBlack", palette::kBlack, kFadeOrder);
+  auto& animator = fade.gameObject().AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState("close").Track(plat::AlphaOf(fade), {{0.0, 0.0f}, {kFadeSeconds, 1.0f}});
+  animator.defaultState = "close";
+  return fade.gameObject();
+}
+
+plat::GameObject& AddMusic(plat::Engine& engine, const std::string& clip) {
+  plat::GameObject& music = engine.CreateObject("Music");
+  auto& source = music.AddComponent<plat::SoundSource>(clip);
+  source.loop = source.music = source.playOnStart = true;
+  auto& animator = music.AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState(std::string(game::SceneChange::kMusicOutState))
+      .Track(plat::Bind<float>(source, [&source](float volume) { source.SetVolume(volume); }),
+             {{0.0, 1.0f}, {kMusicOutSeconds, 0.0f}});
+  return music;
+}
+
+game::CoinDuckManager& AddWallet(plat::Engine& engine) {
+  plat::GameObject& hooks = engine.CreateObject("AdsManager");
+  hooks.SetTag("AdsManager");
+  hooks.AddComponent<game::ManagerIklan>();
+
+  plat::Image& dimmer = ScreenCover(engine, "blackPanel", palette::kDim, kFadeOrder - 10);
+  dimmer.gameObject().SetTag("blackPanel");
+
+  plat::GameObject& hud = Element(engine, "CoinDuckManager", nullptr, {Anchor::TopRight(), {-24.0f, 20.0f}, {176.0f, 116.0f}});
+  hud.SetTag("CoinDuckManager");
+  auto& wallet = hud.AddComponent<game::CoinDuckManager>();
+  wallet.CoinText = &Pill(engine, hud, "coins", "icon_coin", 0.0f);
+  wallet.DuckText = &Pill(engine, hud, "ducks", "icon_duck", 62.0f);
+  return wallet;
+}
+
+game::EscKeyManager& AddEscKey(plat::Engine& engine, const std::string& sceneName, plat::GameObject& fade,
+                               plat::GameObject& music) {
+  auto& escKey = engine.CreateObject("EscKeyManager").AddComponent<game::EscKeyManager>();
+  escKey.SceneName = sceneName;
+  escKey.fadeToBlackPanel = &fade;
+  escKey.AudioMan = &music;
+  return escKey;
+}
+
+MenuBasics AddMenuBasics(plat::Engine& engine, const std::string& backdrop, const std::string& escSceneName) {
+  Backdrop(engine, UiArt(backdrop));
+  MenuBasics basics;
+  basics.fade = &AddFade(engine);
+  basics.music = &AddMusic(engine, "music_menu");
+  basics.wallet = &AddWallet(engine);
+  basics.escKey = &AddEscKey(engine, escSceneName, *basics.fade, *basics.music);
+  return basics;
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,160 @@
+#include "scenes/kit/Widgets.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+
+namespace scenes::kit {
+namespace {
+
+using plat::Anchor;
+using plat::Vec2;
+
+constexpr float kArtScale = 0.5f;  // canvas units per picture pixel: UI art is drawn at 2x
+
+struct TextLook {
+  float size;
+  bool bold;
+  bool light;
+};
+
+TextLook LookOf(TextStyle style) {
+  switch (style) {
+    case TextStyle::BigNumber: return {48.0f, true, true};
+    case TextStyle::Title: return {36.0f, true, true};
+    case TextStyle::Hud: return {30.0f, true, false};
+    case TextStyle::ButtonLabel: return {28.0f, true, true};
+    case TextStyle::Body: return {24.0f, false, false};
+    case TextStyle::Small: return {18.0f, false, false};
+    case TextStyle::SmallLight: return {18.0f, true, true};
+  }
+  return {24.0f, false, false};
+}
+
+plat::Image& SlicedPicture(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string picture,
+                           const Place& place, plat::SliceBorders borders) {
+  plat::Image& image = Picture(engine, std::move(name), parent, std::move(picture), place);
+  image.borders = borders;
+  image.borderScale = kArtScale;
+  return image;
+}
+
+// The caption of a button, with an icon before it when there is one; icon and text are centred
+// together on the face (text width is estimated from the font size: the rounded bold face runs at
+// about 0.6 of its height per letter).
+void Caption(plat::Engine& engine, plat::GameObject& face, const std::string& caption, const std::string& icon,
+             float iconSize, TextStyle style, Vec2 faceSize) {
+  const float lift = -3.0f;  // the face sits above the button's lip
+  if (icon.empty()) {
+    Text(engine, "caption", &face, caption, style, {Anchor::Stretch(), {0.0f, lift}, {0.0f, 0.0f}});
+    return;
+  }
+  if (caption.empty()) {
+    Picture(engine, "icon", &face, UiArt(icon), {Anchor::Centre(), {0.0f, lift}, {iconSize, iconSize}})
+        .catchPresses = false;  // the press belongs to the button beneath
+    return;
+  }
+  const float gap = 8.0f;
+  const float textWidth = std::min(static_cast<float>(caption.size()) * LookOf(style).size * 0.6f,
+                                   faceSize.x - iconSize - gap - 24.0f);
+  const float left = -(iconSize + gap + textWidth) * 0.5f;
+  Picture(engine, "icon", &face, UiArt(icon), {Anchor::Centre(), {left + iconSize * 0.5f, lift}, {iconSize, iconSize}})
+      .catchPresses = false;
+  Text(engine, "caption", &face, caption, style,
+       {Anchor::Centre(), {left + iconSize + gap + textWidth * 0.5f, lift}, {textWidth + 8.0f, faceSize.y}});
+}
+
+}  // namespace
+
+std::string UiArt(const std::string& name) { return "art/ui/" + name; }
+
+plat::GameObject& Element(plat::Engine& engine, std::string name, plat::GameObject* parent, const Place& place) {
+  plat::GameObject& object = engine.CreateObject(std::move(name), parent);
+  object.AddComponent<plat::UiRect>(place.anchor, place.offset, place.size);
+  return object;
+}
+
+plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string picture,
+                     const Place& place) {
+  plat::GameObject& object = Element(engine, std::move(name), parent, place);
+  return object.AddComponent<plat::Image>(std::move(picture));
+}
+
+plat::Image& Backdrop(plat::Engine& engine, std::string picture) {
+  plat::Image& image = Picture(engine, "background", nullptr, std::move(picture), {Anchor::Stretch(), {}, {}});
+  auto& rect = *image.gameObject().GetComponent<plat::UiRect>();
+  rect.inSafeArea = false;
+  rect.order = -100;
+  image.catchPresses = false;
+  return image;
+}
+
+plat::Image& ScreenCover(plat::Engine& engine, std::string name, plat::Color color, int order) {
+  plat::Image& image = Picture(engine, std::move(name), nullptr, "", {Anchor::Stretch(), {}, {}});
+  image.color = color;
+  auto& rect = *image.gameObject().GetComponent<plat::UiRect>();
+  rect.inSafeArea = false;
+  rect.order = order;
+  image.gameObject().SetActive(false);
+  return image;
+}
+
+plat::Label& Text(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string text,
+                  TextStyle style, const Place& place) {
+  const TextLook look = LookOf(style);
+  plat::GameObject& object = Element(engine, std::move(name), parent, place);
+  auto& label = object.AddComponent<plat::Label>(std::move(text), look.size,
+                                                 look.light ? palette::kWhite : palette::kInk);
+  label.bold = look.bold;
+  if (look.light) label.outline = plat::TextOutline{palette::kInk, 3.0f};
+  return label;
+}
+
+plat::GameObject& Panel(plat::Engine& engine, std::string name, plat::GameObject* parent, const Place& place,
+                        const std::string& title) {
+  plat::Image& face = SlicedPicture(engine, std::move(name), parent, UiArt("panel"), place, {64.0f, 64.0f, 64.0f, 64.0f});
+  plat::GameObject& panel = face.gameObject();
+  if (!title.empty()) Ribbon(engine, "title", &panel, title, {Anchor::Top(), {0.0f, -30.0f}, {}});
+  return panel;
+}
+
+plat::GameObject& Ribbon(plat::Engine& engine, std::string name, plat::GameObject* parent, const std::string& title,
+                         const Place& place) {
+  const float width = std::max(240.0f, static_cast<float>(title.size()) * 21.0f + 120.0f);
+  plat::Image& ribbon = SlicedPicture(engine, std::move(name), parent, UiArt("panel_title"),
+                                      {place.anchor, place.offset, {width, 60.0f}}, {96.0f, 0.0f, 96.0f, 0.0f});
+  Text(engine, "titleText", &ribbon.gameObject(), title, TextStyle::Title, {Anchor::Stretch(), {0.0f, -4.0f}, {-40.0f, 0.0f}});
+  return ribbon.gameObject();
+}
+
+plat::Button& MakeButton(plat::GameObject& element) { return element.AddComponent<plat::Button>(); }
+
+plat::Button& WideButton(plat::Engine& engine, std::string name, plat::GameObject* parent, const std::string& caption,
+                         ButtonColor color, const Place& place, const std::string& icon) {
+  const std::string picture = color == ButtonColor::Green ? "button_wide_green" : "button_wide";
+  plat::Image& face = SlicedPicture(engine, std::move(name), parent, UiArt(picture), place, {64.0f, 0.0f, 64.0f, 0.0f});
+  Caption(engine, face.gameObject(), caption, icon, 40.0f, TextStyle::ButtonLabel, place.size);
+  return MakeButton(face.gameObject());
+}
+
+plat::Button& SmallButton(plat::Engine& engine, std::string name, plat::GameObject* parent, const std::string& caption,
+                          const std::string& icon, const Place& place) {
+  plat::Image& face = SlicedPicture(engine, std::move(name), parent, UiArt("button_small"), place,
+                                    {64.0f, 0.0f, 64.0f, 0.0f});
+  Caption(engine, face.gameObject(), caption, icon, 28.0f, TextStyle::SmallLight, place.size);
+  return MakeButton(face.gameObject());
+}
+
+plat::Button& RoundButton(plat::Engine& engine, std::string name, plat::GameObject* parent, const std::string& icon,
+                          const Place& place) {
+  plat::Image& face = Picture(engine, std::move(name), parent, UiArt("button_round"), place);
+  Caption(engine, face.gameObject(), "", icon, place.size.x * 0.62f, TextStyle::ButtonLabel, place.size);
+  return MakeButton(face.gameObject());
+}
+
+}  // namespace scenes::kit
