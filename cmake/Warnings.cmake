@@ -7,6 +7,11 @@ target_compile_options(driftscale_warnings INTERFACE
 
 if(DRIFTSCALE_SANITIZE)
   set(sanitize -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang 14's function-type check cannot assemble some of our coroutine code; the rest of the
+    # undefined-behaviour checks stay on.
+    list(APPEND sanitize -fno-sanitize=function)
+  endif()
   add_compile_options(${sanitize})
   add_link_options(${sanitize})
 endif()

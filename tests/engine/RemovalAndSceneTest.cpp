@@ -37,9 +37,9 @@ class Remover : public plat::Component {
 };
 
 TEST(EngineRemoval, RemovingDuringTheFrameStepSkipsTheRemovedAndKeepsTheRest) {
+  Events before, victim, after, child;  // outlive the harness: its teardown removes the objects
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
-  Events before, victim, after, child;
   engine.CreateObject("before").AddComponent<Watched>(before);
   engine.CreateObject("remover").AddComponent<Remover>();
   auto& victimObject = engine.CreateObject("victim");
@@ -58,9 +58,9 @@ TEST(EngineRemoval, RemovingDuringTheFrameStepSkipsTheRemovedAndKeepsTheRest) {
 }
 
 TEST(EngineRemoval, DelayedRemovalRunsOnGameTimeAndRefsTurnNull) {
+  Events events;
   testing_support::SceneHarness harness({}, 0.25);
   auto& engine = harness.engine();
-  Events events;
   auto& object = engine.CreateObject("soon");
   object.AddComponent<Watched>(events);
   const plat::ObjectRef ref(&object);
@@ -78,9 +78,9 @@ TEST(EngineRemoval, ADestructionHookMayRemoveOthers) {
       if (auto* next = engine().FindByName("next")) engine().Destroy(*next);
     }
   };
+  Events next;
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
-  Events next;
   auto& first = engine.CreateObject("first");
   first.AddComponent<Chain>();
   engine.CreateObject("next").AddComponent<Watched>(next);
@@ -110,13 +110,13 @@ class Loader : public plat::Component {
 };
 
 TEST(EngineScenes, ABackgroundLoadIsPolledPerFrameAndPersistentObjectsSurvive) {
+  Events keeper, local;
+  std::vector<std::string> trace;
   testing_support::LogCapture log;
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
-  std::vector<std::string> trace;
   engine.SetSceneTrace([&trace](std::string_view scene) { trace.emplace_back(scene); });
   auto polls = std::make_shared<int>(0);
-  Events keeper, local;
   engine.RegisterScene("first", [&, polls](plat::Engine& e) {
     auto& kept = e.CreateObject("keeper");
     kept.SetPersistent(true);
