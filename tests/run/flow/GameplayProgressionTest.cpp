@@ -117,7 +117,7 @@ TEST_F(Progression, FirstRunBossComesAt40FromAllFiveAndEndsTheFirstRun) {
   EXPECT_EQ(run_.LogCount("randombos: "), 1);
 
   std::set<int> drawn;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 60; ++round) {  // each round writes the save file
     run_.save().isFirstTimeOpen = true;
     TickTo(40);
     drawn.insert(gprog_->randomBossIndex);

@@ -12,11 +12,13 @@
 #include "core/save/SaveFile.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/GameplayProgression.h"
+#include "run/player/PlayerManager.h"
 #include "run/weapons/FireGunScript.h"
 #include "run/weapons/GunMechanism.h"
 #include "run/world/BossAttackScript.h"
@@ -111,6 +113,9 @@ class RunTestScene {
                                                              "squidDie"}) {
                                      animator.AddState(state);
                                    }
+                                   body.AddComponent<plat::PolygonCollider2D>(std::vector<plat::Vec2>{
+                                                                                  {-1.5f, -1.0f}, {1.5f, -1.0f}, {0.0f, 1.2f}})
+                                       .isTrigger = true;
                                    auto& boss = body.AddComponent<game::BossAttackScript>();
                                    boss.speed = speed;
                                    boss.playerHitBoss = "boss_hit";
@@ -119,10 +124,12 @@ class RunTestScene {
   }
 
   // ---- the player fish with its guns
-  game::GunMechanism& AddPlayer() {
+  // With `withFish` the fish also gets its PlayerManager (its attack level sets the rocket's damage).
+  game::GunMechanism& AddPlayer(bool withFish = false) {
     plat::GameObject& fish = Tagged("FishyBoy", "Player");
     fish.transform().position = {-5.0f, 0.0f, 0.0f};
     guns = &fish.AddComponent<game::GunMechanism>();
+    if (withFish) fish.AddComponent<game::PlayerManager>();
     guns->gunSlot1Filler = &engine().CreateObject("gauge1").AddComponent<plat::Image>();
     guns->gunSlot2Filler = &engine().CreateObject("gauge2").AddComponent<plat::Image>();
     guns->Gun1SpriteSlot = &engine().CreateObject("slotPicture1").AddComponent<plat::Image>();
@@ -148,6 +155,22 @@ class RunTestScene {
   }
   game::FireGunScript& fireGun() { return *fireGun_; }
   plat::GameObject& Fish() { return *engine().FindWithTag("Player"); }
+  // A copy of the boss template named `name`, its body at (4, 0, 0), started.
+  game::BossAttackScript& SpawnBoss(const std::string& name) {
+    plat::Template* recipe = engine().FindTemplate("Boss_" + name);
+    if (!recipe) recipe = &AddBossTemplate(name);
+    plat::GameObject& root = engine().Instantiate(*recipe, {4.0f, 0.0f, 0.0f});
+    scene_.Frames(1);
+    return *root.GetComponentInChildren<game::BossAttackScript>();
+  }
+  // A projectile as the physics would hand it to the boss.
+  plat::GameObject& Projectile(const std::string& tag) {
+    plat::GameObject& shot = engine().CreateObject(tag + "Shot");
+    shot.SetTag(tag);
+    shot.transform().position = {3.0f, 0.5f, 0.0f};
+    return shot;
+  }
+
   // Bullet copies in flight from the slot whose tag they carry.
   int Bullets(const char* tag) { return static_cast<int>(engine().FindAllWithTag(tag).size()); }
 
