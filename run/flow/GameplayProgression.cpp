@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
+#include "run/flow/PauseTheGame.h"
 #include "run/world/FishSpawner.h"
 
 namespace game {
@@ -29,17 +30,6 @@ constexpr float kScheduleStep = 0.2f;
 
 void SetShown(const plat::ObjectRef& object, bool shown) {
   if (auto* found = object.Get()) found->SetActive(shown);
-}
-
-// The pause manager's component that stops and resumes the game, on the object tagged
-// "PauseManager"; reached through its named operations, as its controls reach it.
-plat::Component* FindPauseManager(const plat::Engine& engine) {
-  const auto* object = engine.FindWithTag("PauseManager");
-  if (!object) return nullptr;
-  for (const auto& component : object->Components()) {
-    if (component->HasOperation("StopTheGame")) return component.get();
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -65,7 +55,8 @@ void GameplayProgression::OnStart() {
   IncreaseMeter();
   InvokeRepeating("IncreaseMeter", kMeterTick, kMeterTick);
   isPause = false;
-  pauseTheGameObj = FindPauseManager(engine());
+  auto* pauseManager = engine().FindWithTag("PauseManager");
+  pauseTheGameObj = pauseManager ? pauseManager->GetComponent<PauseTheGame>() : nullptr;
   if (saveData && saveData->isFirstTimeOpen) Invoke("OpenTutorial", kTutorialDelay);
 }
 
@@ -141,7 +132,7 @@ void GameplayProgression::OpenTutorial() {
 }
 
 void GameplayProgression::PauseTheGameTutorial() {
-  if (pauseTheGameObj) pauseTheGameObj->Call("StopTheGame");
+  if (pauseTheGameObj) pauseTheGameObj->StopTheGame();
 }
 
 void GameplayProgression::WriteSave() const {

@@ -17,6 +17,7 @@ class Label;
 namespace game {
 
 class FishSpawner;
+class PauseTheGame;
 
 // The referee of one run, on the object tagged "gprog". It counts the distance (one metre per 0.5 s
 // of game time), decides when a boss is due, announces it for 5 + 1 s of real time and brings it in,
@@ -45,7 +46,7 @@ class GameplayProgression : public plat::Component {
   bool GameOver = false;              // set when the player declines to revive
   float bossStrength = 1.3f;          // copied by each new boss; multiplies the damage it takes
   float bossStrengthIncrease = 0.5f;  // scales the damage of every hit on the fish
-  plat::Component* pauseTheGameObj = nullptr;  // the pause manager (tag "PauseManager"), by its operations
+  PauseTheGame* pauseTheGameObj = nullptr;  // on the object tagged "PauseManager"
   int BossKilled = 0;
   float MeterMultiplier = 2.0f;  // gap to the next boss = 100 x MeterMultiplier metres
   int randomBossIndex = 0;

@@ -235,16 +235,17 @@ TEST_F(Progression, TutorialOpensAfterThreeSecondsOfTheFirstRunAndStopsTheGameHa
   EXPECT_FALSE(Shown(gprog_->TutorialPanel));
   run_.scene().RealSeconds(0.1);
   EXPECT_TRUE(Shown(gprog_->TutorialPanel));
-  EXPECT_EQ(run_.pauseManager().stops, 0);
+  EXPECT_FALSE(gprog_->isPause);
   run_.scene().RealSeconds(0.5);
-  EXPECT_EQ(run_.pauseManager().stops, 1);
+  EXPECT_TRUE(gprog_->isPause) << "the game stops behind the panel";
+  EXPECT_EQ(run_.engine().TimeScale(), 0.0f);
 }
 
 TEST_F(Progression, LaterRunShowsNoTutorial) {
   Start();
   run_.scene().RealSeconds(5.0);
   EXPECT_FALSE(Shown(gprog_->TutorialPanel));
-  EXPECT_EQ(run_.pauseManager().stops, 0);
+  EXPECT_EQ(run_.engine().TimeScale(), 1.0f);
 }
 
 struct DistanceCase {

@@ -18,6 +18,7 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/GameplayProgression.h"
+#include "run/flow/PauseTheGame.h"
 #include "run/player/PlayerManager.h"
 #include "run/weapons/FireGunScript.h"
 #include "run/weapons/GunMechanism.h"
@@ -30,18 +31,6 @@ namespace run_test {
 
 // 1/64 s is exact in binary, so waits of 0.5 or 0.2 s end on whole frames.
 constexpr double kFrame = 1.0 / 64.0;
-
-// Stands in for the pause manager: counts the calls the run makes of it by name.
-class PauseManagerStandIn : public plat::Component {
- public:
-  PauseManagerStandIn() {
-    DefineOperation("StopTheGame", [this] {
-      ++stops;
-      engine().SetTimeScale(0.0f);
-    });
-  }
-  int stops = 0;
-};
 
 // One live copy at a time: the persistent managers are single live copies.
 // A run scene made of just what progression, guns and boss work with: the persistent managers
@@ -87,7 +76,7 @@ class RunTestScene {
     gprog->gun2Button = &Tagged("gun2Btn", "gun2Btn").AddComponent<plat::Button>();
     for (const char* name : kBossNames) gprog->bosses.push_back(&AddBossTemplate(name));
     gprog->MeetBossAt = 10000;  // out of the way unless a test sets it
-    Tagged("PauseManager", "PauseManager").AddComponent<PauseManagerStandIn>();
+    Tagged("PauseManager", "PauseManager").AddComponent<game::PauseTheGame>();
     Tagged("attackPos", "attackPos").transform().position = {-4.0f, 0.0f, 0.0f};
     return *gprog;
   }
@@ -95,9 +84,6 @@ class RunTestScene {
   game::FishSpawner& AddSpawner() { return Tagged("FishSpawner", "FishSpawner").AddComponent<game::FishSpawner>(); }
   bool Spawning() {
     return engine().FindWithTag("FishSpawner")->GetComponent<game::FishSpawner>()->IsInvoking("SpawnRandom");
-  }
-  PauseManagerStandIn& pauseManager() {
-    return *engine().FindWithTag("PauseManager")->GetComponent<PauseManagerStandIn>();
   }
 
   // A boss template: a root with the boss body as its child, tagged "Boss", named `name`, with its
