@@ -97,16 +97,21 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
 bool UiSystem::PointerDown(Vec2 at, const UiScreen& screen) {
   // A press whose release never came (a lost touch) ends before the next one begins.
   if (held_.control) Release(std::exchange(held_, {}), at, screen);
-  Focus(nullptr);
   const auto placed = Place(screen);
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
     if (!it->area.Contains(at)) continue;
     if (UiControl* control = EnabledControlOf(*it->object)) {
+      // A press anywhere but on the focused field ends its entry.
+      if (control != FocusedInput()) Focus(nullptr);
       if (control->PointerDown(*this, at)) held_ = {it->object, control};
       return true;
     }
-    if (CatchesPresses(*it->object)) return true;
+    if (CatchesPresses(*it->object)) {
+      Focus(nullptr);
+      return true;
+    }
   }
+  Focus(nullptr);
   return false;
 }
 
