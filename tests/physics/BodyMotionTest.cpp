@@ -71,7 +71,7 @@ TEST_P(PhysicsKinematicCourse, AKinematicBodyKeepsItsCourseThroughAnything) {
   EXPECT_EQ(boss.GetComponent<plat::Rigidbody2D>()->Velocity().x, 3.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachObstacle, PhysicsKinematicCourse,
+INSTANTIATE_TEST_SUITE_P(PhysicsEachObstacle, PhysicsKinematicCourse,
                          testing::Values(CourseCase{"Dynamic", {BodyType::Dynamic, false}},
                                          CourseCase{"Kinematic", {BodyType::Kinematic, false}},
                                          CourseCase{"Static", {BodyType::Static, false}},
@@ -116,7 +116,7 @@ TEST_P(PhysicsGravity, OnlyDynamicBodiesThatScaleGravityFall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBody, PhysicsGravity,
+INSTANTIATE_TEST_SUITE_P(PhysicsEachBody, PhysicsGravity,
                          testing::Values(FallCase{"Dynamic", BodyType::Dynamic, 1.0f, true},
                                          FallCase{"DynamicWithoutGravity", BodyType::Dynamic, 0.0f, false},
                                          FallCase{"Kinematic", BodyType::Kinematic, 1.0f, false},
@@ -145,7 +145,7 @@ TEST_P(PhysicsTurning, AGlancingHitTurnsTheObjectUnlessItsRotationIsFrozen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrozenOrNot, PhysicsTurning, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PhysicsFrozenOrNot, PhysicsTurning, testing::Bool());
 
 TEST(PhysicsBodies, EachObjectHasOneBodyUntilItIsRemoved) {
   testing_support::SceneHarness harness({}, 0.02);

@@ -69,7 +69,7 @@ TEST_P(PhysicsScaledOutline, AnAreaCoversItsOutlineTimesTheWorldScale) {
   EXPECT_EQ(hearing.size(), scaleCase.heard ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOutline, PhysicsScaledOutline, testing::ValuesIn(kScaleCases),
+INSTANTIATE_TEST_SUITE_P(PhysicsEachOutline, PhysicsScaledOutline, testing::ValuesIn(kScaleCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PhysicsShapes, APolygonCoversItsOutlineNotItsBounds) {
@@ -150,7 +150,7 @@ TEST_P(PhysicsBadPolygon, IsLoggedOnceAndGivesNoArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachFault, PhysicsBadPolygon,
+    PhysicsEachFault, PhysicsBadPolygon,
     testing::Values(BadPolygon{"TwoPoints", {{0, 0}, {1, 0}}, "3 to 8 points needed"},
                     BadPolygon{"NinePoints",
                                {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0.5f, 0.5f}},

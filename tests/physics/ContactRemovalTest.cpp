@@ -69,7 +69,7 @@ TEST_P(PhysicsPendingContact, ACulpritInAnEarlierContactTakesAPendingContactAway
                                                      physics_test::Heard{food, "trigger", fish}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachInterference, PhysicsPendingContact,
+INSTANTIATE_TEST_SUITE_P(PhysicsEachInterference, PhysicsPendingContact,
                          testing::Values(Interference::Remove, Interference::Deactivate,
                                          Interference::SwitchOffCollider));
 

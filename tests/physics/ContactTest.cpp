@@ -68,7 +68,7 @@ TEST_P(PhysicsMeeting, BothSidesHearTheContactOnceWithTheOtherObject) {
               testing::UnorderedElementsAre(Heard{"mover", kind, "other"}, Heard{"other", kind, "mover"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfBody, PhysicsMeeting,
+INSTANTIATE_TEST_SUITE_P(PhysicsEachKindOfBody, PhysicsMeeting,
                          testing::Combine(testing::ValuesIn(kMeetings),
                                           testing::Values(Moves::ByTransform, Moves::ByVelocity)),
                          [](const auto& test) {
@@ -171,7 +171,7 @@ TEST_P(PhysicsAbsence, AnAbsentAreaReportsNothingAndReportsAgainWhenBack) {
                                                      Heard{"enemy", "trigger", "fish"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWay, PhysicsAbsence,
+INSTANTIATE_TEST_SUITE_P(PhysicsEachWay, PhysicsAbsence,
                          testing::Values(Absence::SwitchedOffCollider, Absence::InactiveObject,
                                          Absence::InactiveParent, Absence::NotSimulated,
                                          Absence::SwitchedOffRigidbody));
