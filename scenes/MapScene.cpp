@@ -190,7 +190,7 @@ void BuildMapScene(plat::Engine& engine) {
   play.OnClick(map, "GoToStageBtn");
   marker.playButton = &play;
   marker.hint = &kit::Text(engine, "chooseHint", nullptr, "Tap a stage to choose it", kit::TextStyle::SmallLight,
-                           Place{Anchor::Bottom(), {0.0f, -116.0f}, {400.0f, 28.0f}})
+                           Place{Anchor::Top(), {0.0f, 92.0f}, {400.0f, 28.0f}})
                      .gameObject();
 
   plat::Button& back = kit::RoundButton(engine, "backButton", nullptr, "icon_back", Place{Anchor::TopLeft(), {24.0f, 20.0f}, {80.0f, 85.0f}});
