@@ -29,6 +29,7 @@ class Component {
   const Clock& time() const;
 
   bool Enabled() const { return enabled_; }
+  bool Started() const { return started_; }  // its before-first-frame hook has run
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
   // Hooks.

@@ -106,23 +106,24 @@ void Engine::FlushRemovals() {
         if (component->created_) component->OnDestroy();
       }
     }
-    for (GameObject* object : doomed) Erase(*object);
+    // One sweep of the waiting lists per pass keeps removing many objects linear.
+    std::unordered_set<const Component*> gone;
+    for (GameObject* object : doomed) Erase(*object, gone);
+    auto isGone = [&gone](Component* component) { return gone.contains(component); };
+    std::erase_if(pendingStarts_, isGone);
+    std::erase_if(pendingCreates_, isGone);
     const std::unordered_set<GameObject*> erased(doomed.begin(), doomed.end());
     std::erase_if(objects_, [&erased](const auto& object) { return erased.contains(object.get()); });
   }
 }
 
-void Engine::Erase(GameObject& object) {
+void Engine::Erase(GameObject& object, std::unordered_set<const Component*>& gone) {
   for (const auto& system : systems_) system->ObjectRemoved(object);
-  std::unordered_set<const Component*> gone;
   for (const auto& component : object.components_) {
     invokes_.CancelAll(*component);
     routines_.StopAll(*component);
     gone.insert(component.get());
   }
-  auto isGone = [&gone](Component* component) { return gone.contains(component); };
-  std::erase_if(pendingStarts_, isGone);
-  std::erase_if(pendingCreates_, isGone);
   if (object.parent_) object.parent_->DetachChild(&object);
   for (GameObject* child : object.children_) child->parent_ = nullptr;
   object.children_.clear();

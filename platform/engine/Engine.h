@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -155,7 +156,7 @@ class Engine {
   void DispatchEvent(const InputEvent& event);
   void FlushRemovals();
   void MarkForRemoval(GameObject& object);
-  void Erase(GameObject& object);
+  void Erase(GameObject& object, std::unordered_set<const Component*>& gone);
   void ActivatePendingScene();
   void ReplaceScene(const std::string& name);
   bool IsFindable(const GameObject& object, bool includeInactive) const;
