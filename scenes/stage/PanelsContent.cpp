@@ -1,23 +1,19 @@
 #include "scenes/stage/PanelsContent.h"
 
-#include "core/EscKeyManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
-#include "platform/present/render/BoxBlurEffect.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
-#include "run/flow/PauseTheGame.h"
 #include "run/flow/PowerupManager.h"
 #include "run/flow/RanOutPanel.h"
 #include "run/flow/SlowDownTime.h"
 #include "run/flow/TimeScaleManager.h"
-#include "run/missions/MissionManager.h"
 #include "run/player/HealthbarScript.h"
 #include "run/player/PlayerManager.h"
 #include "scenes/kit/Widgets.h"
@@ -26,7 +22,6 @@ namespace scenes {
 namespace {
 
 using plat::Anchor;
-using plat::Vec2;
 using namespace kit;
 
 constexpr float kShieldSize = 1.8f;  // world units, centred on the fish

@@ -58,7 +58,8 @@ RanOutPanels AddRanOutPanels(plat::Engine& engine, plat::GameObject& finishPanel
 
 // The achievement popup and the MissionManager that fills it. In a run (`isGameplay`) the
 // manager also lists its missions on the pause panel, which the run builds and hands over with
-// AddRunPanels; the hall and the shop call this alone.
+// AddRunPanels; the hall and the shop call this alone, last in their build (a scene without a
+// sound source tagged "AudioMan" gets one).
 game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay);
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
@@ -42,9 +43,18 @@ void AnimateIn(plat::GameObject& board) {
       .Track(plat::ScaleOf(board), {{0.35, {1.0f, 1.0f}}, {0.42, {1.05f, 0.95f}}, {0.5, {1.0f, 1.0f}}});
 }
 
+// The shared sound source the achievement sound plays on; a menu scene without one gets one.
+void EnsureAudioMan(plat::Engine& engine) {
+  if (engine.FindWithTag("AudioMan", true) != nullptr) return;
+  plat::GameObject& sound = engine.CreateObject("AudioMan");
+  sound.SetTag("AudioMan");
+  sound.AddComponent<plat::SoundSource>();
+}
+
 }  // namespace
 
 game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
+  EnsureAudioMan(engine);
   plat::Image& face = Picture(engine, "achievementBoard", nullptr, UiArt("panel"),
                               {Anchor::Top(), {0.0f, kHiddenY}, {520.0f, 110.0f}});
   face.borders = {64.0f, 64.0f, 64.0f, 64.0f};
