@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Vec.h"
@@ -61,6 +62,8 @@ class Canvas {
   virtual void EndFrame() {}
   // Writes what has been drawn so far this frame into a PNG file; false when nothing was written.
   virtual bool SavePng(const std::filesystem::path& /*file*/) { return false; }
+  // Gets these pictures ready to draw, all at once (the Renderer asks when a scene begins).
+  virtual void Preload(std::span<const std::string> /*pictures*/) {}
 
   virtual Vec2 OutputSize() const = 0;
   // Pixel size of a baked picture; {0, 0} when it is unknown (always so on the null backend).

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,11 +36,21 @@ class PictureCache {
   PictureCache& operator=(const PictureCache&) = delete;
 
   const Picture& Find(std::string_view name);
+  // Loads the pictures not loaded yet, decoding them on several threads at once.
+  void Preload(std::span<const std::string> names);
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
 
  private:
-  Picture Load(std::string_view name) const;
+  struct Decoded {
+    SDL_Surface* argb = nullptr;
+    bool opaque = false;
+  };
+  // Reads and converts a picture file; safe on any thread.
+  static Decoded Decode(const std::filesystem::path& file);
+  // Makes the texture; on the drawing thread.
+  Picture Upload(std::string_view name, Decoded decoded) const;
+  std::filesystem::path FileOf(std::string_view name) const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;

@@ -7,6 +7,7 @@
 #include "platform/present/render/Camera.h"
 #include "platform/present/render/NullCanvas.h"
 #include "platform/present/render/Overlay.h"
+#include "platform/present/render/PictureCollector.h"
 #include "platform/present/render/WorldDrawable.h"
 
 namespace plat {
@@ -30,6 +31,7 @@ Renderer::~Renderer() = default;
 void Renderer::SetCanvas(std::unique_ptr<Canvas> canvas) {
   canvas_ = canvas ? std::move(canvas) : std::make_unique<NullCanvas>();
   drawing_ = dynamic_cast<NullCanvas*>(canvas_.get()) == nullptr;
+  sceneBegun_ = true;  // a new canvas has no picture loaded yet
 }
 
 void Renderer::AddOverlay(Overlay& overlay, int order) {
@@ -69,30 +71,42 @@ void Renderer::ObjectRemoved(GameObject& object) {
   std::erase_if(cameras_, [&object](const CameraEntry& entry) { return &entry.camera->gameObject() == &object; });
 }
 
+void Renderer::SceneChanged(Engine& /*engine*/) { sceneBegun_ = true; }
+
 void Renderer::Draw(Engine& /*engine*/) {
   if (!drawing_) {
     capture_.DropPending();
     return;
   }
-  Canvas& canvas = *canvas_;
   const Camera* camera = ActiveCamera();
+  if (sceneBegun_) {
+    sceneBegun_ = false;
+    PreloadPictures(camera);
+  }
+  Canvas& canvas = *canvas_;
   canvas.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
-  if (camera) DrawWorld(*camera);
-  for (const auto& entry : overlays_) entry.overlay->DrawOverlay(canvas);
+  DrawFrame(canvas, camera);
   capture_.WritePending(canvas);
   canvas.EndFrame();
 }
 
-void Renderer::DrawWorld(const Camera& camera) {
-  Canvas& canvas = *canvas_;
+void Renderer::PreloadPictures(const Camera* camera) {
+  PictureCollector collector(canvas_->OutputSize());
+  DrawFrame(collector, camera);
+  if (!collector.Pictures().empty()) canvas_->Preload(collector.Pictures());
+}
+
+void Renderer::DrawFrame(Canvas& canvas, const Camera* camera) {
   const Vec2 output = canvas.OutputSize();
-  if (output.x < 1.0f || output.y < 1.0f) return;  // a minimised window
-  const CameraView view = camera.View(output);
-  for (WorldDrawable* drawable : SortedDrawables()) {
-    if (drawable->DrawsNow()) drawable->DrawWorld(canvas, view);
+  if (camera && output.x >= 1.0f && output.y >= 1.0f) {  // nothing of the world in a minimised window
+    const CameraView view = camera->View(output);
+    for (WorldDrawable* drawable : SortedDrawables()) {
+      if (drawable->DrawsNow()) drawable->DrawWorld(canvas, view);
+    }
+    const auto* blur = camera->gameObject().GetComponent<BoxBlurEffect>();
+    if (blur && blur->Blurs()) canvas.BoxBlur(blur->iterations, blur->downsample);
   }
-  const auto* blur = camera.gameObject().GetComponent<BoxBlurEffect>();
-  if (blur && blur->Blurs()) canvas.BoxBlur(blur->iterations, blur->downsample);
+  for (const auto& entry : overlays_) entry.overlay->DrawOverlay(canvas);
 }
 
 }  // namespace plat

@@ -19,6 +19,9 @@ class WorldDrawable;
 // BoxBlurEffect asks for it, draws the overlays (the controls) in their order, writes any screen
 // capture that was asked for, and shows the frame.
 //
+// The first frame of a scene is first walked through without drawing, to learn every picture it
+// shows; the canvas then loads them all at once (in parallel) before the frame is drawn.
+//
 // It starts with a NullCanvas, on which it draws nothing at all (headless runs and tests); the
 // window runner gives it an SDL one. Components reach it as `engine.System<plat::Renderer>()`.
 class Renderer : public EngineSystem {
@@ -51,6 +54,7 @@ class Renderer : public EngineSystem {
 
   void Draw(Engine& engine) override;
   void ObjectRemoved(GameObject& object) override;
+  void SceneChanged(Engine& engine) override;
 
  private:
   struct OverlayEntry {
@@ -62,10 +66,12 @@ class Renderer : public EngineSystem {
     unsigned long long sequence;
   };
 
-  void DrawWorld(const Camera& camera);
+  void DrawFrame(Canvas& canvas, const Camera* camera);
+  void PreloadPictures(const Camera* camera);
 
   std::unique_ptr<Canvas> canvas_;
   bool drawing_ = false;
+  bool sceneBegun_ = true;
   ScreenCapture capture_;
   std::vector<OverlayEntry> overlays_;
   std::vector<WorldDrawable*> drawables_;

@@ -30,6 +30,7 @@ class SdlCanvas : public Canvas {
   void BeginFrame(Color background) override;
   void EndFrame() override;
   bool SavePng(const std::filesystem::path& file) override;
+  void Preload(std::span<const std::string> pictures) override { pictures_.Preload(pictures); }
 
   Vec2 OutputSize() const override;
   Vec2 PictureSize(std::string_view picture) override;

@@ -35,6 +35,11 @@ class RecordingCanvas : public plat::Canvas {
   void FillPolygon(std::span<const plat::Vec2>, plat::Color) override { calls.push_back("polygon"); }
   plat::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
   void DrawText(const plat::TextDraw& text) override { calls.push_back("text " + std::string(text.text)); }
+  void Preload(std::span<const std::string> pictures) override {
+    std::string line = "preload";
+    for (const auto& picture : pictures) line += " " + picture;
+    calls.push_back(line);
+  }
   bool SavePng(const std::filesystem::path& file) override {
     calls.push_back("png " + file.string());
     return true;

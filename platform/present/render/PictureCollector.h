@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/present/Canvas.h"
+
+namespace plat {
+
+// A canvas that draws nothing and writes down the name of every picture it is asked to draw,
+// once each, so that a frame can be walked through to learn what it will need. Every picture
+// seems to be 100x100 pixels, so that things sized by their picture still get as far as drawing.
+class PictureCollector : public Canvas {
+ public:
+  explicit PictureCollector(Vec2 outputSize) : outputSize_(outputSize) {}
+
+  const std::vector<std::string>& Pictures() const { return pictures_; }
+
+  Vec2 OutputSize() const override { return outputSize_; }
+  Vec2 PictureSize(std::string_view picture) override;
+  void DrawImage(const ImageDraw& image) override { Note(image.picture); }
+  void DrawImageRadial(const ImageDraw& image, float /*share*/) override { Note(image.picture); }
+  void FillRect(const Rect& /*rect*/, Color /*color*/) override {}
+  void FillPolygon(std::span<const Vec2> /*points*/, Color /*color*/) override {}
+  Vec2 MeasureText(std::string_view /*text*/, float size, bool /*bold*/) override { return {size, size}; }
+  void DrawText(const TextDraw& /*text*/) override {}
+  void BoxBlur(int /*iterations*/, int /*downsample*/) override {}
+
+ private:
+  void Note(std::string_view picture);
+
+  Vec2 outputSize_;
+  std::vector<std::string> pictures_;
+};
+
+}  // namespace plat
