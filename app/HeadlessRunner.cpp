@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/GameStart.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/HeadlessScreenshot.h"
-#include "scenes/Scenes.h"
 
 namespace app {
 namespace {
@@ -26,14 +26,7 @@ int RunHeadless(const RunOptions& options) {
   plat::EngineConfig config;
   if (options.seedGiven) config.seed = options.seed;
   plat::Engine engine(config);
-  scenes::RegisterScenes(engine);
-
-  const std::string first = options.scene.empty() ? scenes::StartScene() : options.scene;
-  if (!engine.HasScene(first)) {
-    std::fprintf(stderr, "driftscale: no scene named %s\n", first.c_str());
-    return 2;
-  }
-  engine.LoadScene(first);
+  if (!StartGame(engine, options, Backend::Headless)) return 2;
 
   // Every frame runs on the null canvas; only the last one is drawn when a screenshot is asked for.
   std::optional<plat::HeadlessScreenshot> screenshot;

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/GameStart.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SdlInputTranslator.h"
-#include "scenes/Scenes.h"
 
 namespace app {
 namespace {
@@ -81,16 +81,13 @@ class WindowGame {
     auto canvas = std::make_unique<plat::SdlCanvas>(renderer);
     canvas_ = canvas.get();
     engine_.System<plat::Renderer>().SetCanvas(std::move(canvas));
-    scenes::RegisterScenes(engine_);
   }
 
   ~WindowGame() { engine_.System<plat::Renderer>().SetCanvas(nullptr); }
 
-  bool Start(const std::string& scene) {
-    if (!engine_.HasScene(scene)) return false;
+  bool Start(const RunOptions& options) {
     engine_.input().Push(ResizedTo(OutputSize(renderer_)));
-    engine_.LoadScene(scene);
-    return true;
+    return StartGame(engine_, options, Backend::Window);
   }
 
   void Run(const RunOptions& options) {
@@ -172,11 +169,7 @@ int RunWindow(const RunOptions& options) {
     return 1;
   }
   WindowGame game(window.get(), renderer.get(), options);
-  const std::string first = options.scene.empty() ? scenes::StartScene() : options.scene;
-  if (!game.Start(first)) {
-    std::fprintf(stderr, "driftscale: no scene named %s\n", first.c_str());
-    return 2;
-  }
+  if (!game.Start(options)) return 2;
   game.Run(options);
   return 0;
 }
