@@ -1,0 +1,146 @@
+#include "scenes/stage/BossAndGunsContent.h"
+
+#include <array>
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/StageTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+#include "run/flow/GameplayProgression.h"
+#include "run/flow/PauseTheGame.h"
+#include "run/weapons/AudioManSound.h"
+#include "run/weapons/GunMechanism.h"
+#include "scenes/kit/Widgets.h"
+#include "scenes/stage/StageData.h"
+
+namespace scenes {
+namespace {
+
+using kit::Place;
+using kit::TextStyle;
+using plat::Anchor;
+
+constexpr int kWarningOrder = 250;
+constexpr int kTutorialOrder = 300;
+constexpr plat::Vec3 kBossHome{5.4f, 0.4f, 0.0f};     // where each boss is made, on the right
+constexpr plat::Vec3 kChargeEnd{-3.4f, 0.3f, 0.0f};   // "attackPos": just in front of the fish, at z = 0
+constexpr int kSceneBossDistance = 80;
+constexpr plat::Color kDangerRed{0.9f, 0.22f, 0.27f, 1.0f};
+
+// The bosses in the order the progression draws from; each stage leads with a boss of its own, and
+// the last entry only ever comes as the first boss of the very first run.
+constexpr std::array<const char*, 5> kBossOrder{"Fangtooth", "bumbBumb", "grunge", "kampang", "Squid"};
+
+int StageNumber(const StageData& stage) {
+  const game::StageInfo* info = game::StageTable::FindByScene(stage.scene);
+  return info ? info->number : 1;
+}
+
+bool FirstRun() {
+  if (!game::GlobalManager::Instance || !game::GlobalManager::Instance->DATA) return false;
+  const SaveData* save = game::GlobalManager::Instance->DATA->SaveData();
+  return save && save->isFirstTimeOpen;
+}
+
+void AddMeter(plat::Engine& engine, game::GameplayProgression& progression) {
+  progression.MeterText = &kit::Text(engine, "MeterText", nullptr, "0 M", TextStyle::BigNumber, {Anchor::Top(), {0.0f, 14.0f}, {300.0f, 60.0f}});
+  plat::GameObject& next = kit::Element(engine, "NextBoss", nullptr, {Anchor::Top(), {0.0f, 72.0f}, {150.0f, 36.0f}});
+  kit::Picture(engine, "icon", &next, kit::UiArt("icon_boss"), {Anchor::Left(), {0.0f, 0.0f}, {34.0f, 34.0f}}).catchPresses = false;
+  plat::Label& distance = kit::Text(engine, "meetBossTx", &next, "", TextStyle::ButtonLabel, {Anchor::Left(), {42.0f, 0.0f}, {108.0f, 36.0f}});
+  distance.align = plat::TextAlign::Left;
+  distance.text = std::to_string(FirstRun() ? game::GameplayProgression::kFirstRunBossAt : kSceneBossDistance);
+  progression.meetBossTx = &distance;
+}
+
+// The warning shown while a boss is announced; it pulses on real time (the game may be stopped).
+plat::GameObject& AddBossWarning(plat::Engine& engine) {
+  plat::GameObject& panel = kit::Element(engine, "BossBattlePanel", nullptr, {Anchor::Centre(), {0.0f, -70.0f}, {660.0f, 132.0f}});
+  panel.GetComponent<plat::UiRect>()->order = kWarningOrder;
+  plat::Image& plate = kit::Picture(engine, "plate", &panel, kit::UiArt("panel"), {Anchor::Stretch(), {}, {}});
+  plate.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  plate.borderScale = 0.5f;
+  plate.color = kDangerRed;
+  plate.catchPresses = false;
+  kit::Picture(engine, "icon", &panel, kit::UiArt("icon_boss"), {Anchor::Left(), {36.0f, 0.0f}, {84.0f, 84.0f}}).catchPresses = false;
+  kit::Text(engine, "title", &panel, "BOSS INCOMING!", TextStyle::Title, {Anchor::Centre(), {46.0f, -16.0f}, {500.0f, 50.0f}});
+  kit::Text(engine, "hint", &panel, "Eat fish to charge your guns, then tap them to fire", TextStyle::SmallLight,
+            {Anchor::Centre(), {46.0f, 28.0f}, {520.0f, 30.0f}});
+  auto& animator = panel.AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState("warnIn")
+      .At(0.0, plat::Do(animator, [&engine] { game::PlayOnAudioMan(engine, "boss_warning"); }))
+      .Track(plat::ScaleOf(panel), {{0.0, {0.2f, 0.2f}}, {0.2, {1.12f, 1.12f}}, {0.3, {1.0f, 1.0f}}})
+      .Then("warnPulse");
+  animator.AddState("warnPulse")
+      .Track(plat::ScaleOf(panel), {{0.0, {1.0f, 1.0f}}, {0.35, {1.06f, 1.06f}}, {0.7, {1.0f, 1.0f}}})
+      .Loop();
+  animator.defaultState = "warnIn";
+  panel.SetActive(false);
+  return panel;
+}
+
+void AddTutorialLine(plat::Engine& engine, plat::GameObject& panel, float y, const std::string& icon, const std::string& text) {
+  kit::Picture(engine, "icon", &panel, icon, {Anchor::TopLeft(), {46.0f, y}, {52.0f, 52.0f}});
+  plat::Label& line = kit::Text(engine, "line", &panel, text, TextStyle::Body, {Anchor::TopLeft(), {112.0f, y}, {470.0f, 52.0f}});
+  line.align = plat::TextAlign::Left;
+}
+
+// The first run's how-to, over a dimmed screen. Its control hides it and lets the game run again
+// (and drops the pending stop when the player is quicker than the half second before it).
+plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& progression) {
+  plat::Image& dim = kit::ScreenCover(engine, "TutorialPanel", kit::palette::kDim, kTutorialOrder);
+  plat::GameObject& cover = dim.gameObject();
+  plat::GameObject& panel = kit::Panel(engine, "panel", &cover, {Anchor::Centre(), {0.0f, 14.0f}, {640.0f, 430.0f}}, "How to play");
+  AddTutorialLine(engine, panel, 58.0f, kit::UiArt("icon_hand"), "Hold to swim up, let go to sink");
+  AddTutorialLine(engine, panel, 124.0f, "art/swimmer/food_minnow", "Eat small fish to fill your gun gauges");
+  AddTutorialLine(engine, panel, 190.0f, kit::UiArt("icon_boss"), "When a boss comes, tap a gun to fire");
+  AddTutorialLine(engine, panel, 256.0f, kit::UiArt("icon_rocket"), "The rocket button fires a homing rocket");
+  plat::Button& close = kit::WideButton(engine, "close", &panel, "Got it!", kit::ButtonColor::Green,
+                                        {Anchor::Bottom(), {0.0f, -30.0f}, {220.0f, 64.0f}}, "icon_check");
+  close.OnClick([&cover, &progression] {
+    progression.CancelInvoke("PauseTheGameTutorial");
+    cover.SetActive(false);
+    if (progression.pauseTheGameObj) progression.pauseTheGameObj->ResumeTheGame();
+  });
+  return cover;
+}
+
+void AddBosses(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
+  const auto lead = static_cast<std::size_t>(StageNumber(stage) - 1);
+  for (std::size_t i = 0; i < kBossOrder.size(); ++i) {
+    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()]));
+  }
+  plat::GameObject& home = engine.CreateObject("BossPosition");
+  home.transform().position = kBossHome;
+  progression.BossPosition = &home;
+  plat::GameObject& chargeEnd = engine.CreateObject("attackPos");
+  chargeEnd.SetTag("attackPos");
+  chargeEnd.transform().position = kChargeEnd;
+}
+
+}  // namespace
+
+void AddProgressionContent(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
+  AddMeter(engine, progression);
+  progression.MeetBossAt = kSceneBossDistance;
+  progression.BossBattlePanel = &AddBossWarning(engine);
+  progression.TutorialPanel = &AddTutorial(engine, progression);
+  AddBosses(engine, stage, progression);
+}
+
+void AddBossAndGuns(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression,
+                    plat::GameObject& fish) {
+  if (auto* guns = fish.GetComponent<game::GunMechanism>()) {
+    AddFishGuns(engine, *guns);
+    AddGunSlots(engine, *guns, progression);
+  }
+  AddProgressionContent(engine, stage, progression);
+}
+
+}  // namespace scenes
