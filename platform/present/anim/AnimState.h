@@ -21,7 +21,8 @@ namespace plat {
 //       .AtEnd(SetTo(EnabledOf(trigger), false));
 //
 // The clip is as long as its last key or moment. Tracks write absolute values (positions,
-// scales and rotations are the object's local ones, a control's place its anchored offset).
+// scales and rotations are the object's local ones, a control's place its anchored offset);
+// switches such as shown/hidden and on/off are moments (At, AtEnd with SetTo), not tracks.
 // A looping state starts over at its end and never ends; a state that ends holds its last pose,
 // runs its end actions in order and then plays its next state, if it names one.
 class AnimState {

@@ -14,8 +14,10 @@ namespace plat {
 // none, so size is the size); the element's `pivot` (shares of its own size) lands on the anchor
 // point moved by `offset`. The pivot is also the point the element scales and turns about.
 //
-// The object's transform scale and rotation scale and turn the element (the pressed look and the
-// animations use them); its transform position is not used. Elements are drawn parent first, then
+// The object's transform scale scales the element and its children (the pressed look and the
+// animations use it); its transform rotation turns the element's own whole or radial picture
+// (the spin wheel's arrow), not its texts, children or press area; its transform position is
+// not used. Elements are drawn parent first, then
 // children in sibling order; `order` moves an element before (lower) or after (higher) its
 // siblings, or among the top elements. Inactive objects are neither drawn nor pressed.
 class UiRect : public Component {

@@ -133,12 +133,16 @@ void UiSystem::Release(const Held& held, Vec2 at, const UiScreen& screen) {
 
 void UiSystem::Focus(TextInput* input) {
   TextInput* previous = FocusedInput();
-  if (previous == input) return;
-  if (previous) previous->SetFocused(false);
-  focused_ = input;
-  focusedObject_ = input ? ObjectRef(&input->gameObject()) : ObjectRef();
-  if (input) input->SetFocused(true);
-  if ((previous != nullptr) != (input != nullptr)) ShowTextKeyboard(input != nullptr);
+  if (previous != input) {
+    if (previous) previous->SetFocused(false);
+    focused_ = input;
+    focusedObject_ = input ? ObjectRef(&input->gameObject()) : ObjectRef();
+    if (input) input->SetFocused(true);
+  }
+  if (keyboardShown_ != (input != nullptr)) {
+    keyboardShown_ = input != nullptr;
+    ShowTextKeyboard(keyboardShown_);
+  }
 }
 
 TextInput* UiSystem::FocusedInput() const {

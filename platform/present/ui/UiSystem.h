@@ -75,6 +75,7 @@ class UiSystem : public EngineSystem, public Overlay {
   Held held_;
   ObjectRef focusedObject_;
   TextInput* focused_ = nullptr;
+  bool keyboardShown_ = false;
 };
 
 }  // namespace plat
