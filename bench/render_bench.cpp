@@ -1,6 +1,6 @@
 // One frame drawn with SDL's software renderer at 1280x720, as a headless screenshot or a
-// machine without a graphics driver draws it: three full-screen stage layers, 200 sprites and a
-// dozen text labels, one of which changes every frame (a counting display). Also the same frame
+// machine without a graphics driver draws it: three full-screen stage layers, the water surface,
+// 200 sprites and a dozen text labels, one of which changes every frame (a counting display). Also the same frame
 // with the pause blur (over a still world, as when paused, and over a moving one), and the first
 // frame of a fresh canvas, which loads every texture.
 
@@ -19,6 +19,7 @@
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SpriteRenderer.h"
+#include "platform/present/render/WaterSurface.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ class SoftwareScene {
     for (const char* layer : {"far", "mid", "near"}) {
       AddSprite(std::string("art/stage/portofsouthampton/") + layer, {0.0f, 0.0f}, 1.2f);
     }
+    auto& water = engine_.CreateObject("water");
+    water.transform().position = {0.0f, 2.4f, 0.0f};
+    water.AddComponent<plat::WaterSurface>().depth = 1.2f;
     static constexpr const char* kPictures[] = {"art/swimmer/food_sardine", "art/swimmer/enemy_piranha",
                                                 "art/pickup/coin", "art/world/bubble", "art/fish/fishyboy_body"};
     for (int i = 0; i < 200; ++i) {

@@ -50,12 +50,12 @@ void Renderer::AddDrawable(WorldDrawable& drawable) {
   drawables_.push_back(&drawable);
 }
 
-void Renderer::AddCamera(Camera& camera) { cameras_.push_back({&camera, nextSequence_++}); }
+void Renderer::AddCamera(Camera& camera) { cameras_.push_back(&camera); }
 
 Camera* Renderer::ActiveCamera() const {
   Camera* best = nullptr;
-  for (const auto& entry : cameras_) {
-    if (entry.camera->IsOn() && (!best || entry.camera->depth >= best->depth)) best = entry.camera;
+  for (Camera* camera : cameras_) {
+    if (camera->IsOn() && (!best || camera->depth >= best->depth)) best = camera;
   }
   return best;
 }
@@ -68,7 +68,7 @@ std::span<WorldDrawable* const> Renderer::SortedDrawables() {
 
 void Renderer::ObjectRemoved(GameObject& object) {
   std::erase_if(drawables_, [&object](const WorldDrawable* drawable) { return &drawable->gameObject() == &object; });
-  std::erase_if(cameras_, [&object](const CameraEntry& entry) { return &entry.camera->gameObject() == &object; });
+  std::erase_if(cameras_, [&object](const Camera* camera) { return &camera->gameObject() == &object; });
 }
 
 void Renderer::SceneChanged(Engine& /*engine*/) { sceneBegun_ = true; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -61,10 +62,6 @@ class Renderer : public EngineSystem {
     Overlay* overlay;
     int order;
   };
-  struct CameraEntry {
-    Camera* camera;
-    unsigned long long sequence;
-  };
 
   void DrawFrame(Canvas& canvas, const Camera* camera);
   void PreloadPictures(const Camera* camera);
@@ -76,8 +73,8 @@ class Renderer : public EngineSystem {
   std::vector<OverlayEntry> overlays_;
   std::vector<WorldDrawable*> drawables_;
   std::vector<WorldDrawable*> sorted_;
-  std::vector<CameraEntry> cameras_;
-  unsigned long long nextSequence_ = 0;
+  std::vector<Camera*> cameras_;  // in the order they were made
+  std::uint64_t nextSequence_ = 0;
 };
 
 }  // namespace plat
