@@ -10,6 +10,8 @@
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SdlInputTranslator.h"
+#include "platform/present/ui/TextEntry.h"
+#include "platform/present/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -120,6 +122,7 @@ class WindowGame {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvas_->DropTextures();
+      if (plat::ForwardTextEntry(engine_.System<plat::UiSystem>(), event)) continue;  // typing into a field
       input_.SetSizes(WindowSize(window_), OutputSize(renderer_));
       const auto translated = input_.Translate(event);
       if (!translated) continue;
