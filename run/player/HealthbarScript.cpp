@@ -8,6 +8,7 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/GameplayProgression.h"
+#include "run/flow/RanOutPanel.h"
 
 namespace game {
 namespace {
@@ -90,11 +91,14 @@ plat::Routine HealthbarScript::HideRedBloodAfterExit() {
 void HealthbarScript::RanOutHealth() {
   plat::Log("ranouthealth");
   if (ranOutHealthCalled) return;
-  // The panels themselves (and their DoActive) come with the pause and ran-out panels.
   plat::GameObject* panel = nullptr;
   if (RandomizeHealth == 2) panel = RanOutPanelBuy.Get();
   if (RandomizeHealth == 1) panel = RanOutPanelAds.Get();
-  if (panel) panel->SetActive(true);
+  if (panel) {
+    panel->SetActive(true);
+    // The panel stops the run behind it.
+    if (auto* ranOut = panel->GetComponent<RanOutPanel>()) ranOut->DoActive();
+  }
   plat::Log("ranOutActive");
   ranOutHealthCalled = true;
 }

@@ -18,8 +18,8 @@ using plat::Anchor;
 using namespace kit;
 
 constexpr int kPopupOrder = 900;  // over every panel, the finish panel included
-constexpr float kHiddenY = -150.0f;
-constexpr float kShownY = 18.0f;
+constexpr float kHiddenY = -180.0f;
+constexpr float kShownY = 44.0f;  // the title ribbon pokes out above it
 
 plat::Label& PopupText(plat::Engine& engine, plat::GameObject& board, const char* name, float x, float width) {
   plat::Label& label = Text(engine, name, &board, "", TextStyle::Body, {Anchor::Left(), {x, 10.0f}, {width, 80.0f}});
@@ -55,24 +55,20 @@ void EnsureAudioMan(plat::Engine& engine) {
 
 game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
   EnsureAudioMan(engine);
-  plat::Image& face = Picture(engine, "achievementBoard", nullptr, UiArt("panel"),
-                              {Anchor::Top(), {0.0f, kHiddenY}, {520.0f, 110.0f}});
-  face.borders = {64.0f, 64.0f, 64.0f, 64.0f};
-  face.borderScale = 0.5f;
-  face.catchPresses = false;
-  plat::GameObject& board = face.gameObject();
+  plat::GameObject& board = Panel(engine, "achievementBoard", nullptr, {Anchor::Top(), {0.0f, kHiddenY}, {540.0f, 104.0f}},
+                                  "Goal reached!");
+  board.GetComponent<plat::Image>()->catchPresses = false;
   board.GetComponent<plat::UiRect>()->order = kPopupOrder;
   board.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.0f};
-  Text(engine, "heading", &board, "Goal reached!", TextStyle::SmallLight, {Anchor::Top(), {0.0f, -4.0f}, {300.0f, 28.0f}});
   AnimateIn(board);
 
   auto& missions = board.AddComponent<game::MissionManager>();
   missions.isGameplay = isGameplay;
   missions.achievementSFX = "achievement";
   missions.achievementBoard = &board;
-  missions.missionImg = &Picture(engine, "icon", &board, "", {Anchor::Left(), {62.0f, 10.0f}, {72.0f, 60.0f}}).gameObject();
-  missions.missionTextImg = &PopupText(engine, board, "textImg", 112.0f, 380.0f);
-  missions.missionTextImgMultiline = &PopupText(engine, board, "textImgMultiline", 112.0f, 380.0f);
+  missions.missionImg = &Picture(engine, "icon", &board, "", {Anchor::Left(), {30.0f, 8.0f}, {72.0f, 60.0f}}).gameObject();
+  missions.missionTextImg = &PopupText(engine, board, "textImg", 118.0f, 390.0f);
+  missions.missionTextImgMultiline = &PopupText(engine, board, "textImgMultiline", 118.0f, 390.0f);
   missions.missionText = &Text(engine, "text", &board, "", TextStyle::Body, {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
   missions.missionTextMultiline = &Text(engine, "textMultiline", &board, "", TextStyle::Body,
                                         {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});

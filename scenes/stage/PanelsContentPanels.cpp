@@ -77,10 +77,13 @@ MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int ind
   const float y = 112.0f + static_cast<float>(index) * 66.0f;
   plat::GameObject& row = Element(engine, "mission" + std::to_string(index + 1), &panel,
                                   {Anchor::Top(), {0.0f, y}, {540.0f, 58.0f}});
-  Picture(engine, "plate", &row, UiArt("panel"), {Anchor::Stretch(), {}, {}}).color = {0.95f, 0.87f, 0.69f, 1.0f};
+  plat::Image& plate = Picture(engine, "plate", &row, UiArt("panel"), {Anchor::Stretch(), {}, {}});
+  plate.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  plate.borderScale = 0.3f;
+  plate.color = {0.96f, 0.9f, 0.76f, 1.0f};
   MissionRow made;
-  made.icon = &Picture(engine, "icon", &row, "", {Anchor::Left(), {34.0f, 0.0f}, {46.0f, 46.0f}});
-  made.text = &Text(engine, "text", &row, "", TextStyle::Body, {Anchor::Left(), {68.0f, 0.0f}, {400.0f, 58.0f}});
+  made.icon = &Picture(engine, "icon", &row, "", {Anchor::Left(), {20.0f, 0.0f}, {56.0f, 42.0f}});
+  made.text = &Text(engine, "text", &row, "", TextStyle::Body, {Anchor::Left(), {88.0f, 0.0f}, {390.0f, 58.0f}});
   made.text->gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
   made.text->align = plat::TextAlign::Left;
   made.check = &Picture(engine, "check", &row, UiArt("icon_star_empty"), {Anchor::Right(), {-30.0f, 0.0f}, {42.0f, 42.0f}});
@@ -127,7 +130,7 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
   plat::Button& resume = WideButton(engine, "resumeBtn", pause.panel, "Resume", ButtonColor::Green, BottomButton(125.0f), "icon_play");
   resume.OnClick(pauser, "Resume");
   auto* escKey = engine.FindComponent<game::EscKeyManager>();
-  plat::Button& map = WideButton(engine, "mapBtn", pause.panel, "Map", ButtonColor::Orange, BottomButton(-125.0f), "icon_map");
+  plat::Button& map = WideButton(engine, "pauseMapBtn", pause.panel, "Map", ButtonColor::Orange, BottomButton(-125.0f), "icon_map");
   if (escKey != nullptr) {
     map.OnClick(*escKey, "GotoMap");
     escKey->pausePanel = pause.root;
@@ -142,34 +145,43 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
 }
 
 plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host) {
-  const PopupPanel finish = MakePopupPanel(engine, "GameOverPanel", kFinishOrder, {640.0f, 440.0f}, "Run over", "game_over");
+  const PopupPanel finish = MakePopupPanel(engine, "GameOverPanel", kFinishOrder, {640.0f, 400.0f}, "Run over", "game_over");
+  finish.panel->GetComponent<plat::UiRect>()->offset = {0.0f, 44.0f};  // clear of the goal popup above
   auto& results = finish.root->AddComponent<game::FinishedPanel>();
   results.fadeToBlack = host.fade;
   results.audioSource = host.music;
 
-  plat::Image& distanceIcon = Picture(engine, "distanceIcon", finish.panel, UiArt("icon_distance"),
-                                      {Anchor::Top(), {-150.0f, 100.0f}, {64.0f, 64.0f}});
-  distanceIcon.catchPresses = false;
-  results.DistanceText = &Text(engine, "distance", finish.panel, "0m", TextStyle::BigNumber,
-                               {Anchor::Top(), {40.0f, 100.0f}, {300.0f, 72.0f}});
-  const char* icons[] = {"icon_boss", "icon_coin", "icon_duck"};
-  plat::Label** texts[] = {&results.BossKilledText, &results.CoinCollectedText, &results.DuckCollectedText};
+  plat::GameObject& distance = Element(engine, "distance", finish.panel, {Anchor::Top(), {0.0f, 60.0f}, {260.0f, 76.0f}});
+  Picture(engine, "icon", &distance, UiArt("icon_distance"), {Anchor::Left(), {0.0f, 0.0f}, {60.0f, 60.0f}});
+  results.DistanceText = &Text(engine, "metres", &distance, "0m", TextStyle::BigNumber, {Anchor::Left(), {76.0f, 0.0f}, {190.0f, 76.0f}});
+  results.DistanceText->gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
+  results.DistanceText->align = plat::TextAlign::Left;
+
+  struct Tally {
+    const char* icon;
+    const char* caption;
+    plat::Label** text;
+  };
+  const Tally tallies[] = {{"icon_boss", "bosses", &results.BossKilledText},
+                           {"icon_coin", "coins", &results.CoinCollectedText},
+                           {"icon_duck", "ducks", &results.DuckCollectedText}};
   for (int i = 0; i < 3; ++i) {
-    const float x = -180.0f + static_cast<float>(i) * 180.0f;
-    plat::GameObject& tally = Element(engine, std::string("tally") + icons[i], finish.panel,
-                                      {Anchor::Top(), {x, 200.0f}, {160.0f, 64.0f}});
-    Picture(engine, "icon", &tally, UiArt(icons[i]), {Anchor::Left(), {24.0f, 0.0f}, {48.0f, 48.0f}});
-    plat::Label& number = Text(engine, "number", &tally, "0", TextStyle::Hud, {Anchor::Right(), {-8.0f, 0.0f}, {90.0f, 64.0f}});
+    const float x = -190.0f + static_cast<float>(i) * 190.0f;
+    plat::GameObject& tally = Element(engine, std::string("tally_") + tallies[i].caption, finish.panel,
+                                      {Anchor::Top(), {x, 160.0f}, {170.0f, 84.0f}});
+    Picture(engine, "icon", &tally, UiArt(tallies[i].icon), {Anchor::TopLeft(), {18.0f, 4.0f}, {50.0f, 50.0f}});
+    plat::Label& number = Text(engine, "number", &tally, "0", TextStyle::Hud, {Anchor::TopLeft(), {78.0f, 4.0f}, {90.0f, 50.0f}});
     number.align = plat::TextAlign::Left;
-    *texts[i] = &number;
+    Text(engine, "caption", &tally, tallies[i].caption, TextStyle::Small, {Anchor::Bottom(), {0.0f, 0.0f}, {170.0f, 26.0f}});
+    *tallies[i].text = &number;
   }
   const float buttonY = -34.0f;
   const Vec2 size{180.0f, 64.0f};
-  plat::Button& again = WideButton(engine, "againBtn", finish.panel, "Again", ButtonColor::Green,
+  plat::Button& again = WideButton(engine, "finishAgainBtn", finish.panel, "Again", ButtonColor::Green,
                                    {Anchor::Bottom(), {-200.0f, buttonY}, size}, "icon_next");
-  plat::Button& map = WideButton(engine, "mapBtn", finish.panel, "Map", ButtonColor::Orange,
+  plat::Button& map = WideButton(engine, "finishMapBtn", finish.panel, "Map", ButtonColor::Orange,
                                  {Anchor::Bottom(), {0.0f, buttonY}, size}, "icon_map");
-  plat::Button& hall = WideButton(engine, "hallBtn", finish.panel, "Hall", ButtonColor::Orange,
+  plat::Button& hall = WideButton(engine, "finishHallBtn", finish.panel, "Hall", ButtonColor::Orange,
                                   {Anchor::Bottom(), {200.0f, buttonY}, size}, "icon_home");
   again.OnClick([&results, stage = host.stageText] { results.ButtonClicked(stage); });
   map.OnClick([&results] { results.ButtonClicked("map"); });
@@ -181,35 +193,35 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
 RanOutPanels AddRanOutPanels(plat::Engine& engine, plat::GameObject& finishPanel) {
   const PopupPanel notEnough = MakePopupPanel(engine, "RanOutOfCoin", kNotEnoughOrder, {520.0f, 320.0f},
                                               "Not enough coins", "not_enough", 0.3f);
-  BodyText(engine, *notEnough.panel, "A revive costs 500 coins.", 70.0f, 440.0f);
+  BodyText(engine, *notEnough.panel, "A revive costs 500 coins.\nTake more coins on your runs!", 74.0f, 440.0f);
   auto& freeCoins = notEnough.root->AddComponent<game::RanOutOfCoinAds>();
-  plat::Button& video = WideButton(engine, "freeCoinBtn", notEnough.panel, "Free", ButtonColor::Green,
-                                   {Anchor::Bottom(), {-105.0f, -34.0f}, {190.0f, 64.0f}}, "icon_video");
+  plat::Button& video = WideButton(engine, "freeCoinBtn", notEnough.panel, "Free coins", ButtonColor::Green,
+                                   {Anchor::Bottom(), {-110.0f, -34.0f}, {210.0f, 64.0f}}, "icon_video");
   freeCoins.freeCoinAds = &video;
   video.OnClick(freeCoins, "getFreeCoin");
-  plat::Button& ok = WideButton(engine, "okBtn", notEnough.panel, "OK", ButtonColor::Orange,
-                                {Anchor::Bottom(), {105.0f, -34.0f}, {190.0f, 64.0f}});
+  plat::Button& ok = WideButton(engine, "notEnoughOkBtn", notEnough.panel, "OK", ButtonColor::Orange,
+                                {Anchor::Bottom(), {110.0f, -34.0f}, {190.0f, 64.0f}});
   plat::GameObject* notEnoughRoot = notEnough.root;
   ok.OnClick([notEnoughRoot] { notEnoughRoot->SetActive(false); });
 
   RanOutPanels made;
-  const PopupPanel buy = MakePopupPanel(engine, "RanOutPanelBuy", kRanOutOrder, {600.0f, 380.0f}, "Out of health!", "panel_open");
+  const PopupPanel buy = MakePopupPanel(engine, "RanOutPanelBuy", kRanOutOrder, {600.0f, 350.0f}, "Out of health!", "panel_open");
   buy.root->SetTag("RanOutPanelBuy");
   made.buy = &buy.root->AddComponent<game::RanOutPanel>();
-  Picture(engine, "heart", buy.panel, UiArt("icon_health"), {Anchor::Top(), {0.0f, 96.0f}, {84.0f, 84.0f}});
-  BodyText(engine, *buy.panel, "Revive with 50 health for 500 coins?", 156.0f);
-  plat::Button& revive = WideButton(engine, "buyBtn", buy.panel, "500", ButtonColor::Green, BottomButton(125.0f), "icon_coin");
-  plat::Button& decline = WideButton(engine, "noBtn", buy.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
+  Picture(engine, "heart", buy.panel, UiArt("icon_health"), {Anchor::Top(), {0.0f, 62.0f}, {84.0f, 84.0f}});
+  BodyText(engine, *buy.panel, "Revive with 50 health for 500 coins?", 164.0f);
+  plat::Button& revive = WideButton(engine, "reviveBuyBtn", buy.panel, "500", ButtonColor::Green, BottomButton(125.0f), "icon_coin");
+  plat::Button& decline = WideButton(engine, "reviveDeclineBtn", buy.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
   revive.OnClick(*made.buy, "BuyHealth");
   decline.OnClick(*made.buy, "RefuseHealthBuy");
 
-  const PopupPanel free = MakePopupPanel(engine, "RanOutPanelFree", kRanOutOrder, {600.0f, 380.0f}, "Out of health!", "panel_open");
+  const PopupPanel free = MakePopupPanel(engine, "RanOutPanelFree", kRanOutOrder, {600.0f, 350.0f}, "Out of health!", "panel_open");
   free.root->SetTag("RanOutPanelFree");
   made.free = &free.root->AddComponent<game::RanOutPanel>();
-  Picture(engine, "video", free.panel, UiArt("icon_video"), {Anchor::Top(), {0.0f, 96.0f}, {84.0f, 84.0f}});
-  BodyText(engine, *free.panel, "Watch a video to revive with 50 health?", 156.0f);
-  plat::Button& watch = WideButton(engine, "watchBtn", free.panel, "Watch", ButtonColor::Green, BottomButton(125.0f), "icon_video");
-  plat::Button& refuse = WideButton(engine, "noBtn", free.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
+  Picture(engine, "video", free.panel, UiArt("icon_video"), {Anchor::Top(), {0.0f, 62.0f}, {84.0f, 84.0f}});
+  BodyText(engine, *free.panel, "Watch a video to revive with 50 health?", 164.0f);
+  plat::Button& watch = WideButton(engine, "freeWatchBtn", free.panel, "Watch", ButtonColor::Green, BottomButton(125.0f), "icon_video");
+  plat::Button& refuse = WideButton(engine, "freeDeclineBtn", free.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
   watch.OnClick(*made.free, "ShowHealthRewardedAds");
   refuse.OnClick(*made.free, "RefuseHealthAds");
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "run/flow_panels/FlowFixture.h"
+
+namespace {
+
+using flow_test::FlowFixture;
+
+// The run's three missions on the pause panel and their checks.
+class RunMissions : public FlowFixture {
+ protected:
+  RunMissions() { BuildRun(); }
+
+  void List(int first, int second, int third) {
+    missions_->RandomMission1 = first;
+    missions_->RandomMission2 = second;
+    missions_->RandomMission3 = third;
+    missions_->mission1ImgObj->SetActive(true);  // as built: the run's own draw may have hidden them
+    missions_->mission3ImgObj->SetActive(true);
+    missions_->initializeGameplayMission();
+  }
+  bool Checked(const plat::Image* check) const { return check->picture == missions_->checkGreen; }
+};
+
+TEST_F(RunMissions, TheListShowsTextsAndIconsAndHidesMissingIcons) {
+  List(14, 0, 28);
+  EXPECT_EQ(missions_->Mission1PauseText->text, "beat 25 enemies");
+  EXPECT_EQ(missions_->Mission2PauseText->text, "played one game");
+  EXPECT_EQ(missions_->Mission3PauseText->text, "purchased mang-o shooter");
+  EXPECT_FALSE(missions_->mission1ImgObj->ActiveSelf());
+  EXPECT_TRUE(missions_->mission3ImgObj->ActiveSelf());
+  EXPECT_EQ(missions_->Mission3Img->picture, missions_->mangoshooterSprite);
+}
+
+TEST_F(RunMissions, AGoalReachedDuringTheRunChecksItsListedMission) {
+  List(5, 9, 18);
+  Record().fishAte = 50;
+  Frames(1);
+  EXPECT_FALSE(Checked(missions_->Mission1Check));
+  EXPECT_TRUE(Checked(missions_->Mission2Check));
+  EXPECT_FALSE(Checked(missions_->Mission3Check));
+}
+
+TEST_F(RunMissions, TheSameGoalListedTwiceIsCheckedAtItsFirstPlaceOnly) {
+  List(9, 5, 9);
+  Record().fishAte = 50;
+  Frames(1);
+  EXPECT_TRUE(Checked(missions_->Mission1Check));
+  EXPECT_FALSE(Checked(missions_->Mission3Check));
+}
+
+// Mission 29 can be listed but has no rule; a goal done before the run is never checked.
+TEST_F(RunMissions, NeitherMissionTwentyNineNorAGoalDoneBeforeTheRunIsChecked) {
+  Record().playedonegame = true;
+  List(29, 0, 29);
+  Record().gamePlayed = 1;
+  Record().plasmaGunUnlocked = true;
+  RealSeconds(1.0);
+  EXPECT_FALSE(Checked(missions_->Mission1Check));
+  EXPECT_FALSE(Checked(missions_->Mission2Check));
+  EXPECT_FALSE(Checked(missions_->Mission3Check));
+}
+
+}  // namespace
