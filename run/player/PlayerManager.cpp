@@ -75,7 +75,14 @@ T* ComponentOnTag(const plat::Engine& engine, std::string_view tag) {
   return object ? object->GetComponent<T>() : nullptr;
 }
 
+const FishIdentity* IdentityOf(std::string_view fishName) {
+  const auto* identity = std::find_if(kFishIdentities.begin(), kFishIdentities.end(),
+                                      [fishName](const FishIdentity& fish) { return fish.name == fishName; });
+  return identity == kFishIdentities.end() ? nullptr : identity;
+}
+
 }  // namespace
+
 
 PlayerManager::PlayerManager() {
   DefineOperation("UpdateInputPressed", [this] { UpdateInput(true); });
@@ -122,10 +129,14 @@ void PlayerManager::FindSceneObjects() {
   healthbarScriptObj = engine().FindWithTag("Healthbar");
 }
 
+std::string_view PlayerManager::HurtStateOf(std::string_view fishName) {
+  const FishIdentity* identity = IdentityOf(fishName);
+  return identity ? identity->damagedState : std::string_view{};
+}
+
 void PlayerManager::TakeFishIdentity() {
-  const auto identity = std::find_if(kFishIdentities.begin(), kFishIdentities.end(),
-                                     [this](const FishIdentity& fish) { return fish.name == gameObject().Name(); });
-  if (identity == kFishIdentities.end()) {
+  const FishIdentity* identity = IdentityOf(gameObject().Name());
+  if (!identity) {
     fishHealthMultiplierUnAdj = 0;
     return;
   }

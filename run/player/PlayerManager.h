@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CountingDisplay.h"
@@ -122,6 +123,8 @@ class PlayerManager : public plat::Component {
   void EnableVulnerability(float duration);
   // Sets fishHealthMultiplierAdj from fishHealthMultiplierUnAdj; a level outside 1 to 8 leaves it.
   void AdjustFishHealthMult();
+  // The hurt animation state a fish of that name plays (its identity); empty for an unknown fish.
+  static std::string_view HurtStateOf(std::string_view fishName);
 
   // ---- rockets
   void FireFalcon();

@@ -1,0 +1,205 @@
+#include "run/bot/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/UiSystem.h"
+#include "run/flow/PanelsAutoplay.h"
+#include "run/weapons/GunsAutoplay.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kWatchedTags[] = {"Food", "Coin", "Duck", "Enemy", "obstacle", "Boss"};
+constexpr double kReactionSeconds = 0.05;  // the quickest a thumb goes down and up again
+constexpr double kLaunchPause = 0.4;
+constexpr double kReadingSeconds = 1.0;    // how long a panel is looked at before its control
+constexpr float kAim = 2.5f;               // how hard the bot steers towards its height
+constexpr float kMostSpeed = 5.0f;
+constexpr float kSurfaceGap = 0.9f;        // the fish tops out this far under the surface
+
+using Type = plat::InputEvent::Type;
+
+}  // namespace
+
+AutoplayBot& AutoplayBot::Attach(plat::Engine& engine) {
+  plat::GameObject& object = engine.CreateObject("AutoplayBot");
+  object.SetPersistent(true);
+  return object.AddComponent<AutoplayBot>();
+}
+
+void AttachAutoplay(plat::Engine& engine) {
+  AutoplayBot::Attach(engine);
+  PanelsAutoplay::Attach(engine);  // the power-ups and the ran-out, not-enough-coins and finish panels
+  GunsAutoplay::Attach(engine);    // the gun slots' fire controls in a boss fight
+}
+
+void AutoplayBot::OnUpdate() {
+  if (tapping_) {  // the finger comes off the control it went down on
+    Push(Type::PointerUp, tapAt_);
+    tapping_ = false;
+    lastChange_ = time().realTime;
+    return;
+  }
+  plat::GameObject* fish = engine().FindWithTag("Player");
+  if (!fish) {
+    holding_ = false;
+    fishId_ = 0;
+    return;
+  }
+  Look(*fish);
+  if (time().frameTime <= 0.0) {
+    WhileStopped();
+    return;
+  }
+  stoppedSince_ = -1.0;
+  const plat::Vec2 at = fish->WorldPosition().xy();
+  Steer(planner_.ChooseHeight(at, seen_));
+  LaunchAtEnemies();
+}
+
+void AutoplayBot::WhileStopped() {
+  // The game stands still behind a panel: let go, read it for a moment, then press its control.
+  if (holding_) {
+    Release();
+    return;
+  }
+  if (stoppedSince_ < 0.0) stoppedSince_ = time().realTime;
+  if (time().realTime - stoppedSince_ < kReadingSeconds) return;
+  if (TapPanelControl("TutorialPanel")) stoppedSince_ = -1.0;
+}
+
+void AutoplayBot::Look(const plat::GameObject& fish) {
+  const float y = fish.WorldPosition().y;
+  const float dt = static_cast<float>(time().frameTime);
+  if (fish.Id() != fishId_) {  // a new run: learn the band again
+    fishId_ = fish.Id();
+    lowest_ = highest_ = lastY_ = y;
+    speed_ = 0.0f;
+    watched_.clear();
+  }
+  if (dt > 0.0f) {
+    const float speed = (y - lastY_) / dt;
+    slowingFrames_ = holding_ && speed < speed_ - 0.02f ? slowingFrames_ + 1 : 0;
+    speed_ = speed;
+  }
+  lastY_ = y;
+  lowest_ = std::min(lowest_, y);
+  highest_ = std::max(highest_, y);
+  const plat::GameObject* water = engine().FindWithTag("WaterZ");
+  const float top = water ? water->WorldPosition().y - kSurfaceGap : highest_;
+  planner_.SetBand(lowest_ + 0.1f, std::max(top, lowest_ + 0.5f));
+
+  seen_.clear();
+  std::unordered_map<std::uint64_t, Watched> watched;
+  for (const char* tag : kWatchedTags) {
+    for (const plat::GameObject* thing : engine().FindAllWithTag(tag)) {
+      const plat::Vec2 place = thing->WorldPosition().xy();
+      Watched now{place, place.y, place.y};
+      plat::Vec2 velocity{-4.0f, 0.0f};  // what comes in from the right is taken to swim left
+      if (const auto before = watched_.find(thing->Id()); before != watched_.end()) {
+        if (dt > 0.0f) velocity = (place - before->second.place) * (1.0f / dt);
+        now.lowest = std::min(before->second.lowest, place.y);
+        now.highest = std::max(before->second.highest, place.y);
+      }
+      seen_.push_back({tag, place, velocity, 0.5f * (now.highest - now.lowest)});
+      watched[thing->Id()] = now;
+    }
+  }
+  watched_ = std::move(watched);
+}
+
+void AutoplayBot::Steer(float target) {
+  const float wanted = std::clamp(kAim * (target - lastY_), -kMostSpeed, kMostSpeed);
+  const bool up = speed_ < wanted;
+  if (!MayChange()) return;
+  // Held but falling harder each frame: the fish sinks back from the top, and only a new press
+  // after a release makes it rise again.
+  if (holding_ && slowingFrames_ >= 4) {
+    Release();
+  } else if (up && !holding_) {
+    Press();
+  } else if (!up && holding_) {
+    Release();
+  }
+}
+
+void AutoplayBot::LaunchAtEnemies() {
+  if (time().realTime - lastLaunch_ < kLaunchPause || lastY_ >= 0.9f) return;
+  const bool inLine = std::any_of(seen_.begin(), seen_.end(), [this](const SeenThing& thing) {
+    if (thing.tag != "Enemy" && thing.tag != "Boss") return false;
+    const float ahead = thing.position.x - engine().FindWithTag("Player")->WorldPosition().x;
+    return ahead > 1.5f && ahead < 7.5f && std::fabs(thing.position.y - lastY_) < 0.6f;
+  });
+  if (!inLine) return;
+  const plat::GameObject* control = engine().FindByName("FalconButton");
+  const plat::GameObject* ring = control ? control->FindChild("ring") : nullptr;
+  const auto* fill = ring ? ring->GetComponent<plat::Image>() : nullptr;
+  if (!fill || fill->fillShare < 1.0f) return;
+  lastLaunch_ = time().realTime;
+  if (holding_) {  // the thumb is on the screen: the other hand has the space key
+    engine().input().Push({.type = Type::KeyDown, .key = plat::Key::Space});
+    engine().input().Push({.type = Type::KeyUp, .key = plat::Key::Space});
+    ++rocketTaps_;
+    return;
+  }
+  if (TapControl("FalconButton")) ++rocketTaps_;
+}
+
+bool AutoplayBot::TapPanelControl(const char* panelName) {
+  const plat::GameObject* panel = engine().FindByName(panelName);
+  const auto* control = panel ? panel->GetComponentInChildren<plat::Button>() : nullptr;
+  return control && Tap(control->gameObject());
+}
+
+bool AutoplayBot::TapControl(const char* name) {
+  const plat::GameObject* control = engine().FindByName(name);
+  return control && Tap(*control);
+}
+
+bool AutoplayBot::Tap(const plat::GameObject& control) {
+  auto* ui = engine().FindSystem<plat::UiSystem>();
+  if (!ui) return false;
+  const plat::Input& input = engine().input();
+  const plat::Vec2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
+  const auto rect = ui->PixelRectOf(control, ui->ScreenOf(screen));
+  if (!rect) return false;
+  tapAt_ = rect->Centre();
+  Push(Type::PointerDown, tapAt_);
+  tapping_ = true;
+  return true;
+}
+
+void AutoplayBot::Push(Type type, plat::Vec2 at) {
+  plat::InputEvent event;
+  event.type = type;
+  event.position = at;
+  engine().input().Push(event);
+}
+
+void AutoplayBot::Press() {
+  Push(Type::PointerDown, SteeringPoint());
+  holding_ = true;
+  slowingFrames_ = 0;
+  lastChange_ = time().realTime;
+  ++presses_;
+}
+
+void AutoplayBot::Release() {
+  Push(Type::PointerUp, SteeringPoint());
+  holding_ = false;
+  lastChange_ = time().realTime;
+}
+
+bool AutoplayBot::MayChange() const { return time().realTime - lastChange_ >= kReactionSeconds; }
+
+plat::Vec2 AutoplayBot::SteeringPoint() const {
+  // Left of the middle, clear of the bars at the top and the controls at the bottom right.
+  const plat::Input& input = engine().input();
+  return {0.4f * static_cast<float>(input.ScreenWidth()), 0.55f * static_cast<float>(input.ScreenHeight())};
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "scenes/stage/StageData.h"
+
+namespace scenes {
+
+// The five stages in map order, from the harbour to the ice, each harder than the one before.
+std::span<const StageData> StageCatalogue();
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace plat {
+class Engine;
+}
+
+namespace scenes {
+
+// Registers the five stage scenes "6Gameplay_1PortOfSouthampton" .. "6Gameplay_5FrozenIceCube",
+// each built by BuildStage from its entry in the stage catalogue.
+void RegisterStageScenes(plat::Engine& engine);
+
+}  // namespace scenes
