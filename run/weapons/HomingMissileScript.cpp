@@ -47,7 +47,10 @@ void HomingMissileScript::OnUpdate() {
   if (rb) rb->SetVelocity({kFlightSpeed * dir.x, kFlightSpeed * dir.y});
 }
 
-void HomingMissileScript::OnTriggerEnter(plat::GameObject& /*other*/) {
+// The rocket leaves from just in front of the fish, inside the shield's bubble when the shield is
+// up: the launcher's own fish and shield are passed, everything else sets it off.
+void HomingMissileScript::OnTriggerEnter(plat::GameObject& other) {
+  if (other.CompareTag("Player") || other.CompareTag("playerShield")) return;
   if (explosion) engine().Instantiate(*explosion, gameObject().WorldPosition());
   engine().Destroy(gameObject());
 }

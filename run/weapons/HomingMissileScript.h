@@ -13,7 +13,7 @@ namespace game {
 
 // Steers a projectile at the object named "rocket": it always flies straight at it at 2 units per
 // second, while its picture turns towards it more lazily (rotationSpeed, a share per second). It
-// explodes on its first trigger contact, whatever it meets.
+// explodes on its first trigger contact with anything but the player's own fish and shield.
 //
 // With no object of that name in the stage it keeps flying the way it points, at the same speed.
 class HomingMissileScript : public plat::Component {

@@ -101,7 +101,7 @@ plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& p
   AddTutorialLine(engine, panel, 124.0f, "art/swimmer/food_minnow", "Eat small fish to fill your gun gauges");
   AddTutorialLine(engine, panel, 190.0f, kit::UiArt("icon_boss"), "When a boss comes, tap a gun to fire");
   AddTutorialLine(engine, panel, 256.0f, kit::UiArt("icon_rocket"), "The rocket button fires a homing rocket");
-  plat::Button& close = kit::WideButton(engine, "close", &panel, "Got it!", kit::ButtonColor::Green,
+  plat::Button& close = kit::WideButton(engine, "TutorialOk", &panel, "Got it!", kit::ButtonColor::Green,
                                         {Anchor::Bottom(), {0.0f, -30.0f}, {220.0f, 64.0f}}, "icon_check");
   close.OnClick([&cover, &progression] {
     progression.CancelInvoke("PauseTheGameTutorial");

@@ -7,12 +7,14 @@
 #include "platform/present/ui/UiSystem.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "run/bot/AutoplayBot.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/PauseTheGame.h"
 #include "run/player/HealthbarScript.h"
 #include "run/player/PlayerManager.h"
 #include "run/weapons/FireGunScript.h"
 #include "run/weapons/GunMechanism.h"
+#include "run/weapons/GunsAutoplay.h"
 #include "run/world/BossAttackScript.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/stage/StageCatalogue.h"
@@ -65,7 +67,7 @@ class StageBossFight : public testing::TestWithParam<std::size_t> {
   void Play() {
     auto* gprog = Tagged<game::GameplayProgression>(engine(), "gprog");
     if (auto* health = Tagged<game::HealthbarScript>(engine(), "Healthbar")) health->HealthbarAmount = 100;
-    if (gprog->TutorialPanel->ActiveSelf()) Press(*gprog->TutorialPanel->FindChild("panel")->FindChild("close"));
+    if (gprog->TutorialPanel->ActiveSelf()) Press(*gprog->TutorialPanel->FindChild("panel")->FindChild("TutorialOk"));
     if (!gprog->gun1Button->Pressable()) return;
     for (const char* control : {"gun1Btn", "gun2Btn", "FalconButton"}) {
       if (auto* found = engine().FindByName(control)) Press(*found);
@@ -90,6 +92,17 @@ TEST_P(StageBossFight, BossesComeDieAndComeBackStronger) {
   EXPECT_GE(gprog->BossKilled, 3);
   EXPECT_NEAR(gprog->bossStrength, 1.3f - 0.2f * static_cast<float>(gprog->BossKilled), 1e-4f);
   EXPECT_FALSE(game::GlobalManager::Instance->DATA->SaveData()->isFirstTimeOpen);
+}
+
+// The autoplay bot, with its trigger finger for the gun slots and rockets, beats bosses one after
+// another in a long run.
+TEST_P(StageBossFight, AutoplayBeatsBossAfterBoss) {
+  Start(true);
+  game::AttachAutoplay(engine());
+  while (engine().time().realTime < 600.0 && CountLines(log_, "Continue next boss") < 2) scene_.Frames(1);
+  EXPECT_GE(CountLines(log_, "randombos: "), 2);
+  EXPECT_GE(CountLines(log_, "Continue next boss"), 2);
+  EXPECT_GT(engine().FindComponent<game::GunsAutoplay>()->Taps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageBossFight, testing::Range<std::size_t>(0, 5));

@@ -94,6 +94,24 @@ TEST_F(Projectiles, HomingExplodesOnItsFirstTriggerContact) {
   EXPECT_NEAR(blast->WorldPosition().x, 0.8f, 0.1f);
 }
 
+TEST_F(Projectiles, HomingPassesItsOwnFishAndShield) {
+  plat::Template& explosion = engine().AddTemplate({"explosion", "", {}});
+  auto& missile = Launch<game::HomingMissileScript>({0.0f, 0.0f, 0.0f});
+  missile.explosion = &explosion;
+  Frames(1);
+  for (const char* tag : {"Player", "playerShield"}) {
+    plat::GameObject& own = Point(tag, {0.0f, 0.0f, 0.0f});
+    own.SetTag(tag);
+    missile.OnTriggerEnter(own);
+    EXPECT_FALSE(missile.gameObject().PendingRemoval()) << tag;
+  }
+  plat::GameObject& coin = Point("coin", {0.0f, 0.0f, 0.0f});
+  coin.SetTag("Coin");
+  missile.OnTriggerEnter(coin);
+  EXPECT_TRUE(missile.gameObject().PendingRemoval());
+  EXPECT_NE(engine().FindByName("explosion"), nullptr);
+}
+
 TEST_F(Projectiles, BulletTakesItsSetVelocityBackEveryFrame) {
   auto& bullet = Launch<game::BulletFireScript>({0.0f, 0.0f, 0.0f});
   bullet.velX = 7.0f;
