@@ -5,6 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/player/InputManager.h"
+#include "platform/present/render/ParticleEffect.h"
+#include "platform/present/render/SpriteRenderer.h"
 #include "run/player/PlayerManager.h"
 #include "support/SceneHarness.h"
 
@@ -226,6 +228,61 @@ TEST_F(PlayerMovement, TheCameraKeepsItsXAndWithFullSmoothingSitsOnItsTargetAfte
   Place(fish, 0.0f, PlayerStatus::Idle);
   Frame();
   EXPECT_FLOAT_EQ(camera.transform().position.y, from + 0.25f * (fish + 1.0f - from));
+}
+
+TEST_F(PlayerMovement, ResetPutsTheFishBackWhereItStartedStillAndSwitchedOff) {
+  auto& bubbles = fish_->gameObject().AddComponent<plat::ParticleEffect>();
+  fish_->bubbles = &bubbles;
+  auto& look = fish_->gameObject().AddComponent<plat::SpriteRenderer>();
+  fish_->subRenderer = &look;
+  fish_->subTextures = {"art/fish/fishyboy_body", "art/fish/fango_body"};
+  bubbles.Play();
+  Frame();
+  Place(2.0f, 4.0f, PlayerStatus::MovinUp);
+  fish_->transform().rotation = 12.0f;
+  fish_->Reset();
+  EXPECT_EQ(fish_->transform().position, (plat::Vec3{-5.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(fish_->transform().rotation, 0.0f);
+  EXPECT_EQ(fish_->playerStatus, PlayerStatus::Idle);
+  EXPECT_EQ(fish_->playerState, PlayerState::Disabled);
+  EXPECT_EQ(fish_->playerVulnerability, game::PlayerVulnerability::Disabled);
+  EXPECT_FALSE(bubbles.IsPlaying());
+  EXPECT_EQ(bubbles.ParticleCount(), 0u);
+  EXPECT_EQ(look.picture, "art/fish/fango_body");
+  // Switched off, it neither moves nor checks its depth.
+  fish_->transform().position.y = 2.9f;
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  EXPECT_EQ(fish_->playerStatus, PlayerStatus::Idle);
+  EXPECT_FLOAT_EQ(Y(), 2.9f);
+}
+
+TEST_F(PlayerMovement, VulnerabilityReturnsAfterItsTimeCountedOnlyWhileTheFishIsSwitchedOn) {
+  fish_->playerVulnerability = game::PlayerVulnerability::Disabled;
+  fish_->EnableVulnerability(0.5f);
+  for (int frame = 0; frame < 16; ++frame) Frame();  // a quarter of a second
+  fish_->playerState = PlayerState::Disabled;
+  for (int frame = 0; frame < 64; ++frame) Frame();
+  EXPECT_EQ(fish_->playerVulnerability, game::PlayerVulnerability::Disabled);
+  fish_->playerState = PlayerState::Enabled;
+  for (int frame = 0; frame < 14; ++frame) Frame();
+  EXPECT_EQ(fish_->playerVulnerability, game::PlayerVulnerability::Disabled);
+  for (int frame = 0; frame < 4; ++frame) Frame();
+  EXPECT_EQ(fish_->playerVulnerability, game::PlayerVulnerability::Enabled);
+}
+
+TEST_F(PlayerMovement, ARevivedFishRisesByItsHeightAboveTheBottomThenSwimsOnAndMayUsePowerUps) {
+  Place(-1.0f, 0.0f, PlayerStatus::MovingDown);
+  fish_->playerState = PlayerState::Disabled;
+  fish_->powerupUsage = game::PowerupUsage::Disabled;
+  fish_->ReviveProcess();
+  for (int frame = 0; frame < 33; ++frame) Frame();  // just past half a second
+  EXPECT_NEAR(Y(), -1.0f + 2.0f, 1e-4f);
+  EXPECT_EQ(fish_->playerStatus, PlayerStatus::Idle);
+  EXPECT_EQ(fish_->playerState, PlayerState::Enabled);
+  EXPECT_EQ(fish_->playerVulnerability, game::PlayerVulnerability::Enabled);
+  EXPECT_EQ(fish_->powerupUsage, game::PowerupUsage::Disabled);
+  for (int frame = 0; frame < 32; ++frame) Frame();
+  EXPECT_EQ(fish_->powerupUsage, game::PowerupUsage::Enabled);
 }
 
 }  // namespace

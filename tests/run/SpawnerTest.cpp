@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/render/Camera.h"
+#include "platform/present/render/Renderer.h"
 #include "run/world/CoinSpawnerRandom.h"
+#include "run/world/DieKamerii.h"
 #include "run/world/DeactiveAfterSeveralSecond.h"
 #include "run/world/DestroyAfter.h"
 #include "run/world/FishSpawner.h"
@@ -223,6 +227,29 @@ TEST_F(SpawnerTest, TimedRemovalAndSwitchingRunOnGameTime) {
   sunk.transform().position.y = -4.01f;
   scene_.Frames(1);
   EXPECT_FALSE(sunkRef);
+}
+
+TEST_F(SpawnerTest, ASecondCameraTakesOverWithItsAnimationAndHandsBack) {
+  auto& main = engine().CreateObject("MainCamera");
+  auto& mainCamera = main.AddComponent<plat::Camera>();
+  auto& closeUp = engine().CreateObject("dieCamera");
+  auto& closeCamera = closeUp.AddComponent<plat::Camera>();
+  closeCamera.SetEnabled(false);
+  auto& animation = closeUp.AddComponent<plat::Animator>();
+  animation.SetEnabled(false);
+  auto& switcher = closeUp.AddComponent<game::DieKamerii>();
+  switcher.MainCamera = &main;
+  scene_.Frames(1);
+  auto& renderer = engine().System<plat::Renderer>();
+  EXPECT_EQ(renderer.ActiveCamera(), &mainCamera);
+  switcher.Activate();
+  EXPECT_EQ(renderer.ActiveCamera(), &closeCamera);
+  EXPECT_FALSE(mainCamera.Enabled());
+  EXPECT_TRUE(animation.Enabled());
+  switcher.Deactive();
+  EXPECT_EQ(renderer.ActiveCamera(), &mainCamera);
+  EXPECT_FALSE(closeCamera.Enabled());
+  EXPECT_TRUE(animation.Enabled());
 }
 
 }  // namespace
