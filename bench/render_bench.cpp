@@ -1,7 +1,7 @@
 // One frame drawn with SDL's software renderer at 1280x720, as a headless screenshot or a
 // machine without a graphics driver draws it: three full-screen stage layers, the water surface,
 // 200 sprites and a dozen text labels, one of which changes every frame (a counting display). Also the same frame
-// with the pause blur (over a still world, as when paused, and over a moving one), and the first
+// with the pause blur (over a paused world, and over a moving one), and the first
 // frame of a fresh canvas, which loads every texture.
 
 #include <benchmark/benchmark.h>
@@ -82,6 +82,7 @@ class SoftwareScene {
     blur_->iterations = on ? 3 : 0;
     blur_->downsample = on ? 1 : 0;
   }
+  void Pause() { engine_.SetTimeScale(0.0f); }  // as the pause panel does: the world stands still
   void Frame() { engine_.Step(1.0 / 60.0); }
   void Pan() { camera_->transform().position.x += 0.01f; }
 
@@ -109,6 +110,7 @@ BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SoftwareFrameBlurred(benchmark::State& state) {
   SoftwareScene scene;
+  scene.Pause();
   scene.Blur(true);
   scene.Frame();
   for (auto _ : state) scene.Frame();
