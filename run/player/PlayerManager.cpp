@@ -85,8 +85,6 @@ const FishIdentity* IdentityOf(std::string_view fishName) {
 
 
 PlayerManager::PlayerManager() {
-  DefineOperation("UpdateInputPressed", [this] { UpdateInput(true); });
-  DefineOperation("UpdateInputReleased", [this] { UpdateInput(false); });
   DefineOperation("EnableSubmarine", [this] { EnableSubmarine(); });
   DefineOperation("Reset", [this] { Reset(); });
   DefineOperation("SpeedUpTheGameplay", [this] { SpeedUpTheGameplay(); });
