@@ -58,16 +58,20 @@ void AddMeter(plat::Engine& engine, game::GameplayProgression& progression) {
   progression.meetBossTx = &distance;
 }
 
-// The warning shown while a boss is announced; it pulses on real time (the game may be stopped).
+// The warning shown while a boss is announced: it drops in and its skull throbs, on real time (the
+// game may be stopped meanwhile). The plate itself is never scaled, so its slices stay joined.
 plat::GameObject& AddBossWarning(plat::Engine& engine) {
-  plat::GameObject& panel = kit::Element(engine, "BossBattlePanel", nullptr, {Anchor::Centre(), {0.0f, -70.0f}, {660.0f, 132.0f}});
-  panel.GetComponent<plat::UiRect>()->order = kWarningOrder;
+  constexpr plat::Vec2 kShownAt{0.0f, -70.0f};
+  plat::GameObject& panel = kit::Element(engine, "BossBattlePanel", nullptr, {Anchor::Centre(), kShownAt, {660.0f, 132.0f}});
+  auto& rect = *panel.GetComponent<plat::UiRect>();
+  rect.order = kWarningOrder;
   plat::Image& plate = kit::Picture(engine, "plate", &panel, kit::UiArt("panel"), {Anchor::Stretch(), {}, {}});
   plate.borders = {64.0f, 64.0f, 64.0f, 64.0f};
   plate.borderScale = 0.5f;
   plate.color = kDangerRed;
   plate.catchPresses = false;
-  kit::Picture(engine, "icon", &panel, kit::UiArt("icon_boss"), {Anchor::Left(), {36.0f, 0.0f}, {84.0f, 84.0f}}).catchPresses = false;
+  plat::Image& skull = kit::Picture(engine, "icon", &panel, kit::UiArt("icon_boss"), {Anchor::Left(), {36.0f, 0.0f}, {84.0f, 84.0f}});
+  skull.catchPresses = false;
   kit::Text(engine, "title", &panel, "BOSS INCOMING!", TextStyle::Title, {Anchor::Centre(), {46.0f, -16.0f}, {500.0f, 50.0f}});
   kit::Text(engine, "hint", &panel, "Eat fish to charge your guns, then tap them to fire", TextStyle::SmallLight,
             {Anchor::Centre(), {46.0f, 28.0f}, {520.0f, 30.0f}});
@@ -75,10 +79,10 @@ plat::GameObject& AddBossWarning(plat::Engine& engine) {
   animator.realTime = true;
   animator.AddState("warnIn")
       .At(0.0, plat::Do(animator, [&engine] { game::PlayOnAudioMan(engine, "boss_warning"); }))
-      .Track(plat::ScaleOf(panel), {{0.0, {0.2f, 0.2f}}, {0.2, {1.12f, 1.12f}}, {0.3, {1.0f, 1.0f}}})
+      .Track(plat::OffsetOf(rect), {{0.0, {kShownAt.x, -460.0f}}, {0.22, {kShownAt.x, kShownAt.y + 12.0f}}, {0.32, kShownAt}})
       .Then("warnPulse");
   animator.AddState("warnPulse")
-      .Track(plat::ScaleOf(panel), {{0.0, {1.0f, 1.0f}}, {0.35, {1.06f, 1.06f}}, {0.7, {1.0f, 1.0f}}})
+      .Track(plat::ScaleOf(skull.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.3, {1.18f, 1.18f}}, {0.6, {1.0f, 1.0f}}})
       .Loop();
   animator.defaultState = "warnIn";
   panel.SetActive(false);

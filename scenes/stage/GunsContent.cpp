@@ -137,8 +137,6 @@ SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
   SlotParts parts;
   plat::GameObject& slot = kit::Element(engine, "GunSlot" + n, nullptr, {Anchor::BottomRight(), {rightOffset, -28.0f}, {176.0f, 118.0f}});
   slot.SetTag("GunSlot" + n);
-  auto& pop = slot.AddComponent<plat::Animator>();
-  pop.AddState("gunSlot1Filled").Track(plat::ScaleOf(slot), {{0.0, {1.0f, 1.0f}}, {0.1, {1.12f, 1.12f}}, {0.3, {1.0f, 1.0f}}});
 
   plat::Image& gauge = kit::Picture(engine, "gauge", &slot, kit::UiArt("bar_gauge_frame"), {Anchor::Top(), {0.0f, 0.0f}, {130.0f, 24.0f}});
   gauge.catchPresses = false;
@@ -158,6 +156,12 @@ SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
   badge.color = {1.0f, 0.42f, 0.45f, 1.0f};
   badge.catchPresses = false;
   parts.charges = &kit::Text(engine, "count", &badge.gameObject(), "2", kit::TextStyle::ButtonLabel, {Anchor::Stretch(), {0.0f, -3.0f}, {}});
+
+  // A finished fill: the gauge and the charge count pop (the sliced fire control is left unscaled).
+  auto& pop = slot.AddComponent<plat::Animator>();
+  pop.AddState("gunSlot1Filled")
+      .Track(plat::ScaleOf(gauge.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.1, {1.15f, 1.3f}}, {0.3, {1.0f, 1.0f}}})
+      .Track(plat::ScaleOf(badge.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.1, {1.35f, 1.35f}}, {0.3, {1.0f, 1.0f}}});
   return parts;
 }
 
