@@ -10,6 +10,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/stage/PanelsContent.h"
 
 namespace scenes {
 
@@ -76,6 +77,7 @@ void BuildHallScene(plat::Engine& engine) {
   toMap.fadeToBlack = basics.fade;
   toMap.audioSource = basics.music;
   map.OnClick(toMap, "DebugClicked");
+  AddMissionBoard(engine, false);  // lifetime goals complete here too, a gun purchase among them
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/stage/PanelsContent.h"
 
 namespace scenes {
 
@@ -23,6 +24,7 @@ void BuildShopScene(plat::Engine& engine) {
   toHall.fadeToBlack = basics.fade;
   toHall.audioSource = basics.music;
   back.OnClick(toHall, "DebugClicked");
+  AddMissionBoard(engine, false);  // lifetime goals complete here too, a gun purchase among them
 }
 
 }  // namespace scenes
