@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/GameStart.h"
+#include "platform/device/AssetFolder.h"
 #include "platform/engine/Engine.h"
+#include "platform/present/render/PictureDecoder.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SdlInputTranslator.h"
@@ -75,21 +77,30 @@ plat::InputEvent ResizedTo(plat::Vec2 output) {
   return event;
 }
 
-// One window, its renderer and the engine that draws into it, and the loop that runs them.
+// One window, the engine that draws into it, and the loop that runs them. The first scene is
+// built before the drawing device is made, so that its pictures decode while that is under way.
 class WindowGame {
  public:
-  WindowGame(SDL_Window* window, SDL_Renderer* renderer, const RunOptions& options)
-      : window_(window), renderer_(renderer), engine_(Config(options)), pacedByDisplay_(PacedByDisplay(renderer)) {
-    auto canvas = std::make_unique<plat::SdlCanvas>(renderer);
-    canvas_ = canvas.get();
-    engine_.System<plat::Renderer>().SetCanvas(std::move(canvas));
-  }
+  WindowGame(SDL_Window* window, const RunOptions& options) : window_(window), engine_(Config(options)) {}
 
   ~WindowGame() { engine_.System<plat::Renderer>().SetCanvas(nullptr); }
 
   bool Start(const RunOptions& options) {
-    engine_.input().Push(ResizedTo(OutputSize(renderer_)));
-    return StartGame(engine_, options, Backend::Window);
+    engine_.input().Push(ResizedTo(WindowSize(window_)));
+    if (!StartGame(engine_, options, Backend::Window)) return false;
+    decoder_ = std::make_unique<plat::PictureDecoder>(plat::AssetFolder());
+    decoder_->Start(engine_.System<plat::Renderer>().PicturesInView());
+    return true;
+  }
+
+  // Draws with `renderer` from now on.
+  void Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    pacedByDisplay_ = PacedByDisplay(renderer);
+    auto canvas = std::make_unique<plat::SdlCanvas>(renderer, std::move(decoder_));
+    canvas_ = canvas.get();
+    engine_.System<plat::Renderer>().SetCanvas(std::move(canvas));
+    if (OutputSize(renderer) != WindowSize(window_)) engine_.input().Push(ResizedTo(OutputSize(renderer)));
   }
 
   void Run(const RunOptions& options) {
@@ -143,11 +154,12 @@ class WindowGame {
   }
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_ = nullptr;
   plat::Engine engine_;
+  std::unique_ptr<plat::PictureDecoder> decoder_;  // until the canvas takes it
   plat::SdlCanvas* canvas_ = nullptr;
   plat::SdlInputTranslator input_;
-  bool pacedByDisplay_;
+  bool pacedByDisplay_ = false;
 };
 
 }  // namespace
@@ -166,13 +178,15 @@ int RunWindow(const RunOptions& options) {
     std::fprintf(stderr, "driftscale: no window (%s)\n", SDL_GetError());
     return 1;
   }
-  const RendererHandle renderer = MakeRenderer(window.get());
+  RendererHandle renderer;  // made after the first scene; declared first, it ends after the game
+  WindowGame game(window.get(), options);
+  if (!game.Start(options)) return 2;
+  renderer = MakeRenderer(window.get());
   if (!renderer) {
     std::fprintf(stderr, "driftscale: no drawing (%s)\n", SDL_GetError());
     return 1;
   }
-  WindowGame game(window.get(), renderer.get(), options);
-  if (!game.Start(options)) return 2;
+  game.Attach(renderer.get());
   game.Run(options);
   return 0;
 }

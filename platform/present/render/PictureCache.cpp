@@ -1,35 +1,16 @@
 #include "platform/present/render/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/Log.h"
 
 namespace plat {
 
-namespace {
-
-bool AllOpaque(const SDL_Surface* argb) {
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = static_cast<const Uint32*>(argb->pixels) + y * argb->pitch / 4;
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xFFu) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, bool smooth, bool keepPixels)
-    : renderer_(renderer), folder_(std::move(folder)), smooth_(smooth), keepPixels_(keepPixels) {
-  IMG_Init(IMG_INIT_PNG);  // here, so that decoding threads never race to do it
-}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth,
+                           bool keepPixels)
+    : renderer_(renderer), decoder_(std::move(decoder)), smooth_(smooth), keepPixels_(keepPixels) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
@@ -43,43 +24,19 @@ void PictureCache::Clear() {
 
 const PictureCache::Picture& PictureCache::Find(std::string_view name) {
   if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
-  return pictures_.emplace(std::string(name), Upload(name, Decode(FileOf(name)))).first->second;
+  return pictures_.emplace(std::string(name), Upload(name, decoder_->Take(name))).first->second;
 }
 
 void PictureCache::Preload(std::span<const std::string> names) {
-  std::vector<std::string_view> wanted;
+  std::vector<std::string> wanted;
   for (const auto& name : names) {
-    if (!pictures_.contains(name) && std::find(wanted.begin(), wanted.end(), name) == wanted.end()) {
-      wanted.emplace_back(name);
-    }
+    if (!pictures_.contains(name)) wanted.push_back(name);
   }
-  std::vector<Decoded> decoded(wanted.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < wanted.size(); i = next++) decoded[i] = Decode(FileOf(wanted[i]));
-  };
-  const std::size_t helpers = std::min<std::size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
-    work();
-  }
-  for (std::size_t i = 0; i < wanted.size(); ++i) pictures_.emplace(std::string(wanted[i]), Upload(wanted[i], decoded[i]));
+  decoder_->Start(wanted);
+  for (const auto& name : wanted) Find(name);
 }
 
-std::filesystem::path PictureCache::FileOf(std::string_view name) const {
-  return folder_ / (std::string(name) + ".png");
-}
-
-PictureCache::Decoded PictureCache::Decode(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  return {argb, argb && AllOpaque(argb)};
-}
-
-PictureCache::Picture PictureCache::Upload(std::string_view name, Decoded decoded) const {
+PictureCache::Picture PictureCache::Upload(std::string_view name, PictureDecoder::Decoded decoded) const {
   if (!decoded.argb) {
     Log("missing picture " + std::string(name));
     return {};

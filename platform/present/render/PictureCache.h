@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/present/render/PictureDecoder.h"
 #include "platform/present/render/StringHash.h"
 
 struct SDL_Renderer;
@@ -29,8 +31,9 @@ class PictureCache {
     SDL_Surface* pixels = nullptr;   // kept for resized copies on the software renderer
   };
 
-  // `smooth`: scale linearly (else nearest); `keepPixels`: keep each picture's pixels in memory.
-  PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, bool smooth, bool keepPixels);
+  // Pictures come from `decoder`'s folder, possibly already decoded. `smooth`: scale linearly
+  // (else nearest); `keepPixels`: keep each picture's pixels in memory.
+  PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth, bool keepPixels);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -38,22 +41,15 @@ class PictureCache {
   const Picture& Find(std::string_view name);
   // Loads the pictures not loaded yet, decoding them on several threads at once.
   void Preload(std::span<const std::string> names);
+  const std::filesystem::path& Folder() const { return decoder_->Folder(); }
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
 
  private:
-  struct Decoded {
-    SDL_Surface* argb = nullptr;
-    bool opaque = false;
-  };
-  // Reads and converts a picture file; safe on any thread.
-  static Decoded Decode(const std::filesystem::path& file);
-  // Makes the texture; on the drawing thread.
-  Picture Upload(std::string_view name, Decoded decoded) const;
-  std::filesystem::path FileOf(std::string_view name) const;
+  Picture Upload(std::string_view name, PictureDecoder::Decoded decoded) const;
 
   SDL_Renderer* renderer_;
-  std::filesystem::path folder_;
+  std::unique_ptr<PictureDecoder> decoder_;
   bool smooth_;
   bool keepPixels_;
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;

@@ -78,11 +78,12 @@ void Renderer::Draw(Engine& /*engine*/) {
     capture_.DropPending();
     return;
   }
-  const Camera* camera = ActiveCamera();
   if (sceneBegun_) {
     sceneBegun_ = false;
-    PreloadPictures(camera);
+    const auto pictures = PicturesInView();
+    if (!pictures.empty()) canvas_->Preload(pictures);
   }
+  const Camera* camera = ActiveCamera();
   Canvas& canvas = *canvas_;
   canvas.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
   DrawFrame(canvas, camera);
@@ -90,10 +91,10 @@ void Renderer::Draw(Engine& /*engine*/) {
   canvas.EndFrame();
 }
 
-void Renderer::PreloadPictures(const Camera* camera) {
+std::vector<std::string> Renderer::PicturesInView() {
   PictureCollector collector(canvas_->OutputSize());
-  DrawFrame(collector, camera);
-  if (!collector.Pictures().empty()) canvas_->Preload(collector.Pictures());
+  DrawFrame(collector, ActiveCamera());
+  return collector.Pictures();
 }
 
 void Renderer::DrawFrame(Canvas& canvas, const Camera* camera) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -49,6 +50,10 @@ class Renderer : public EngineSystem {
 
   ScreenCapture& capture() { return capture_; }
 
+  // Every picture the next frame will draw (world and overlays), found by walking through the
+  // frame without drawing. The window runner starts decoding them before the drawing device exists.
+  std::vector<std::string> PicturesInView();
+
   // Used by the components themselves when they are made.
   void AddDrawable(WorldDrawable& drawable);
   void AddCamera(Camera& camera);
@@ -64,7 +69,6 @@ class Renderer : public EngineSystem {
   };
 
   void DrawFrame(Canvas& canvas, const Camera* camera);
-  void PreloadPictures(const Camera* camera);
 
   std::unique_ptr<Canvas> canvas_;
   bool drawing_ = false;

@@ -60,11 +60,14 @@ struct Placement {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets)
+    : SdlCanvas(renderer, std::make_unique<PictureDecoder>(assets)) {}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
-      pictures_(renderer, assets, !software_, software_),
+      pictures_(renderer, std::move(decoder), !software_, software_),
       presized_(renderer),
-      texts_(renderer, assets / "fonts") {
+      texts_(renderer, pictures_.Folder() / "fonts") {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

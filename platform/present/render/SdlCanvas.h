@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -23,6 +24,9 @@ namespace plat {
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
+  // With a decoder that may already be decoding the first pictures (started before the drawing
+  // device was made); the assets are the decoder's folder.
+  SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;

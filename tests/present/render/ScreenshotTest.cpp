@@ -10,12 +10,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/present/render/BoxBlurEffect.h"
 #include "platform/present/render/Camera.h"
 #include "platform/present/render/OffscreenTarget.h"
 #include "platform/present/render/Overlay.h"
+#include "platform/present/render/PictureDecoder.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SpriteRenderer.h"
@@ -34,10 +36,10 @@ struct Rgb {
   int b;
 };
 
-void WriteSolidPng(const fs::path& file, int side, Rgb color) {
+void WriteSolidPng(const fs::path& file, int side, Rgb color, Uint8 alpha = 255) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
-                                             static_cast<Uint8>(color.b), 255));
+                                             static_cast<Uint8>(color.b), alpha));
   IMG_SavePNG(surface, file.c_str());
   SDL_FreeSurface(surface);
 }
@@ -50,6 +52,7 @@ const fs::path& FixtureFolder() {
     WriteSolidPng(made / "art/test/backdrop.png", 64, {20, 120, 200});
     WriteSolidPng(made / "art/test/block.png", 100, {230, 40, 30});
     WriteSolidPng(made / "art/test/white.png", 16, {255, 255, 255});
+    WriteSolidPng(made / "art/test/glass.png", 8, {255, 255, 255}, 128);
     std::error_code ignored;
     fs::create_directory_symlink(fs::path(DRIFTSCALE_BINARY_DIR) / "assets" / "fonts", made / "fonts", ignored);
     return made;
@@ -231,6 +234,24 @@ TEST_F(ScreenshotTest, BlurSoftensTheWorldAndLeavesTheControlsSharp) {
   EXPECT_GT(lit, 200) << "the text was drawn";
   EXPECT_GT(controls.measured.x, 100.0f);
   EXPECT_GT(controls.measured.y, 40.0f);
+}
+
+TEST(PictureDecoder, GivesPicturesDecodedAheadOrOnDemandAndTellsWhichAreOpaque) {
+  plat::PictureDecoder decoder(FixtureFolder());
+  const std::vector<std::string> ahead{"art/test/block", "art/test/glass", "art/test/nothing"};
+  decoder.Start(ahead);
+  const auto block = decoder.Take("art/test/block");
+  const auto glass = decoder.Take("art/test/glass");
+  const auto later = decoder.Take("art/test/white");  // never started: decoded on the spot
+  ASSERT_NE(block.argb, nullptr);
+  ASSERT_NE(glass.argb, nullptr);
+  ASSERT_NE(later.argb, nullptr);
+  EXPECT_EQ(block.argb->w, 100);
+  EXPECT_EQ(later.argb->w, 16);
+  EXPECT_TRUE(block.opaque);
+  EXPECT_FALSE(glass.opaque) << "a see-through picture must be blended";
+  EXPECT_EQ(decoder.Take("art/test/nothing").argb, nullptr);
+  for (SDL_Surface* surface : {block.argb, glass.argb, later.argb}) SDL_FreeSurface(surface);
 }
 
 TEST(HeadlessScreenshot, TheProgramWritesTheLastFrameWithoutADisplay) {
