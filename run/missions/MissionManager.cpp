@@ -21,6 +21,8 @@ void SetPicture(plat::Image* image, const std::string& picture) {
   if (image != nullptr) image->picture = picture;
 }
 
+std::size_t Slot(int number) { return static_cast<std::size_t>(number); }
+
 void SetShown(plat::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
@@ -48,17 +50,16 @@ int MissionManager::DrawMission() { return engine().random().Range(0, kMissionCo
 void MissionManager::initializeGameplayMission() {
   for (int number = 0; number < kMissionCount; ++number) {
     const Mission& mission = MissionTable::At(number);
-    missionTexts[static_cast<std::size_t>(number)] = std::string(mission.text);
-    missionSprites[static_cast<std::size_t>(number)] = Icon(mission.icon);
+    missionTexts[Slot(number)] = std::string(mission.text);
+    missionSprites[Slot(number)] = Icon(mission.icon);
   }
-  const auto listed = [this](int number) -> std::size_t { return static_cast<std::size_t>(number); };
-  SetText(Mission2PauseText, missionTexts[listed(RandomMission2)]);
-  SetPicture(Mission1Img, missionSprites[listed(RandomMission1)]);
-  if (missionSprites[listed(RandomMission1)].empty()) SetShown(mission1ImgObj, false);
-  SetText(Mission1PauseText, missionTexts[listed(RandomMission1)]);
-  SetPicture(Mission3Img, missionSprites[listed(RandomMission3)]);
-  if (missionSprites[listed(RandomMission3)].empty()) SetShown(mission3ImgObj, false);
-  SetText(Mission3PauseText, missionTexts[listed(RandomMission3)]);
+  SetText(Mission2PauseText, missionTexts[Slot(RandomMission2)]);
+  SetPicture(Mission1Img, missionSprites[Slot(RandomMission1)]);
+  if (missionSprites[Slot(RandomMission1)].empty()) SetShown(mission1ImgObj, false);
+  SetText(Mission1PauseText, missionTexts[Slot(RandomMission1)]);
+  SetPicture(Mission3Img, missionSprites[Slot(RandomMission3)]);
+  if (missionSprites[Slot(RandomMission3)].empty()) SetShown(mission3ImgObj, false);
+  SetText(Mission3PauseText, missionTexts[Slot(RandomMission3)]);
 }
 
 // Goals are reached by equality: a counter already past its value while the flag is clear never
