@@ -54,6 +54,6 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   return result;
 }
 
-std::string BuiltProgram(const std::string& name) { return std::string(DRIFTSCALE_BINARY_DIR) + "/" + name; }
+std::string BuiltProgram(const std::string& name) { return (std::filesystem::path(DRIFTSCALE_BINARY_DIR) / name).string(); }
 
 }  // namespace testing_support
