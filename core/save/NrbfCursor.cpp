@@ -40,15 +40,21 @@ std::optional<std::size_t> NrbfCursor::StringLength() {
 }
 
 std::optional<std::string> NrbfCursor::String() {
+  const std::optional<std::string_view> text = StringView();
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
+
+std::optional<std::string_view> NrbfCursor::StringView() {
   const std::size_t start = offset_;
   const std::optional<std::size_t> length = StringLength();
   if (!length || *length > Remaining()) {
     offset_ = start;
     return std::nullopt;
   }
-  const auto* first = bytes_.data() + offset_;
+  const auto* first = reinterpret_cast<const char*>(bytes_.data() + offset_);
   offset_ += *length;
-  return std::string(first, first + *length);
+  return std::string_view(first, *length);
 }
 
 bool NrbfCursor::SkipChar() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 // Reads the format's basic items from a byte range. Every read checks the bytes that are left
 // and gives nothing (moving no further) when the range ends first or the item is malformed.
@@ -19,6 +20,8 @@ class NrbfCursor {
   std::optional<std::uint64_t> UnsignedInteger(std::size_t width);
   // A string with its 7-bit-encoded length (at most five groups, at most 2^31 - 1 bytes).
   std::optional<std::string> String();
+  // The same, as a view into the bytes (nothing is copied).
+  std::optional<std::string_view> StringView();
   // One UTF-8 encoded character, its length told by the first byte.
   bool SkipChar();
   bool Skip(std::size_t count);

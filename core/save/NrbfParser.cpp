@@ -92,7 +92,7 @@ bool NrbfParser::ReadHeader() {
 }
 
 bool NrbfParser::ReadLibrary() {
-  if (!cursor_.Int32() || !cursor_.String()) return Fail("a library record is cut short");
+  if (!cursor_.Int32() || !cursor_.StringView()) return Fail("a library record is cut short");
   return true;
 }
 
@@ -171,7 +171,7 @@ bool NrbfParser::ReadClass(NrbfRecord type, int depth) {
 }
 
 bool NrbfParser::ReadClassLayout(NrbfRecord type, ClassLayout& layout) {
-  const std::optional<std::string> className = cursor_.String();
+  const std::optional<std::string_view> className = cursor_.StringView();
   const std::optional<std::int32_t> count = cursor_.Int32();
   if (!className || !count) return Fail("a class record is cut short");
   // Every member name takes at least one byte.
@@ -179,9 +179,9 @@ bool NrbfParser::ReadClassLayout(NrbfRecord type, ClassLayout& layout) {
   const auto memberCount = static_cast<std::size_t>(*count);
   layout.names.reserve(memberCount);
   for (std::size_t i = 0; i < memberCount; ++i) {
-    std::optional<std::string> name = cursor_.String();
+    const std::optional<std::string_view> name = cursor_.StringView();
     if (!name) return Fail("a member name is cut short");
-    layout.names.push_back(std::move(*name));
+    layout.names.push_back(*name);
   }
   const bool typed = type == NrbfRecord::SystemClassWithMembersAndTypes || type == NrbfRecord::ClassWithMembersAndTypes;
   if (typed) {
@@ -217,10 +217,10 @@ bool NrbfParser::ReadAdditionalInfo(MemberType& type) {
       return true;
     }
     case NrbfBinaryType::SystemClass:
-      if (!cursor_.String()) return Fail("a member's class name is cut short");
+      if (!cursor_.StringView()) return Fail("a member's class name is cut short");
       return true;
     case NrbfBinaryType::Class:
-      if (!cursor_.String() || !cursor_.Int32()) return Fail("a member's class is cut short");
+      if (!cursor_.StringView() || !cursor_.Int32()) return Fail("a member's class is cut short");
       return true;
     default: return true;
   }
@@ -229,6 +229,7 @@ bool NrbfParser::ReadAdditionalInfo(MemberType& type) {
 bool NrbfParser::ReadMembers(const ClassLayout& layout, std::int32_t id, int depth) {
   const bool isRoot = id == rootId_ && !rootFound_;
   std::vector<NrbfMember> members;
+  if (isRoot) members.reserve(layout.names.size());
   std::uint64_t pendingNulls = 0;  // left over from a run of nulls that covers several members
   for (std::size_t i = 0; i < layout.names.size(); ++i) {
     NrbfValue value;
@@ -264,7 +265,7 @@ bool NrbfParser::ReadPrimitive(NrbfPrimitive type, NrbfValue& value) {
   } else if (type == NrbfPrimitive::Char) {
     read = cursor_.SkipChar();
   } else if (type == NrbfPrimitive::Decimal) {
-    read = cursor_.String().has_value();
+    read = cursor_.StringView().has_value();
   }
   return read || Fail("a primitive value is cut short");
 }

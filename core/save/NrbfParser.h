@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,12 +25,13 @@ struct NrbfValue {
 };
 
 struct NrbfMember {
-  std::string name;
+  std::string_view name;  // within the parsed bytes
   NrbfValue value;
 };
 
 // What a reader of one record needs from a stream: the root object's members and the text of
-// every string object, by id, so that members referring to a string can be resolved.
+// every string object, by id, so that members referring to a string can be resolved. Member names
+// are views into the parsed bytes, so a stream is used while those bytes are kept.
 struct NrbfStream {
   std::vector<NrbfMember> rootMembers;
   std::unordered_map<std::int32_t, std::string> strings;
@@ -55,7 +57,7 @@ class NrbfParser {
     NrbfPrimitive primitive = NrbfPrimitive::Null;  // for Primitive and PrimitiveArray
   };
   struct ClassLayout {
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;  // within the parsed bytes
     std::vector<MemberType> types;  // empty when the class record gives no types
   };
 

@@ -1,6 +1,11 @@
 #include "core/save/SaveStream.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 
@@ -97,22 +102,49 @@ bool ReadField(const NrbfValue& value, const NrbfStream& stream, SaveString& fie
   }
 }
 
+using MemberValues = std::array<const NrbfValue*, kSaveFields.size()>;
+
+bool InRecordOrder(const std::vector<NrbfMember>& members) {
+  return members.size() == kSaveFields.size() &&
+         std::equal(kSaveFields.begin(), kSaveFields.end(), members.begin(),
+                    [](const SaveField& field, const NrbfMember& member) { return field.name == member.name; });
+}
+
+// Finds each field's member by name; the reason when one is missing or given twice. A stream in
+// the record's own order, as the game writes it, needs no lookup.
+std::optional<std::string> MatchMembers(const std::vector<NrbfMember>& members, MemberValues& values) {
+  if (InRecordOrder(members)) {
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = &members[i].value;
+    return std::nullopt;
+  }
+  std::unordered_map<std::string_view, const NrbfValue*> byName;
+  byName.reserve(members.size());
+  for (const NrbfMember& member : members) {
+    if (!byName.emplace(member.name, &member.value).second) {
+      return "the member " + std::string(member.name) + " is given twice";
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto found = byName.find(kSaveFields[i].name);
+    if (found == byName.end()) return "the member " + std::string(kSaveFields[i].name) + " is missing";
+    values[i] = found->second;
+  }
+  return std::nullopt;
+}
+
 SaveDecodeResult DecodeStream(std::span<const std::uint8_t> bytes) {
   NrbfParseResult parsed = NrbfParser::Parse(bytes);
   if (!parsed.stream) return {std::nullopt, std::move(parsed.error)};
   const NrbfStream& stream = *parsed.stream;
-  std::unordered_map<std::string_view, const NrbfValue*> byName;
-  for (const NrbfMember& member : stream.rootMembers) {
-    if (!byName.emplace(member.name, &member.value).second) {
-      return {std::nullopt, "the member " + member.name + " is given twice"};
-    }
+  MemberValues values{};
+  if (std::optional<std::string> problem = MatchMembers(stream.rootMembers, values)) {
+    return {std::nullopt, std::move(*problem)};
   }
   SaveData data;
-  for (const SaveField& field : kSaveFields) {
-    const auto found = byName.find(field.name);
-    if (found == byName.end()) return {std::nullopt, "the member " + std::string(field.name) + " is missing"};
+  for (std::size_t i = 0; i < kSaveFields.size(); ++i) {
+    const SaveField& field = kSaveFields[i];
     const bool read =
-        std::visit([&](auto member) { return ReadField(*found->second, stream, data.*member); }, field.member);
+        std::visit([&](auto member) { return ReadField(*values[i], stream, data.*member); }, field.member);
     if (!read) {
       return {std::nullopt, "the member " + std::string(field.name) + " holds no " +
                                 std::string(SaveFieldTypeName(field.Type()))};
