@@ -12,6 +12,7 @@
 #include "run/world/CoinSpawnerRandom.h"
 #include "run/world/FishSpawner.h"
 #include "run/world/ObstacleSpawner.h"
+#include "scenes/feel/RunFeel.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/stage/BossAndGunsContent.h"
 #include "scenes/stage/PanelsContent.h"
@@ -101,6 +102,7 @@ StageObjects BuildStage(plat::Engine& engine, const StageData& stage) {
   host.music = built.music;
   host.stageText = stage.replay;
   AddRunPanels(engine, host);
+  AddRunFeel(engine);
   return built;
 }
 
