@@ -89,6 +89,19 @@ TEST_F(RanOut, WatchingForAFreeReviveGrantsNothing) {
   EXPECT_LE(health_->HealthbarAmount, 0);
 }
 
+// The second set of handlers only hides the buy panel at the start: nothing is resumed or re-armed.
+TEST_F(RanOut, TheSecondHandlersStartHidesAShownBuyPanelAndResumesNothing) {
+  BuildRun();
+  buy_->gameObject().SetActive(true);
+  engine().CreateObject("second handlers").AddComponent<game::RanOutHandler>();
+  pause_->StopTheGame();
+  health_->ranOutHealthCalled = true;
+  RealSeconds(3.0);
+  EXPECT_FALSE(Shown(&BuyPanel()));
+  EXPECT_FLOAT_EQ(Scale(), 0.0f);
+  EXPECT_TRUE(health_->ranOutHealthCalled);
+}
+
 // Both sets of handlers refuse a revive they cannot pay: nothing spent, the run stays stopped.
 class ShortOfCoins : public RanOut, public testing::WithParamInterface<bool> {};
 
