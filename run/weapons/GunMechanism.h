@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/CountingDisplay.h"
 #include "platform/engine/Component.h"
@@ -53,7 +54,8 @@ class GunMechanism : public plat::Component {
   plat::ObjectRef gun1, gun2;                                      // the bodies in the slots
   plat::ObjectRef gun1BulletPos, gun2BulletPos, gun3BulletPos, gun4BulletPos;
   plat::ObjectRef gunSlot2;  // the object tagged "GunSlot2", hidden when slot 2 is empty
-  std::string plasmagunSfx;  // every bullet of every gun plays it
+  // Each gun's bullet has its own sound; a gun whose sound is not set plays `plasmagunSfx`.
+  std::string plasmagunSfx, mangoShooterSfx, grandpaTeethSfx, redgunSfx;
   std::string gunRefilledSound;
 
   // ---- fill, bursts and levels
@@ -103,6 +105,7 @@ class GunMechanism : public plat::Component {
   void FireSlot(int number);
   void RefillSlot(const Slot& slot, float amount);
   plat::Routine Burst(int slotNumber);
+  std::string ShotSound(std::string_view slotName) const;
   void PlaySound(const std::string& clip) const;
   void SwitchButton(const char* tag, bool on) const;
   void PlayOnTagged(const char* tag, const char* state) const;

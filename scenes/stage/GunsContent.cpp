@@ -178,6 +178,9 @@ void AddFishGuns(plat::Engine& engine, GunMechanism& guns) {
     guns.*gun.muzzlePoint = &muzzle;
   }
   guns.plasmagunSfx = "gun1_shot";
+  guns.mangoShooterSfx = "gun2_shot";
+  guns.grandpaTeethSfx = "gun3_shot";
+  guns.redgunSfx = "gun4_shot";
   guns.gunRefilledSound = "gun_refilled";
 }
 

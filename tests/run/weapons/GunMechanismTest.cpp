@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/present/audio/AudioDevice.h"
+#include "platform/present/audio/SoundSource.h"
 #include "run/flow/RunTestScene.h"
 
 namespace {
@@ -311,6 +313,43 @@ TEST(GunTable, EachGunRaisesItsOwnCounterAndPlaysItsOwnSwingOut) {
       EXPECT_EQ(save.*counter, counter == row.counter ? 1 : 0);
     }
     EXPECT_EQ(save.gunFired, 0);
+  }
+}
+
+// Each gun's burst sounds like that gun: five shots of its own sound; a gun without one borrows
+// the plasma gun's.
+TEST(GunSounds, EachBulletPlaysItsGunsShot) {
+  struct Row {
+    const char* gun;
+    const char* heard;
+    bool ownSoundSet;
+  };
+  for (const Row& row : {Row{"gun1", "gun1_shot", true}, Row{"gun2", "gun2_shot", true},
+                         Row{"gun3", "gun3_shot", true}, Row{"gun4", "gun4_shot", true},
+                         Row{"gun4", "gun1_shot", false}}) {
+    SCOPED_TRACE(std::string(row.gun) + (row.ownSoundSet ? "" : " without its own sound"));
+    RunTestScene run;
+    run.pass().gun1Selected = row.gun;
+    run.save().isFirstTimeOpen = false;
+    plat::GameObject& audioMan = run.engine().CreateObject("AudioMan");
+    audioMan.SetTag("AudioMan");
+    audioMan.AddComponent<plat::SoundSource>();
+    game::GameplayProgression& gprog = run.AddProgression();
+    game::GunMechanism& guns = run.AddPlayer();
+    guns.mangoShooterSfx = "gun2_shot";
+    guns.grandpaTeethSfx = "gun3_shot";
+    guns.redgunSfx = row.ownSoundSet ? "gun4_shot" : "";
+    run.scene().Frames(1);
+    gprog.bossInstantiated = gprog.CanAttack = true;
+    run.fireGun().FireGun1();
+    run.scene().RealSeconds(2.5);
+    const auto& device = run.engine().System<plat::AudioDevice>();
+    EXPECT_EQ(device.TimesPlayed(row.heard), 5);
+    for (const char* other : {"gun1_shot", "gun2_shot", "gun3_shot", "gun4_shot"}) {
+      if (std::string_view(other) != row.heard) {
+        EXPECT_EQ(device.TimesPlayed(other), 0) << other;
+      }
+    }
   }
 }
 
