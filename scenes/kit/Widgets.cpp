@@ -8,6 +8,8 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "scenes/kit/ButtonLook.h"
+#include "scenes/kit/UiSound.h"
 
 namespace scenes::kit {
 namespace {
@@ -132,7 +134,17 @@ plat::GameObject& Ribbon(plat::Engine& engine, std::string name, plat::GameObjec
   return ribbon.gameObject();
 }
 
-plat::Button& MakeButton(plat::GameObject& element) { return element.AddComponent<plat::Button>(); }
+// Every control clicks when pressed, and a button face drawn from the button art turns grey
+// while it cannot be pressed.
+plat::Button& MakeButton(plat::GameObject& element) {
+  auto& button = element.AddComponent<plat::Button>();
+  button.OnClick([&engine = element.engine()] { PlayUiSound(engine, "button"); });
+  const auto* face = element.GetComponent<plat::Image>();
+  if (face != nullptr && face->picture.rfind(UiArt("button_"), 0) == 0) {
+    element.AddComponent<ButtonLook>(face->picture);
+  }
+  return button;
+}
 
 plat::Button& WideButton(plat::Engine& engine, std::string name, plat::GameObject* parent, const std::string& caption,
                          ButtonColor color, const Place& place, const std::string& icon) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace scenes::kit {
+
+// Shows a button that cannot be pressed in the grey "_off" art of its shape instead of a darkened
+// copy of its colour, so that ready and not ready read apart at a glance (a dimmed green play
+// control looked ready but dirty). The face goes back to its own art as soon as it may be pressed.
+class ButtonLook : public plat::Component {
+ public:
+  // `picture` is the face's baked path, e.g. "art/ui/button_wide_green".
+  explicit ButtonLook(std::string picture);
+
+  // The grey art of a button face; green faces share the orange ones' grey.
+  static std::string OffPicture(const std::string& picture);
+
+  void OnUpdate() override;
+
+ private:
+  std::string ready_;
+  std::string off_;
+};
+
+}  // namespace scenes::kit

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/audio/AudioDevice.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/UiSystem.h"
+#include "scenes/kit/Widgets.h"
+#include "support/SceneHarness.h"
+
+namespace {
+
+using scenes::kit::ButtonColor;
+using scenes::kit::Place;
+
+class ButtonFeel : public testing::Test {
+ protected:
+  plat::Engine& engine() { return harness_.engine(); }
+  // A press and its release in the middle of the shown control.
+  void Press(const plat::GameObject& control) {
+    auto& ui = engine().System<plat::UiSystem>();
+    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
+    ASSERT_TRUE(rect.has_value());
+    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
+    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    harness_.Frames(1);
+  }
+  int Clicks() { return engine().System<plat::AudioDevice>().TimesPlayed("button"); }
+  const std::string& Face(const plat::Button& button) { return button.gameObject().GetComponent<plat::Image>()->picture; }
+
+  testing_support::SceneHarness harness_;
+};
+
+TEST_F(ButtonFeel, APressClicksOnlyWhenTheButtonMayBePressed) {
+  int pressed = 0;
+  plat::Button& button = scenes::kit::WideButton(engine(), "play", nullptr, "PLAY", ButtonColor::Green, Place{});
+  button.OnClick([&pressed] { ++pressed; });
+  harness_.Frames(1);
+  Press(button.gameObject());
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(Clicks(), 1);
+
+  button.SetPressable(false);
+  Press(button.gameObject());
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(Clicks(), 1);
+}
+
+struct FaceRow {
+  ButtonColor color;
+  const char* ready;
+  const char* off;
+};
+
+TEST_F(ButtonFeel, ANotPressableButtonShowsTheGreyArtOfItsShape) {
+  for (const FaceRow& row : {FaceRow{ButtonColor::Orange, "art/ui/button_wide", "art/ui/button_wide_off"},
+                             FaceRow{ButtonColor::Green, "art/ui/button_wide_green", "art/ui/button_wide_off"}}) {
+    SCOPED_TRACE(row.ready);
+    plat::Button& button = scenes::kit::WideButton(engine(), "button", nullptr, "GO", row.color, Place{});
+    harness_.Frames(1);
+    EXPECT_EQ(Face(button), row.ready);
+    button.SetPressable(false);
+    harness_.Frames(1);
+    EXPECT_EQ(Face(button), row.off);
+    button.SetPressable(true);
+    harness_.Frames(1);
+    EXPECT_EQ(Face(button), row.ready);
+  }
+  plat::Button& round = scenes::kit::RoundButton(engine(), "back", nullptr, "icon_back", Place{});
+  round.SetPressable(false);
+  harness_.Frames(1);
+  EXPECT_EQ(Face(round), "art/ui/button_round_off");
+}
+
+}  // namespace
