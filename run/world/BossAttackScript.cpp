@@ -196,6 +196,10 @@ void BossAttackScript::ShakeTheStage() const {
   if (auto* shaker = camera ? camera->GetComponent<plat::CameraShake>() : nullptr) shaker->Shake(kShakeAmount, kShakeSeconds);
   auto* water = engine().FindWithTag("WaterZ");
   if (auto* surface = water ? water->GetComponent<plat::WaterSurface>() : nullptr) surface->Splash(kSplashX, kSplashVelocity);
+  if (audioMan == nullptr) return;
+  for (const std::string* clip : {&bossChargeSfx, &splashSfx}) {
+    if (!clip->empty()) audioMan->PlayOneShot(*clip);
+  }
 }
 
 void BossAttackScript::SetAnimating(bool on) const {

@@ -31,6 +31,8 @@ class BossAttackScript : public plat::Component {
 
   plat::SoundSource* audioMan = nullptr;
   std::string playerHitBoss;  // template: the sound of a bullet hit
+  std::string bossChargeSfx;  // template: the boss's roar as a charge begins
+  std::string splashSfx;      // template: the water it throws up
   float speed = 6.0f;         // template: units per second of game time, there and back
   plat::ObjectRef target;     // the point tagged "attackPos" (at z = 0)
   plat::Vec3 semula{};        // the return point: where the latest charge began

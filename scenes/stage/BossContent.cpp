@@ -130,6 +130,8 @@ const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName) {
                                auto& attack = body.AddComponent<game::BossAttackScript>();
                                attack.speed = looks.speed;
                                attack.playerHitBoss = "boss_hit";
+                               attack.bossChargeSfx = "boss_charge";
+                               attack.splashSfx = "splash";
                                attack.bossHealthbar = &BossBar(world, root, looks);
                                attack.collideParticle = world.FindTemplate("bulletSpark");
                              }});

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/physics/Collider2D.h"
+#include "platform/present/audio/AudioDevice.h"
+#include "platform/present/audio/SoundSource.h"
 #include "platform/present/render/CameraShake.h"
 #include "platform/present/render/WaterSurface.h"
 #include "run/flow/RunTestScene.h"
@@ -206,6 +208,23 @@ TEST_F(Boss, ChargeShakesOnceRunsToThePointPausesAndSwimsBack) {
   EXPECT_TRUE(gprog_->CanAttack);
   EXPECT_TRUE(animator->Enabled());
   EXPECT_TRUE(boss.shake);
+}
+
+// A charge is heard once as it begins: the roar and the splash, not once per frame of the run.
+TEST_F(Boss, ChargeRoarsAndSplashesOnceAsItBegins) {
+  Tagged("AudioMan").AddComponent<plat::SoundSource>();
+  game::BossAttackScript& boss = run_.SpawnBoss("kampang");
+  boss.StopRoutine("goAttack");
+  boss.bossChargeSfx = "boss_charge";
+  boss.splashSfx = "splash";
+  Frames(1);
+  const auto& device = run_.engine().System<plat::AudioDevice>();
+  EXPECT_EQ(device.TimesPlayed("boss_charge"), 0);
+  boss.AttackPlayer();
+  ASSERT_TRUE(RunUntil([&] { return boss.run && !boss.attack; }, 3.0));
+  ASSERT_TRUE(RunUntil([&] { return !boss.run; }, 3.0));
+  EXPECT_EQ(device.TimesPlayed("boss_charge"), 1);
+  EXPECT_EQ(device.TimesPlayed("splash"), 1);
 }
 
 TEST_F(Boss, ChargeCalledAgainOnTheWayStartsFromWhereTheBossIs) {
