@@ -20,6 +20,11 @@ std::uint64_t FramesToRun(const RunOptions& options) {
   return kDefaultFrames;
 }
 
+std::optional<std::uint64_t> FocusLossFrame(const RunOptions& options) {
+  if (!options.loseFocusAt) return std::nullopt;
+  return static_cast<std::uint64_t>(std::llround(*options.loseFocusAt / kFrameSeconds));
+}
+
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
@@ -32,7 +37,9 @@ int RunHeadless(const RunOptions& options) {
   std::optional<plat::HeadlessScreenshot> screenshot;
   if (!options.screenshot.empty()) screenshot.emplace(engine, options.screenshot);
   const std::uint64_t frames = FramesToRun(options);
+  const std::optional<std::uint64_t> focusLoss = FocusLossFrame(options);
   for (std::uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    if (focusLoss == i) engine.input().Push({.type = plat::InputEvent::Type::FocusLost});
     if (screenshot && i + 1 == frames) screenshot->Arm();
     engine.Step(kFrameSeconds);
   }
