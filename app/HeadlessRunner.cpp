@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "app/GameStart.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +21,19 @@ std::uint64_t FramesToRun(const RunOptions& options) {
   return kDefaultFrames;
 }
 
+// The screen of the run as the window would report it, so that other shapes can be drawn.
+bool SetScreenSize(plat::Engine& engine, const std::string& size) {
+  if (size.empty()) return true;
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+    std::fprintf(stderr, "driftscale: --size wants WIDTHxHEIGHT, not %s\n", size.c_str());
+    return false;
+  }
+  engine.input().Push({.type = plat::InputEvent::Type::Resized, .width = width, .height = height});
+  return true;
+}
+
 std::optional<std::uint64_t> FocusLossFrame(const RunOptions& options) {
   if (!options.loseFocusAt) return std::nullopt;
   return static_cast<std::uint64_t>(std::llround(*options.loseFocusAt / kFrameSeconds));
@@ -31,6 +45,7 @@ int RunHeadless(const RunOptions& options) {
   plat::EngineConfig config;
   if (options.seedGiven) config.seed = options.seed;
   plat::Engine engine(config);
+  if (!SetScreenSize(engine, options.screenSize)) return 2;
   if (!StartGame(engine, options, Backend::Headless)) return 2;
 
   // Every frame runs on the null canvas; only the last one is drawn when a screenshot is asked for.

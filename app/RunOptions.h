@@ -17,6 +17,7 @@ struct RunOptions {
   std::string dataDir;   // empty: the platform's per-user data folder
   std::string screenshot;
   bool autoplay = false;
+  std::string screenSize;              // headless: "WIDTHxHEIGHT" in pixels; empty: 1280x720
   std::optional<double> loseFocusAt;  // headless: seconds into the run when the window loses its focus
 };
 

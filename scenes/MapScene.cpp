@@ -42,6 +42,7 @@ constexpr std::array<StageSpot, 5> kSpots{{
 }};
 
 constexpr Vec2 kThumb{150.0f, 100.0f};
+constexpr plat::Color kOpenSea{0.180f, 0.525f, 0.757f, 1.0f};  // #2e86c1, the map's own sea at its edge
 
 // The scene parts of one stage that the map's components are given.
 struct StageView {
@@ -164,14 +165,18 @@ void WireStageManager(game::StageManager& stages, const std::array<StageView, 5>
 
 // The stage map: five stages on their islands, the wallet, the play control and the way back.
 void BuildMapScene(plat::Engine& engine) {
-  const kit::MenuBasics basics = kit::AddMenuBasics(engine, "bg_map", "map");
+  // The islands are painted on the map: the map and the stages on it keep the 1280x720 box whole,
+  // and the room a 4:3 or 21:9 screen has beyond it is open sea.
+  kit::Backdrop(engine, kit::UiArt("bg_map"), kit::BackdropFit::Contain);
+  const kit::MenuBasics basics = kit::AddMenuBasics(engine, "", "map");
+  kit::ScreenCover(engine, "openSea", kOpenSea, -101).gameObject().SetActive(true);
 
   auto& map = engine.CreateObject("MapManager").AddComponent<game::MapManager>();
   map.fadeToBlack = basics.fade;
   map.audioSource = basics.music;
   auto& stages = engine.CreateObject("StageManager").AddComponent<game::StageManager>();
 
-  plat::GameObject& board = kit::Element(engine, "stages", nullptr, Place{Anchor::Stretch(), {}, {}});
+  plat::GameObject& board = kit::Element(engine, "stages", nullptr, Place{Anchor::Centre(), {}, {1280.0f, 720.0f}});
   board.GetComponent<plat::UiRect>()->inSafeArea = false;
   std::array<StageView, 5> views;
   auto& marker = engine.CreateObject("StageChoiceMarker").AddComponent<game::StageChoiceMarker>();

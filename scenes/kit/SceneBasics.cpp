@@ -96,7 +96,7 @@ game::EscKeyManager& AddEscKey(plat::Engine& engine, const std::string& sceneNam
 }
 
 MenuBasics AddMenuBasics(plat::Engine& engine, const std::string& backdrop, const std::string& escSceneName) {
-  Backdrop(engine, UiArt(backdrop));
+  if (!backdrop.empty()) Backdrop(engine, UiArt(backdrop));
   MenuBasics basics;
   basics.fade = &AddFade(engine);
   basics.music = &AddMusic(engine, "music_menu");

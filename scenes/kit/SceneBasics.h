@@ -34,7 +34,7 @@ game::CoinDuckManager& AddWallet(plat::Engine& engine);
 game::EscKeyManager& AddEscKey(plat::Engine& engine, const std::string& sceneName, plat::GameObject& fade,
                                plat::GameObject& music);
 
-// What a menu scene starts with: its backdrop, fade, music, wallet and back key.
+// What a menu scene starts with: its backdrop (none for an empty name), fade, music, wallet and back key.
 struct MenuBasics {
   plat::GameObject* fade = nullptr;
   plat::GameObject* music = nullptr;

@@ -8,7 +8,9 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "platform/present/ui/UiScreen.h"
 #include "scenes/kit/ButtonLook.h"
+#include "scenes/kit/CoverScreen.h"
 #include "scenes/kit/UiSound.h"
 
 namespace scenes::kit {
@@ -87,8 +89,10 @@ plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* p
   return object.AddComponent<plat::Image>(std::move(picture));
 }
 
-plat::Image& Backdrop(plat::Engine& engine, std::string picture) {
-  plat::Image& image = Picture(engine, "background", nullptr, std::move(picture), {Anchor::Stretch(), {}, {}});
+plat::Image& Backdrop(plat::Engine& engine, std::string picture, BackdropFit fit) {
+  plat::Image& image = Picture(engine, "background", nullptr, std::move(picture),
+                               {Anchor::Centre(), {}, {plat::UiScreen::kReferenceWidth, plat::UiScreen::kReferenceHeight}});
+  if (fit == BackdropFit::Cover) image.gameObject().AddComponent<CoverScreen>();
   auto& rect = *image.gameObject().GetComponent<plat::UiRect>();
   rect.inSafeArea = false;
   rect.order = -100;

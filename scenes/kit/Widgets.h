@@ -52,8 +52,14 @@ plat::GameObject& Element(plat::Engine& engine, std::string name, plat::GameObje
 // A picture filling its element; `picture` is a baked path such as "art/ui/icon_coin".
 plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string picture,
                      const Place& place);
+// How a 1280x720 backdrop meets a screen of another shape; neither stretches it.
+enum class BackdropFit {
+  Cover,    // scaled to cover the whole screen, centred, the overflow cropped
+  Contain,  // the 1280x720 box in the middle, whole (art that controls must line up with)
+};
+
 // A full-screen picture behind everything (the scene backgrounds).
-plat::Image& Backdrop(plat::Engine& engine, std::string picture);
+plat::Image& Backdrop(plat::Engine& engine, std::string picture, BackdropFit fit = BackdropFit::Cover);
 // A plain colour over the whole screen, notches included (fades and dimmers), hidden at first.
 plat::Image& ScreenCover(plat::Engine& engine, std::string name, plat::Color color, int order);
 plat::Label& Text(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string text,
