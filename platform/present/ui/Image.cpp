@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/present/ui/UiRect.h"
 
@@ -27,7 +28,9 @@ SliceSpans Spans(float start, float length, float near, float far, float picture
     nearOut *= fit;
     farOut *= fit;
   }
-  return {{start, start + nearOut, start + length - farOut, start + length},
+  // The cuts land on whole pixels, so neighbouring pieces meet without a seam at any screen scale.
+  return {{std::round(start), std::round(start + nearOut), std::round(start + length - farOut),
+           std::round(start + length)},
           {0.0f, near / pictureLength, 1.0f - far / pictureLength, 1.0f}};
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ControlCanvas.h"
 #include "ControlScene.h"
 #include "platform/present/ui/Button.h"
@@ -86,6 +88,32 @@ TEST(ControlDrawing, APanelPictureIsCutInNineAndItsCornersKeepTheirSize) {
   const auto& bottomRight = canvas.calls[8];
   EXPECT_FLOAT_EQ(bottomRight.dest.x + bottomRight.dest.w, 1200.0f);
   EXPECT_FLOAT_EQ(bottomRight.dest.y + bottomRight.dest.h, 600.0f);
+}
+
+// At a screen scale that puts the cuts between pixels (a 4:3 window: 0.8), the nine pieces still
+// meet edge to edge on whole pixels: no seam shows through a stretched button or panel.
+TEST(ControlDrawing, APanelsPiecesMeetOnWholePixelsAtAnyScale) {
+  ui_test::ControlScene scene;
+  auto& panel = scene.Element("PanelSetting", Anchor::TopLeft(), {13.3f, 7.7f}, {181.0f, 65.0f});
+  auto& image = panel.AddComponent<plat::Image>("art/ui/panel");
+  image.borders = {21.0f, 11.0f, 21.0f, 11.0f};  // of a 60x60 picture
+  ControlCanvas canvas({1024.0f, 768.0f});
+  scene.ui().DrawOverlay(canvas);
+  ASSERT_EQ(canvas.calls.size(), 9u);
+  for (std::size_t column = 0; column < 3; ++column) {
+    for (std::size_t row = 0; row < 3; ++row) {
+      const plat::Rect& piece = canvas.calls[column * 3 + row].dest;
+      for (float edge : {piece.x, piece.y, piece.x + piece.w, piece.y + piece.h}) {
+        EXPECT_EQ(edge, std::round(edge));
+      }
+      if (column < 2) {
+        EXPECT_FLOAT_EQ(piece.x + piece.w, canvas.calls[(column + 1) * 3 + row].dest.x);
+      }
+      if (row < 2) {
+        EXPECT_FLOAT_EQ(piece.y + piece.h, canvas.calls[column * 3 + row + 1].dest.y);
+      }
+    }
+  }
 }
 
 TEST(ControlDrawing, ParentsDrawBeforeChildrenAndHiddenOrSwitchedOffGraphicsNotAtAll) {
