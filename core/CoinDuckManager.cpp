@@ -4,6 +4,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -59,14 +60,14 @@ int CoinDuckManager::SpendableCoins() const { return coinCount_.Running() ? coin
 int CoinDuckManager::SpendableDucks() const { return duckCount_.Running() ? duckTargetLerp : DuckAmount; }
 
 void CoinDuckManager::AddCoin(int amount) {
-  coinTargetLerp = SpendableCoins() + amount;
+  coinTargetLerp = SaturatingAdd(SpendableCoins(), amount);
   CoinCountTo(coinTargetLerp);
 }
 
 void CoinDuckManager::ReduceCoin(int amount) { AddCoin(-amount); }
 
 void CoinDuckManager::AddDuck(int amount) {
-  duckTargetLerp = SpendableDucks() + amount;
+  duckTargetLerp = SaturatingAdd(SpendableDucks(), amount);
   DuckCountTo(duckTargetLerp);
 }
 

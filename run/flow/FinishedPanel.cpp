@@ -6,6 +6,7 @@
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/SaturatingAdd.h"
 #include "core/SceneNames.h"
 #include "core/StageTable.h"
 #include "platform/engine/Engine.h"
@@ -64,7 +65,7 @@ FinishedPanel::FinishedPanel() {
 
 void FinishedPanel::OnStart() {
   saveData = GlobalManager::Instance->DATA->SaveData();
-  saveData->gamePlayed += 1;
+  saveData->gamePlayed = SaturatingAdd(saveData->gamePlayed, 1);
   FindRunParts();
   TakeFishOutOfPlay();
   if (gprog != nullptr) gprog->SaveDistance();

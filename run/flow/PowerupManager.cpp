@@ -2,6 +2,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -51,7 +52,7 @@ void PowerupManager::UsePowerUp(std::string_view powerup) {
 bool PowerupManager::Spend(SaveInt32 SaveData::*stock) {
   if (saveData->*stock <= 0) return false;
   saveData->*stock -= 1;
-  saveData->powerupUsed += 1;
+  saveData->powerupUsed = SaturatingAdd(saveData->powerupUsed, 1);
   SaveGameData();
   return true;
 }

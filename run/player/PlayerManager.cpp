@@ -9,6 +9,7 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
+#include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/anim/Tween.h"
@@ -382,7 +383,7 @@ void PlayerManager::EatFood(plat::GameObject& food) {
   Spawn(foodParticle, food.WorldPosition());
   StartRoutine("destroyOperation", destroyOperation(&food, static_cast<float>(kTouchedBodyLingers)));
   if (gunMech) gunMech->RefillGun1(refillGunSpeed1 * kFoodRefill);
-  if (saveData) ++saveData->fishAte;
+  if (saveData) saveData->fishAte = SaturatingAdd(saveData->fishAte, 1);
   if (gunMech && PassData::Instance && !PassData::Instance->gun2Selected.empty()) {
     gunMech->RefillGun2(refillGunSpeed2 * kFoodRefill);
   }
@@ -425,7 +426,7 @@ void PlayerManager::TakeCoin(plat::GameObject& coin) {
     coinDuckMgr->AddCoin(kCoinValue);
     coinDuckMgr->CoinCollected += kCoinValue;
   }
-  if (saveData) saveData->coinTaken += kCoinValue;
+  if (saveData) saveData->coinTaken = SaturatingAdd(saveData->coinTaken, kCoinValue);
 }
 
 plat::Routine PlayerManager::destroyOperation(plat::ObjectRef obj, float delayTime) {
@@ -451,7 +452,7 @@ bool PlayerManager::MayLaunch() const {
 
 void PlayerManager::FireFalcon() {
   if (!MayLaunch()) return;
-  if (saveData) ++saveData->rocketFired;
+  if (saveData) saveData->rocketFired = SaturatingAdd(saveData->rocketFired, 1);
   nextfire = time().gameTime + static_cast<double>(fireRate);
   fire();
 }

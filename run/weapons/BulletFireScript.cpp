@@ -3,6 +3,7 @@
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -38,7 +39,7 @@ void BulletFireScript::Hit(plat::GameObject& other) {
   if (collideParticle) engine().Instantiate(*collideParticle, other.WorldPosition());
   engine().Destroy(gameObject());
   if (!enemy) return;
-  if (saveData) saveData->enemyKilled += 1;
+  if (saveData) saveData->enemyKilled = SaturatingAdd(saveData->enemyKilled, 1);
   if (coinduckmgr) coinduckmgr->CoinCollected += kRunCoinsPerKill;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
+#include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
@@ -183,7 +185,9 @@ void GunMechanism::FireSlot(int number) {
   const bool ready = time().gameTime > slot.nextFire;
   const bool lowEnough = Player && Player->WorldPosition().y < 1.0f;
   if (!ready || !lowEnough || isGun1Active || isGun2Active) return;
-  if (const GunInfo* gun = GunBySlotName(slot.slotName); gun && saveData) saveData->*gun->firedCounter += 1;
+  if (const GunInfo* gun = GunBySlotName(slot.slotName); gun && saveData) {
+    saveData->*gun->firedCounter = SaturatingAdd(saveData->*gun->firedCounter, 1);
+  }
   slot.active = true;
   slot.nextFire = time().gameTime + static_cast<double>(slot.fireRate);
   StartRoutine(slot.burstName, Burst(number));
@@ -217,14 +221,17 @@ void GunMechanism::RefillGun1(float amount) { RefillSlot(SlotOf(1), amount); }
 void GunMechanism::RefillGun2(float amount) { RefillSlot(SlotOf(2), amount); }
 
 void GunMechanism::RefillSlot(const Slot& slot, float amount) {
-  slot.amountCut = static_cast<int>(amount);
+  // A fill-speed level far outside 1 to 8 (a hand-edited save) asks for more than an int holds.
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  slot.amountCut = static_cast<int>(std::clamp(static_cast<double>(amount), kLowest, kHighest));
   if (slot.fill >= kFullFill) {
     PlayOnTagged(slot.frameTag, kFilledState);
     PlaySound(gunRefilledSound);
     if (firegun) firegun->*slot.charges += 1;
     slot.fill = kStartingFill;
   }
-  slot.targetLerp = slot.fill + slot.amountCut;
+  slot.targetLerp = SaturatingAdd(slot.fill, slot.amountCut);
   const char* buttonTag = slot.buttonTag;
   const char* frameTag = slot.frameTag;
   slot.fillCount.CountTo(slot.fill, slot.targetLerp, static_cast<double>(slot.countDuration), {},
