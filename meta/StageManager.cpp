@@ -7,6 +7,7 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Label.h"
 
 namespace game {
@@ -110,6 +111,7 @@ void StageManager::Purchase(const StageSlots& slots, int price, bool ducks) {
     coinduckmgr->ReduceCoin(price);
   }
   saveData->*slots.unlocked = true;
+  if (audioSource != nullptr && !purchaseSfx.empty()) audioSource->PlayOneShot(purchaseSfx);
   SaveGameData();
 }
 

@@ -10,6 +10,7 @@
 namespace plat {
 class GameObject;
 class Label;
+class SoundSource;
 }  // namespace plat
 
 namespace game {
@@ -72,6 +73,8 @@ class StageManager : public plat::Component {
   int DuckAmount = 0;
   plat::GameObject* ranOutPanel = nullptr;      // set in the scene: not enough coins
   plat::GameObject* ranOutPanelDuck = nullptr;  // set in the scene: not enough ducks
+  plat::SoundSource* audioSource = nullptr;     // set in the scene: plays `purchaseSfx` on an unlock
+  std::string purchaseSfx;
 
   void OnStart() override;
   void OnUpdate() override;

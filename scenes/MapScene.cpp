@@ -8,13 +8,16 @@
 #include "meta/StageManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/audio/SoundSource.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/kit/PopIn.h"
 #include "scenes/kit/SceneBasics.h"
+#include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 
 namespace scenes {
@@ -134,11 +137,15 @@ plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, 
   plat::Image& dim = kit::ScreenCover(engine, name, kit::palette::kDim, 500);
   plat::GameObject& panel = kit::Panel(engine, "panel", &dim.gameObject(), Place{Anchor::Centre(), {0.0f, 10.0f}, {560.0f, 300.0f}},
                                        "Not enough " + currency);
+  kit::PopIn(dim, panel, "not_enough", kit::palette::kDim.a);
   kit::Picture(engine, "icon", &panel, UiArt(icon), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
   kit::Text(engine, "text", &panel, "Collect more " + currency + " in the stages\nand come back to unlock this one.",
             kit::TextStyle::Body, Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
   plat::Button& close = kit::RoundButton(engine, name + "Close", &panel, "icon_close", Place{Anchor::TopRight(), {20.0f, -20.0f}, {64.0f, 68.0f}});
-  close.OnClick([&dim] { dim.gameObject().SetActive(false); });
+  close.OnClick([&engine, &dim] {
+    kit::PlayUiSound(engine, "panel_close");
+    dim.gameObject().SetActive(false);
+  });
   return dim.gameObject();
 }
 
@@ -187,6 +194,8 @@ void BuildMapScene(plat::Engine& engine) {
   WireStageManager(stages, views);
   stages.ranOutPanel = &NotEnoughPanel(engine, "ranOutPanel", "coins", "icon_coin");
   stages.ranOutPanelDuck = &NotEnoughPanel(engine, "ranOutPanelDuck", "ducks", "icon_duck");
+  stages.audioSource = &engine.CreateObject("StageSound").AddComponent<plat::SoundSource>();
+  stages.purchaseSfx = "purchase";
 
   kit::Ribbon(engine, "title", nullptr, "Choose a stage", Place{Anchor::Top(), {0.0f, 22.0f}, {0.0f, 0.0f}});
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/audio/AudioDevice.h"
+#include "platform/present/ui/UiSystem.h"
+#include "scenes/PersistentManagers.h"
+#include "scenes/Scenes.h"
+#include "support/SceneHarness.h"
+
+namespace {
+
+// The map as a player meets it: buying a stage sounds, and so does being short of money, whose
+// panel opens and closes with its own sounds.
+class MapFeel : public testing::Test {
+ protected:
+  void Start(int coins) {
+    scenes::RegisterScenes(engine());
+    scenes::PrepareSceneStart(engine(), "5Map");
+    harness_.Frames(1);
+    game::GlobalManager::Instance->DATA->SaveData()->CoinAmount = coins;
+    engine().LoadScene("5Map");
+    harness_.Frames(2);
+  }
+  void Tap(const std::string& name) {
+    const plat::GameObject* control = engine().FindByName(name);
+    ASSERT_NE(control, nullptr) << name;
+    Tap(*control);
+  }
+  void Tap(const plat::GameObject& control) {
+    auto& ui = engine().System<plat::UiSystem>();
+    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
+    ASSERT_TRUE(rect.has_value()) << control.Name() << " is not shown";
+    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
+    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    harness_.Frames(2);
+  }
+  void TapBuyArthurLake() { Tap(*engine().FindByName("arthurLakeLocked")->FindChild("buyWithCoins")); }
+  int Played(const char* clip) { return engine().System<plat::AudioDevice>().TimesPlayed(clip); }
+  plat::Engine& engine() { return harness_.engine(); }
+
+  testing_support::SceneHarness harness_;
+};
+
+TEST_F(MapFeel, BuyingAStageSoundsLikeAPurchase) {
+  Start(3000);
+  TapBuyArthurLake();
+  EXPECT_EQ(Played("purchase"), 1);
+  EXPECT_EQ(Played("not_enough"), 0);
+  EXPECT_GE(Played("button"), 1);
+}
+
+TEST_F(MapFeel, TooFewCoinsOpenTheirPanelWithASoundAndItClosesWithOne) {
+  Start(100);
+  TapBuyArthurLake();
+  EXPECT_EQ(Played("purchase"), 0);
+  EXPECT_EQ(Played("not_enough"), 1);
+  ASSERT_TRUE(engine().FindByName("ranOutPanel")->ActiveSelf());
+  harness_.Frames(30);  // the panel has popped in
+  Tap("ranOutPanelClose");
+  EXPECT_EQ(Played("panel_close"), 1);
+  EXPECT_FALSE(engine().FindByName("ranOutPanel", true)->ActiveSelf());
+}
+
+}  // namespace
