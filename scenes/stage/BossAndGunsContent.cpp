@@ -12,6 +12,7 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "run/feel/NextBossReadout.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/PauseTheGame.h"
 #include "run/weapons/AudioManSound.h"
@@ -56,6 +57,7 @@ void AddMeter(plat::Engine& engine, game::GameplayProgression& progression) {
   distance.align = plat::TextAlign::Left;
   distance.text = std::to_string(FirstRun() ? game::GameplayProgression::kFirstRunBossAt : kSceneBossDistance);
   progression.meetBossTx = &distance;
+  engine.CreateObject("NextBossReadout").AddComponent<game::NextBossReadout>().readout = &next;
 }
 
 // The warning shown while a boss is announced: it drops in and its skull throbs, on real time (the
