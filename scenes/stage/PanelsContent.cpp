@@ -40,8 +40,9 @@ plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups
   const Place place{Anchor::Top(), {0.0f, static_cast<float>(index) * kPowerupGap}, {kPowerupButton, kPowerupButton * 68.0f / 64.0f}};
   plat::Button& button = RoundButton(engine, std::string(powerup) + "Btn", &column, icon, place);
   button.OnClick([&powerups, powerup] { powerups.UsePowerUp(powerup); });
-  plat::Image& badge = Picture(engine, "stock", &button.gameObject(), "", {Anchor::BottomRight(), {6.0f, 2.0f}, {34.0f, 28.0f}});
-  badge.color = {palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.85f};
+  // The same round red count badge as the gun slots' charges.
+  plat::Image& badge = Picture(engine, "stock", &button.gameObject(), UiArt("button_round"), {Anchor::BottomRight(), {8.0f, 6.0f}, {34.0f, 36.0f}});
+  badge.color = {1.0f, 0.42f, 0.45f, 1.0f};
   badge.catchPresses = false;
   return Text(engine, std::string(powerup) + "Stock", &badge.gameObject(), "0", TextStyle::SmallLight,
               {Anchor::Stretch(), {0.0f, -1.0f}, {}});
