@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameStart.h"
+#include "app/HeadlessTaps.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/HeadlessScreenshot.h"
 
@@ -46,6 +47,11 @@ int RunHeadless(const RunOptions& options) {
   if (options.seedGiven) config.seed = options.seed;
   plat::Engine engine(config);
   if (!SetScreenSize(engine, options.screenSize)) return 2;
+  const std::optional<HeadlessTaps> taps = HeadlessTaps::Parse(options.taps, kFrameSeconds);
+  if (!taps) {
+    std::fprintf(stderr, "driftscale: --tap wants CONTROL@SECONDS\n");
+    return 2;
+  }
   if (!StartGame(engine, options, Backend::Headless)) return 2;
 
   // Every frame runs on the null canvas; only the last one is drawn when a screenshot is asked for.
@@ -55,6 +61,7 @@ int RunHeadless(const RunOptions& options) {
   const std::optional<std::uint64_t> focusLoss = FocusLossFrame(options);
   for (std::uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
     if (focusLoss == i) engine.input().Push({.type = plat::InputEvent::Type::FocusLost});
+    taps->At(engine, i);
     if (screenshot && i + 1 == frames) screenshot->Arm();
     engine.Step(kFrameSeconds);
   }

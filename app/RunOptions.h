@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -18,6 +19,7 @@ struct RunOptions {
   std::string screenshot;
   bool autoplay = false;
   std::string screenSize;              // headless: "WIDTHxHEIGHT" in pixels; empty: 1280x720
+  std::vector<std::string> taps;       // headless: "CONTROL@SECONDS", a finger tapping a shown control then
   std::optional<double> loseFocusAt;  // headless: seconds into the run when the window loses its focus
 };
 

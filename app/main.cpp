@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG file");
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
   cli.add_option("--size", options.screenSize, "Headless: the screen's size, WIDTHxHEIGHT (e.g. 1024x768, 2520x1080)");
+  cli.add_option("--tap", options.taps, "Headless: tap the shown control CONTROL at SECONDS (CONTROL@SECONDS, repeatable)");
   cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds");
   CLI11_PARSE(cli, argc, argv);
 

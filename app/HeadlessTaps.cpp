@@ -1,0 +1,47 @@
+#include "app/HeadlessTaps.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/UiSystem.h"
+
+namespace app {
+
+std::optional<HeadlessTaps> HeadlessTaps::Parse(const std::vector<std::string>& taps, double frameSeconds) {
+  HeadlessTaps parsed;
+  for (const std::string& tap : taps) {
+    const auto at = tap.rfind('@');
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    double seconds = 0.0;
+    try {
+      seconds = std::stod(tap.substr(at + 1));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    if (seconds < 0.0) return std::nullopt;
+    parsed.taps_.push_back({tap.substr(0, at), static_cast<std::uint64_t>(std::llround(seconds / frameSeconds))});
+  }
+  return parsed;
+}
+
+void HeadlessTaps::At(plat::Engine& engine, std::uint64_t frame) const {
+  for (const Tap& tap : taps_) {
+    if (tap.frame != frame) continue;
+    const plat::GameObject* control = engine.FindByName(tap.control);
+    auto& ui = engine.System<plat::UiSystem>();
+    const plat::Vec2 screen{static_cast<float>(engine.input().ScreenWidth()),
+                            static_cast<float>(engine.input().ScreenHeight())};
+    const auto rect = control != nullptr ? ui.PixelRectOf(*control, ui.ScreenOf(screen)) : std::nullopt;
+    if (!rect) {
+      std::fprintf(stderr, "driftscale: no shown control %s to tap\n", tap.control.c_str());
+      continue;
+    }
+    engine.input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
+    engine.input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+  }
+}
+
+}  // namespace app
