@@ -10,6 +10,7 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "run/feel/PowerupStockLook.h"
 #include "run/flow/PowerupManager.h"
 #include "run/flow/RanOutPanel.h"
 #include "run/flow/SlowDownTime.h"
@@ -40,6 +41,7 @@ plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups
   const Place place{Anchor::Top(), {0.0f, static_cast<float>(index) * kPowerupGap}, {kPowerupButton, kPowerupButton * 68.0f / 64.0f}};
   plat::Button& button = RoundButton(engine, std::string(powerup) + "Btn", &column, icon, place);
   button.OnClick([&powerups, powerup] { powerups.UsePowerUp(powerup); });
+  button.gameObject().AddComponent<game::PowerupStockLook>(powerup);
   // The same round red count badge as the gun slots' charges.
   plat::Image& badge = Picture(engine, "stock", &button.gameObject(), UiArt("button_round"), {Anchor::BottomRight(), {8.0f, 6.0f}, {34.0f, 36.0f}});
   badge.color = {1.0f, 0.42f, 0.45f, 1.0f};
