@@ -30,7 +30,9 @@ using plat::Anchor;
 constexpr int kWarningOrder = 250;
 constexpr int kTutorialOrder = 300;
 constexpr plat::Vec3 kBossHome{5.4f, 0.4f, 0.0f};     // where each boss is made, on the right
-constexpr plat::Vec3 kChargeEnd{-3.4f, 0.3f, 0.0f};   // "attackPos": just in front of the fish, at z = 0
+// "attackPos", at z = 0: a charge ends just in front of the fish and low in its band, so that a fish
+// resting near the bottom is run into and has to swim up out of the way.
+constexpr plat::Vec3 kChargeEnd{-3.4f, -0.9f, 0.0f};
 constexpr int kSceneBossDistance = 80;
 constexpr plat::Color kDangerRed{0.9f, 0.22f, 0.27f, 1.0f};
 
@@ -119,8 +121,10 @@ plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& p
 
 void AddBosses(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
   const auto lead = static_cast<std::size_t>(StageNumber(stage) - 1);
+  // Every stage's list of swimmers leads with its food.
+  const plat::Template* food = stage.spawnees.empty() ? nullptr : engine.FindTemplate(stage.spawnees.front().name);
   for (std::size_t i = 0; i < kBossOrder.size(); ++i) {
-    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()]));
+    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()], food));
   }
   plat::GameObject& home = engine.CreateObject("BossPosition");
   home.transform().position = kBossHome;

@@ -28,8 +28,9 @@ void AddBossAndGuns(plat::Engine& engine, const StageData& stage, game::Gameplay
 void AddFishGuns(plat::Engine& engine, game::GunMechanism& guns);
 // The two gun slots at the bottom right and the object tagged "FireGun" that counts their charges.
 void AddGunSlots(plat::Engine& engine, game::GunMechanism& guns, game::GameplayProgression& progression);
-// A boss template by its boss name ("Fangtooth", "bumbBumb", "grunge", "kampang", "Squid").
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName);
+// A boss template by its boss name ("Fangtooth", "bumbBumb", "grunge", "kampang", "Squid"); a
+// boss given a food template brings a school of that food with it.
+const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, const plat::Template* food = nullptr);
 // The meter, the next-boss line, the warning and tutorial panels and the boss points.
 void AddProgressionContent(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression);
 

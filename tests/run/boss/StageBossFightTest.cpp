@@ -80,7 +80,7 @@ class StageBossFight : public testing::TestWithParam<std::size_t> {
 
 TEST_P(StageBossFight, BossesComeDieAndComeBackStronger) {
   Start(true);
-  const double limit = 420.0;
+  const double limit = 600.0;  // bosses of 200 health points, three fights and two gaps between them
   while (engine().time().realTime < limit && CountLines(log_, "Continue next boss") < 3) {
     Play();
     scene_.Frames(1);
