@@ -21,6 +21,9 @@ using plat::Anchor;
 constexpr int kFadeOrder = 1000;      // over every control
 constexpr double kFadeSeconds = 0.45;
 constexpr double kMusicOutSeconds = 0.9;
+// The music sits under the effects: the loops and the effects peak alike, so the music plays at
+// this share of full volume and every action stays heard over it.
+constexpr float kMusicVolume = 0.6f;
 
 // One amount of the wallet: a cream pill with the currency's icon and its number.
 plat::Label& Pill(plat::Engine& engine, plat::GameObject& hud, const std::string& name, const std::string& icon,
@@ -62,11 +65,12 @@ plat::GameObject& AddMusic(plat::Engine& engine, const std::string& clip) {
   plat::GameObject& music = engine.CreateObject("Music");
   auto& source = music.AddComponent<plat::SoundSource>(clip);
   source.loop = source.music = source.playOnStart = true;
+  source.SetVolume(kMusicVolume);
   auto& animator = music.AddComponent<plat::Animator>();
   animator.realTime = true;
   animator.AddState(std::string(game::SceneChange::kMusicOutState))
       .Track(plat::Bind<float>(source, [&source](float volume) { source.SetVolume(volume); }),
-             {{0.0, 1.0f}, {kMusicOutSeconds, 0.0f}});
+             {{0.0, kMusicVolume}, {kMusicOutSeconds, 0.0f}});
   return music;
 }
 
