@@ -1,7 +1,11 @@
 #include "scenes/kit/ButtonLook.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
@@ -11,6 +15,8 @@ namespace scenes::kit {
 namespace {
 // Not pressable already shows in the art; the label keeps most of its light.
 constexpr plat::Color kOffShade{0.9f, 0.9f, 0.9f, 1.0f};
+constexpr double kPopSeconds = 0.25;
+constexpr float kPopGrowth = 0.12f;  // share the face grows at the top of the pop
 }  // namespace
 
 ButtonLook::ButtonLook(std::string picture) : ready_(std::move(picture)), off_(OffPicture(ready_)) {}
@@ -27,6 +33,21 @@ void ButtonLook::OnUpdate() {
   if (button == nullptr || face == nullptr) return;
   button->dimmedShade = kOffShade;
   face->picture = button->Pressable() ? ready_ : off_;
+  Pop(button->Pressable());
+}
+
+void ButtonLook::Pop(bool pressable) {
+  plat::Transform& shape = transform();
+  if (pressable && !wasPressable_ && popLeft_ <= 0.0) {
+    restScale_ = shape.scale;
+    popLeft_ = kPopSeconds;
+  }
+  wasPressable_ = pressable;
+  if (popLeft_ <= 0.0) return;
+  popLeft_ = std::max(0.0, popLeft_ - time().unscaledFrameTime);
+  const double done = 1.0 - popLeft_ / kPopSeconds;
+  const float growth = 1.0f + kPopGrowth * static_cast<float>(std::sin(done * std::numbers::pi));
+  shape.scale = restScale_ * growth;
 }
 
 }  // namespace scenes::kit

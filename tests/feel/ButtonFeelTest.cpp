@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/audio/AudioDevice.h"
@@ -71,6 +73,26 @@ TEST_F(ButtonFeel, ANotPressableButtonShowsTheGreyArtOfItsShape) {
   round.SetPressable(false);
   harness_.Frames(1);
   EXPECT_EQ(Face(round), "art/ui/button_round_off");
+}
+
+// A control that becomes pressable pops (grows a little and settles back), even with the game
+// stopped behind it; one that stays as it is keeps still.
+TEST_F(ButtonFeel, BecomingPressablePopsTheFaceOnce) {
+  plat::Button& button = scenes::kit::WideButton(engine(), "play", nullptr, "PLAY", ButtonColor::Green, Place{});
+  button.SetPressable(false);
+  harness_.Frames(3);
+  EXPECT_EQ(button.gameObject().transform().scale.x, 1.0f);
+  engine().SetTimeScale(0.0f);
+  button.SetPressable(true);
+  float largest = 1.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    harness_.Frames(1);
+    largest = std::max(largest, button.gameObject().transform().scale.x);
+  }
+  EXPECT_GT(largest, 1.08f);
+  EXPECT_FLOAT_EQ(button.gameObject().transform().scale.x, 1.0f);
+  harness_.Frames(30);
+  EXPECT_FLOAT_EQ(button.gameObject().transform().scale.x, 1.0f);
 }
 
 }  // namespace
