@@ -121,10 +121,14 @@ plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& p
 
 void AddBosses(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
   const auto lead = static_cast<std::size_t>(StageNumber(stage) - 1);
-  // Every stage's list of swimmers leads with its food.
-  const plat::Template* food = stage.spawnees.empty() ? nullptr : engine.FindTemplate(stage.spawnees.front().name);
+  // Every stage's list of swimmers leads with its food, followed by an enemy.
+  BossEscort escort;
+  if (stage.spawnees.size() >= 2) {
+    escort.food = engine.FindTemplate(stage.spawnees[0].name);
+    escort.enemy = engine.FindTemplate(stage.spawnees[1].name);
+  }
   for (std::size_t i = 0; i < kBossOrder.size(); ++i) {
-    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()], food));
+    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()], escort));
   }
   plat::GameObject& home = engine.CreateObject("BossPosition");
   home.transform().position = kBossHome;

@@ -28,9 +28,14 @@ void AddBossAndGuns(plat::Engine& engine, const StageData& stage, game::Gameplay
 void AddFishGuns(plat::Engine& engine, game::GunMechanism& guns);
 // The two gun slots at the bottom right and the object tagged "FireGun" that counts their charges.
 void AddGunSlots(plat::Engine& engine, game::GunMechanism& guns, game::GameplayProgression& progression);
-// A boss template by its boss name ("Fangtooth", "bumbBumb", "grunge", "kampang", "Squid"); a
-// boss given a food template brings a school of that food with it.
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, const plat::Template* food = nullptr);
+// What swims in with a boss: a school of `food`, with an `enemy` in it now and then (either may be
+// missing; without food there is no school).
+struct BossEscort {
+  const plat::Template* food = nullptr;
+  const plat::Template* enemy = nullptr;
+};
+// A boss template by its boss name ("Fangtooth", "bumbBumb", "grunge", "kampang", "Squid").
+const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, BossEscort escort = {});
 // The meter, the next-boss line, the warning and tutorial panels and the boss points.
 void AddProgressionContent(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression);
 

@@ -112,34 +112,38 @@ plat::Image& BossBar(plat::Engine& engine, plat::GameObject& root, const BossLoo
   return fill;
 }
 
-// A school of the stage's food that comes in with the boss, one fish every two seconds or so for
-// the first half minute of the fight, at heights across the fish's band: the fish keeps eating, so
-// its guns keep recharging while the boss is there. The school lives under a point that cancels
-// the root's offset, so that it swims in stage coordinates and leaves at the stage's left edge.
-constexpr int kSchoolSize = 16;
+// A school of the stage's food, with one of its enemies in every three, that comes in with the
+// boss: one swimmer every two seconds or so for most of the fight, at heights across the fish's
+// band. The fish keeps eating, so its guns keep recharging, and it has more to dodge than the boss.
+// The school lives under a point that cancels the root's offset, so that it swims in stage
+// coordinates and leaves at the stage's left edge.
+constexpr int kSchoolSize = 36;
+constexpr int kEnemyEvery = 2;
 constexpr float kSchoolEntryX = 11.0f;
-constexpr float kSchoolSpacing = 6.5f;
+constexpr float kSchoolSpacing = 5.0f;
 constexpr std::array<float, 5> kSchoolHeights{-1.2f, 0.6f, 1.8f, -0.4f, 1.1f};
 
-void AddFoodSchool(plat::GameObject& root, const plat::Template& food) {
+void AddSchool(plat::GameObject& root, const BossEscort& escort) {
   plat::Engine& engine = root.engine();
-  plat::GameObject& school = engine.CreateObject("foodSchool", &root);
+  plat::GameObject& school = engine.CreateObject("school", &root);
   const plat::Vec3 home = root.transform().position;
   school.transform().position = {-home.x, -home.y, 0.0f};
   for (int i = 0; i < kSchoolSize; ++i) {
     const auto index = static_cast<std::size_t>(i);
+    const bool enemy = escort.enemy && i % kEnemyEvery == kEnemyEvery - 1;
     const float x = kSchoolEntryX + kSchoolSpacing * static_cast<float>(i);
-    engine.Instantiate(food, {x, kSchoolHeights[index % kSchoolHeights.size()], 0.0f}, 0.0f, &school);
+    engine.Instantiate(enemy ? *escort.enemy : *escort.food, {x, kSchoolHeights[index % kSchoolHeights.size()], 0.0f},
+                       0.0f, &school);
   }
 }
 
 }  // namespace
 
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, const plat::Template* food) {
+const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, BossEscort escort) {
   const auto* boss = std::find_if(kBossLooks.begin(), kBossLooks.end(),
                                   [bossName](const BossLook& look) { return std::string_view(look.name) == bossName; });
   const BossLook looks = boss == kBossLooks.end() ? kBossLooks.front() : *boss;
-  return engine.AddTemplate({std::string("Boss") + looks.name, "", [looks, food](plat::GameObject& root) {
+  return engine.AddTemplate({std::string("Boss") + looks.name, "", [looks, escort](plat::GameObject& root) {
                                plat::Engine& world = root.engine();
                                plat::GameObject& body = world.CreateObject(looks.name, &root);
                                body.SetTag("Boss");
@@ -159,7 +163,7 @@ const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, c
                                attack.splashSfx = "splash";
                                attack.bossHealthbar = &BossBar(world, root, looks);
                                attack.collideParticle = world.FindTemplate("bulletSpark");
-                               if (food) AddFoodSchool(root, *food);
+                               if (escort.food) AddSchool(root, escort);
                              }});
 }
 

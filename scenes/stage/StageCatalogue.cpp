@@ -52,7 +52,7 @@ const std::array<StageData, 5> kStages{{
      {Obstacle("sonofkrakatoa", "lavarock", {1.3f, 1.1f}), Obstacle("sonofkrakatoa", "fireball", {1.2f, 0.8f}, 5.5f)},
      kObstacleHeights, false},
     {"6Gameplay_5FrozenIceCube", "frozenIceCube", "frozenicecube", Hex(0x8fd0f5), WithAlpha(Hex(0x2f7fb0), 0.35f), 3,
-     {kSardine, kShark, kJelly, kPiranha, kGuppy, kPuffer},
+     {kSardine, kPuffer, kJelly, kPiranha, kGuppy, kShark},
      {Obstacle("frozenicecube", "icespike", {0.9f, 1.7f}), Obstacle("frozenicecube", "iceblock", {1.3f, 1.3f})},
      kObstacleHeights, false},
 }};
