@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -103,6 +106,35 @@ TEST_P(StageBossFight, AutoplayBeatsBossAfterBoss) {
   EXPECT_GE(CountLines(log_, "randombos: "), 2);
   EXPECT_GE(CountLines(log_, "Continue next boss"), 2);
   EXPECT_GT(engine().FindComponent<game::GunsAutoplay>()->Taps(), 0);
+}
+
+// The fish spawner is stopped for the fight, but each boss brings food (with enemies among it)
+// that swims past the fish while the boss is there, so the guns can be recharged.
+TEST_P(StageBossFight, FoodSwimsPastTheFishDuringAFight) {
+  Start(false);
+  auto* gprog = Tagged<game::GameplayProgression>(engine(), "gprog");
+  while (engine().time().realTime < 120.0 && !gprog->bossInstantiated) scene_.Frames(1);
+  ASSERT_TRUE(gprog->bossInstantiated);
+  const float fishX = engine().FindWithTag("Player")->WorldPosition().x;
+  std::map<std::string, std::set<std::uint64_t>> ahead;   // by tag: swimmers seen ahead of the fish
+  std::map<std::string, std::set<std::uint64_t>> passed;  // ...and later level with it or behind it
+  for (int frame = 0; frame < 60 * 30 && gprog->bossInstantiated; ++frame) {
+    if (auto* health = Tagged<game::HealthbarScript>(engine(), "Healthbar")) health->HealthbarAmount = 100;
+    scene_.Frames(1);
+    for (const char* tag : {"Food", "Enemy"}) {
+      for (const plat::GameObject* swimmer : engine().FindAllWithTag(tag)) {
+        if (swimmer->WorldPosition().x > fishX) {
+          ahead[tag].insert(swimmer->Id());
+        } else if (ahead[tag].contains(swimmer->Id())) {
+          passed[tag].insert(swimmer->Id());
+        }
+      }
+    }
+  }
+  const auto foodPassing = passed["Food"].size();
+  const auto enemiesPassing = passed["Enemy"].size();
+  EXPECT_GE(foodPassing, 8u);
+  EXPECT_GE(enemiesPassing, 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageBossFight, testing::Range<std::size_t>(0, 5));
