@@ -3,8 +3,6 @@
 #include "core/EscKeyManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/present/anim/Animator.h"
-#include "platform/present/audio/SoundSource.h"
 #include "platform/present/render/BoxBlurEffect.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
@@ -16,6 +14,7 @@
 #include "run/flow/RanOutPanel.h"
 #include "run/flow/SlowDownTime.h"
 #include "run/missions/MissionManager.h"
+#include "scenes/kit/PopIn.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/stage/PanelsContent.h"
 #include "services/RanOutOfCoinAds.h"
@@ -31,7 +30,6 @@ constexpr int kPauseOrder = 500;
 constexpr int kFinishOrder = 505;
 constexpr int kRanOutOrder = 510;
 constexpr int kNotEnoughOrder = 520;
-constexpr double kPopSeconds = 0.32;
 constexpr Vec2 kButtonSize{220.0f, 64.0f};
 
 // A panel over a dimmed screen that takes every press, hidden at first. Each time it is shown it
@@ -46,14 +44,7 @@ PopupPanel MakePopupPanel(plat::Engine& engine, const std::string& name, int ord
   plat::Image& cover = ScreenCover(engine, name, {0.0f, 0.0f, 0.0f, dim}, order);
   plat::GameObject& root = cover.gameObject();
   plat::GameObject& panel = Panel(engine, "panel", &root, {Anchor::Centre(), {0.0f, 12.0f}, size}, title);
-  auto& sound = root.AddComponent<plat::SoundSource>();
-  auto& animator = root.AddComponent<plat::Animator>();
-  animator.realTime = true;
-  animator.AddState("panelIn")
-      .Track(plat::AlphaOf(cover), {{0.0, 0.0f}, {kPopSeconds, dim}})
-      .Track(plat::ScaleOf(panel), {{0.0, {0.55f, 0.55f}}, {0.2, {1.06f, 1.06f}}, {kPopSeconds, {1.0f, 1.0f}}})
-      .At(0.0, {&root, [&sound, cue] { sound.PlayOneShot(cue); }});
-  animator.defaultState = "panelIn";
+  kit::PopIn(cover, panel, cue, dim);
   return {&root, &panel};
 }
 

@@ -47,7 +47,9 @@ TEST(SaveDateTimeTest, LocalNowIsTheWallClockInLocalTime) {
   const std::time_t after = std::time(nullptr);
   EXPECT_EQ(now.Kind(), DateTimeKind::Local);
   const std::string seconds = now.Text().substr(0, 19);
-  EXPECT_TRUE(seconds == LocalText(before) || seconds == LocalText(after)) << seconds;
+  bool within = false;  // a busy machine may take more than a second between the two readings
+  for (std::time_t t = before; t <= after && !within; ++t) within = seconds == LocalText(t);
+  EXPECT_TRUE(within) << seconds;
 }
 
 struct SetCase {
