@@ -94,7 +94,7 @@ TEST_P(StageScene, AFishThatIsSteeredCarelesslyLosesHealth) {
 INSTANTIATE_TEST_SUITE_P(FiveStages, StageScene,
                          testing::Values(StageCase{"6Gameplay_1PortOfSouthampton", 2, true},
                                          StageCase{"6Gameplay_2ArthurLake", 3, false},
-                                         StageCase{"6Gameplay_3SphinxOase", 4, false},
+                                         StageCase{"6Gameplay_3SphinxOase", 6, false},
                                          StageCase{"6Gameplay_4SonOfKrakatoa", 6, false},
                                          StageCase{"6Gameplay_5FrozenIceCube", 6, false}),
                          [](const testing::TestParamInfo<StageCase>& stage) {
