@@ -14,11 +14,19 @@
 //
 // The time of each frame is taken around Engine::Step alone (manual timing); the bookkeeping
 // between frames is not counted.
+//
+// The drawn variant also draws every frame with SDL's software renderer into a 1280 x 720 picture
+// in memory, as a machine without a graphics driver draws the window: the same stage and fight,
+// the frame's logic and its drawing together.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +36,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/present/render/OffscreenTarget.h"
+#include "platform/present/render/Renderer.h"
+#include "platform/present/render/SdlCanvas.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/UiSystem.h"
 #include "run/bot/AutoplayBot.h"
@@ -52,6 +63,15 @@ constexpr float kHighestY = 3.4f;
 constexpr float kShoalPerUnit = 2.0f;  // swimmers per unit of length in a shoal
 
 enum class Layout { Shoal, Crowd };
+enum class Drawing { None, Software };
+
+// The baked assets: $DRIFTSCALE_ASSETS, or the build folder's, one up from the benchmark.
+void FindAssets() {
+  if (std::getenv("DRIFTSCALE_ASSETS")) return;
+  std::error_code error;
+  const auto build = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+  ::setenv("DRIFTSCALE_ASSETS", (build / "assets").c_str(), 0);
+}
 
 template <class T>
 T* Tagged(plat::Engine& engine, const char* tag) {
@@ -66,10 +86,15 @@ void RemoveObjectOf(plat::Engine& engine) {
 
 class BossFightStage {
  public:
-  BossFightStage(const std::string& scene, int extraSwimmers, Layout layout)
+  BossFightStage(const std::string& scene, int extraSwimmers, Layout layout, Drawing drawing = Drawing::None)
       : extra_(extraSwimmers), layout_(layout) {
     plat::SetLogSink({});
     engine_.SetSceneTrace({});
+    if (drawing == Drawing::Software) {
+      FindAssets();
+      target_.emplace(kWidth, kHeight);
+      engine_.System<plat::Renderer>().SetCanvas(std::make_unique<plat::SdlCanvas>(target_->renderer()));
+    }
     scenes::RegisterScenes(engine_);
     scenes::PrepareSceneStart(engine_, scene);
     engine_.Step(0.0);  // the managers load the save record
@@ -78,6 +103,9 @@ class BossFightStage {
     engine_.LoadScene(scene);
     game::AttachAutoplay(engine_);
   }
+  ~BossFightStage() { engine_.System<plat::Renderer>().SetCanvas(nullptr); }
+  BossFightStage(const BossFightStage&) = delete;
+  BossFightStage& operator=(const BossFightStage&) = delete;
 
   // Plays until the boss is in the stage; false when it never comes.
   bool PlayUntilBoss() {
@@ -167,6 +195,10 @@ class BossFightStage {
 
   float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
 
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+
+  std::optional<plat::OffscreenTarget> target_;  // before the engine: its canvas draws into it
   plat::Engine engine_;
   int extra_;
   Layout layout_;
@@ -179,8 +211,8 @@ class BossFightStage {
   int framesWithoutBoss_ = 0;
 };
 
-void BM_BossFightFrame(benchmark::State& state, const char* scene, Layout layout) {
-  BossFightStage stage(scene, static_cast<int>(state.range(0)), layout);
+void BM_BossFightFrame(benchmark::State& state, const char* scene, Layout layout, Drawing drawing) {
+  BossFightStage stage(scene, static_cast<int>(state.range(0)), layout, drawing);
   if (!stage.PlayUntilBoss()) {
     state.SkipWithError("the boss never came");
     return;
@@ -192,16 +224,25 @@ void BM_BossFightFrame(benchmark::State& state, const char* scene, Layout layout
   if (stage.StoppedFrames() > 0 || stage.FramesWithoutBoss() > 0) state.SkipWithError("the fight did not go on");
 }
 
-#define DRIFTSCALE_STAGE_FRAME(name, scene, layout)                                                  \
-  BENCHMARK_CAPTURE(BM_BossFightFrame, name, scene, layout)->ArgName("extra")->UseManualTime()->Unit( \
+#define DRIFTSCALE_STAGE_FRAME(name, scene, layout, drawing)                                            \
+  BENCHMARK_CAPTURE(BM_BossFightFrame, name, scene, layout, drawing)->ArgName("extra")->UseManualTime()->Unit( \
       benchmark::kMicrosecond)
 
-DRIFTSCALE_STAGE_FRAME(PortOfSouthampton, "6Gameplay_1PortOfSouthampton", Layout::Shoal)->Arg(0);
-DRIFTSCALE_STAGE_FRAME(ArthurLake, "6Gameplay_2ArthurLake", Layout::Shoal)->Arg(0);
-DRIFTSCALE_STAGE_FRAME(SphinxOase, "6Gameplay_3SphinxOase", Layout::Shoal)->Arg(0);
-DRIFTSCALE_STAGE_FRAME(SonOfKrakatoa, "6Gameplay_4SonOfKrakatoa", Layout::Shoal)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(PortOfSouthampton, "6Gameplay_1PortOfSouthampton", Layout::Shoal, Drawing::None)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(ArthurLake, "6Gameplay_2ArthurLake", Layout::Shoal, Drawing::None)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(SphinxOase, "6Gameplay_3SphinxOase", Layout::Shoal, Drawing::None)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(SonOfKrakatoa, "6Gameplay_4SonOfKrakatoa", Layout::Shoal, Drawing::None)->Arg(0);
 // The busiest stage: six kinds of swimmer and the most obstacles; with extra swimmers.
-DRIFTSCALE_STAGE_FRAME(FrozenIceCube, "6Gameplay_5FrozenIceCube", Layout::Shoal)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000);
-DRIFTSCALE_STAGE_FRAME(FrozenIceCubeCrowd, "6Gameplay_5FrozenIceCube", Layout::Crowd)->Arg(100)->Arg(1000)->Arg(5000);
+DRIFTSCALE_STAGE_FRAME(FrozenIceCube, "6Gameplay_5FrozenIceCube", Layout::Shoal, Drawing::None)
+    ->Arg(0)->Arg(100)->Arg(1000)->Arg(5000);
+DRIFTSCALE_STAGE_FRAME(FrozenIceCubeCrowd, "6Gameplay_5FrozenIceCube", Layout::Crowd, Drawing::None)
+    ->Arg(100)->Arg(1000)->Arg(5000);
+
+// Drawn at 1280 x 720 in software, every stage.
+DRIFTSCALE_STAGE_FRAME(PortOfSouthamptonDrawn, "6Gameplay_1PortOfSouthampton", Layout::Shoal, Drawing::Software)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(ArthurLakeDrawn, "6Gameplay_2ArthurLake", Layout::Shoal, Drawing::Software)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(SphinxOaseDrawn, "6Gameplay_3SphinxOase", Layout::Shoal, Drawing::Software)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(SonOfKrakatoaDrawn, "6Gameplay_4SonOfKrakatoa", Layout::Shoal, Drawing::Software)->Arg(0);
+DRIFTSCALE_STAGE_FRAME(FrozenIceCubeDrawn, "6Gameplay_5FrozenIceCube", Layout::Shoal, Drawing::Software)->Arg(0);
 
 }  // namespace
