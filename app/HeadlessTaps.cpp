@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/present/ui/UiSystem.h"
 
 namespace app {
 
@@ -31,10 +31,7 @@ void HeadlessTaps::At(plat::Engine& engine, std::uint64_t frame) const {
   for (const Tap& tap : taps_) {
     if (tap.frame != frame) continue;
     const plat::GameObject* control = engine.FindByName(tap.control);
-    auto& ui = engine.System<plat::UiSystem>();
-    const plat::Vec2 screen{static_cast<float>(engine.input().ScreenWidth()),
-                            static_cast<float>(engine.input().ScreenHeight())};
-    const auto rect = control != nullptr ? ui.PixelRectOf(*control, ui.ScreenOf(screen)) : std::nullopt;
+    const auto rect = control != nullptr ? plat::ControlOnScreen(engine, *control) : std::nullopt;
     if (!rect) {
       std::fprintf(stderr, "driftscale: no shown control %s to tap\n", tap.control.c_str());
       continue;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
-#include "platform/present/ui/UiSystem.h"
 #include "run/flow/PanelsAutoplay.h"
 #include "run/weapons/GunsAutoplay.h"
 
@@ -161,11 +161,7 @@ bool AutoplayBot::TapControl(const char* name) {
 }
 
 bool AutoplayBot::Tap(const plat::GameObject& control) {
-  auto* ui = engine().FindSystem<plat::UiSystem>();
-  if (!ui) return false;
-  const plat::Input& input = engine().input();
-  const plat::Vec2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
-  const auto rect = ui->PixelRectOf(control, ui->ScreenOf(screen));
+  const auto rect = plat::ControlOnScreen(engine(), control);
   if (!rect) return false;
   tapAt_ = rect->Centre();
   Push(Type::PointerDown, tapAt_);

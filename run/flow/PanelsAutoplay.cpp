@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "platform/present/ui/Label.h"
-#include "platform/present/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -99,11 +99,7 @@ void PanelsAutoplay::UsePowerups() {
 
 bool PanelsAutoplay::Tap(std::string_view control) {
   const plat::GameObject* object = engine().FindByName(control);
-  auto* ui = engine().FindSystem<plat::UiSystem>();
-  if (object == nullptr || ui == nullptr) return false;
-  const plat::Input& input = engine().input();
-  const plat::Vec2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
-  const auto rect = ui->PixelRectOf(*object, ui->ScreenOf(screen));
+  const auto rect = object != nullptr ? plat::ControlOnScreen(engine(), *object) : std::nullopt;
   if (!rect) return false;
   tapAt_ = rect->Centre();
   engine().input().Push({.type = Type::PointerDown, .position = tapAt_});

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
-#include "platform/present/ui/UiSystem.h"
 #include "run/bot/AutoplayBot.h"
 #include "run/player/PlayerManager.h"
 
@@ -89,11 +89,7 @@ bool GunsAutoplay::RocketReady() const {
 }
 
 bool GunsAutoplay::Tap(const plat::GameObject& control) {
-  auto* ui = engine().FindSystem<plat::UiSystem>();
-  if (!ui) return false;
-  const plat::Input& input = engine().input();
-  const plat::Vec2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
-  const auto rect = ui->PixelRectOf(control, ui->ScreenOf(screen));
+  const auto rect = plat::ControlOnScreen(engine(), control);
   if (!rect) return false;
   // Down and up in one frame, so the tap never overlaps a press of the steering finger.
   engine().input().Push({.type = Type::PointerDown, .position = rect->Centre()});
