@@ -40,7 +40,7 @@
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/ui/Button.h"
-#include "platform/present/ui/UiSystem.h"
+#include "platform/present/ui/ControlOnScreen.h"
 #include "run/bot/AutoplayBot.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/PanelsAutoplay.h"
@@ -166,11 +166,7 @@ class BossFightStage {
 
   void Press(const char* name) {
     const plat::GameObject* control = engine_.FindByName(name);
-    auto* ui = engine_.FindSystem<plat::UiSystem>();
-    if (!control || !ui) return;
-    const plat::Input& input = engine_.input();
-    const plat::Vec2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
-    const auto rect = ui->PixelRectOf(*control, ui->ScreenOf(screen));
+    const auto rect = control ? plat::ControlOnScreen(engine_, *control) : std::nullopt;
     if (!rect) return;
     engine_.input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
     engine_.input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});

@@ -15,7 +15,7 @@
 #include "core/GlobalManager.h"
 #include "core/StageTable.h"
 #include "platform/engine/Engine.h"
-#include "platform/present/ui/UiSystem.h"
+#include "platform/present/ui/ControlOnScreen.h"
 #include "run/player/HealthbarScript.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Scenes.h"
@@ -42,8 +42,7 @@ class NoOverspending : public testing::Test {
 
   // Presses and releases a shown control `times` times in this frame.
   void Tap(const plat::GameObject& control, int times) {
-    auto& ui = engine().System<plat::UiSystem>();
-    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
+    const auto rect = plat::ControlOnScreen(engine(), control);
     if (!rect) return;
     for (int i = 0; i < times; ++i) {
       engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
