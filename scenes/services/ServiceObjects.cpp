@@ -1,0 +1,7 @@
+#include "scenes/services/ServiceObjects.h"
+
+namespace scenes::services {
+
+void AddPlatformServices(plat::Engine& /*engine*/) {}
+
+}  // namespace scenes::services
