@@ -16,6 +16,7 @@
 #include "run/missions/MissionManager.h"
 #include "scenes/kit/PopIn.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/services/ShareControl.h"
 #include "scenes/stage/PanelsContent.h"
 #include "services/RanOutOfCoinAds.h"
 
@@ -177,6 +178,7 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
   again.OnClick([&results, stage = host.stageText] { results.ButtonClicked(stage); });
   map.OnClick([&results] { results.ButtonClicked("map"); });
   hall.OnClick([&results] { results.ButtonClicked("hall"); });
+  services::AddShareControl(engine, *finish.panel);
   finish.root->SetActive(false);
   return *finish.root;
 }
