@@ -20,7 +20,7 @@ Vec2 Wobble(double t) {
 }  // namespace
 
 void CameraShake::Shake(float amount, float duration) {
-  if (amount <= 0.0f || duration <= 0.0f) return;
+  if (amount <= 0.0f || duration <= 0.0f || time().timeScale <= 0.0f) return;
   running_.push_back({amount, duration, 0.0f});
 }
 

@@ -24,6 +24,7 @@ float WaterSurface::ColumnSpacing() const { return width / static_cast<float>(he
 float WaterSurface::LeftEdge() const { return gameObject().WorldPosition().x - width * 0.5f; }
 
 void WaterSurface::Splash(float x, float velocity) {
+  if (time().timeScale <= 0.0f) return;
   FitColumns();
   const float spacing = ColumnSpacing();
   const float left = LeftEdge();

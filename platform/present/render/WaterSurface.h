@@ -12,7 +12,8 @@ namespace plat {
 // passing their motion to their neighbours, so a splash sends waves out to both sides that die
 // away. The surface rests at the object's y and spans `width` units centred on its x; it is drawn
 // as a band down to `depth` units below the surface, with a lighter crest line along the top.
-// The waves run on game time (they stop while the game is stopped).
+// The waves run on game time (they stop while the game is stopped), and a splash while game time
+// stands still is dropped, so that splashes asked for during a stop do not burst out together.
 //
 //   auto& water = object.AddComponent<plat::WaterSurface>();
 //   water.Splash(0.0f, 0.75f);   // at world x = 0, the surface pushed up at 0.75 units per second

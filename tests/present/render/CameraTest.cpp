@@ -176,4 +176,20 @@ TEST_F(CameraTest, AShakeWaitsWhileGameTimeStands) {
   EXPECT_FALSE(shake.Shaking());
 }
 
+// A shake could not fade while game time stands, so one asked for then would only pile up.
+TEST_F(CameraTest, AShakeAskedForWhileGameTimeStandsIsDropped) {
+  auto& shake = AddCamera("main").gameObject().AddComponent<plat::CameraShake>();
+  harness_.Frames(1);
+  engine().SetTimeScale(0.0f);
+  for (int i = 0; i < 10; ++i) {
+    shake.Shake(1.0f, 2.0f);
+    harness_.Frames(60);
+  }
+  EXPECT_FALSE(shake.Shaking());
+  EXPECT_EQ(shake.Offset(), Vec2{});
+  engine().SetTimeScale(1.0f);
+  harness_.Frames(1);
+  EXPECT_FALSE(shake.Shaking());
+}
+
 }  // namespace

@@ -69,4 +69,14 @@ TEST_F(WaterSurfaceTest, TheWaterStandsStillWhileGameTimeStands) {
   EXPECT_EQ(water.HeightAt(0.0f), before);
 }
 
+TEST_F(WaterSurfaceTest, ASplashWhileGameTimeStandsIsDropped) {
+  auto& water = AddWater(0.0f);
+  harness_.Frames(1);
+  harness_.engine().SetTimeScale(0.0f);
+  for (int i = 0; i < 5; ++i) water.Splash(0.0f, 0.75f);
+  harness_.engine().SetTimeScale(1.0f);
+  harness_.Frames(30);
+  EXPECT_EQ(Largest(water), 0.0f);
+}
+
 }  // namespace
