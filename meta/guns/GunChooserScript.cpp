@@ -1,0 +1,140 @@
+#include "meta/guns/GunChooserScript.h"
+
+#include <algorithm>
+
+#include "core/CoinDuckManager.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/PassData.h"
+#include "meta/guns/GunTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+
+namespace game {
+namespace {
+
+void SetShown(plat::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+void SetPressable(plat::Button* control, bool pressable) {
+  if (control != nullptr) control->SetPressable(pressable);
+}
+
+}  // namespace
+
+const std::array<GunChooserScript::GunParts, 4> GunChooserScript::kParts{{
+    {"gun1", &GunChooserScript::plasmaGunSprite, &GunChooserScript::gun1_1, &GunChooserScript::gun1_2,
+     &GunChooserScript::inUse1_1, &GunChooserScript::inUse1_2},
+    {"gun2", &GunChooserScript::mangoShooterSprite, &GunChooserScript::gun2_1, &GunChooserScript::gun2_2,
+     &GunChooserScript::inUse2_1, &GunChooserScript::inUse2_2},
+    {"gun3", &GunChooserScript::grandpaTeethSprite, &GunChooserScript::gun3_1, &GunChooserScript::gun3_2,
+     &GunChooserScript::inUse3_1, &GunChooserScript::inUse3_2},
+    {"gun4", &GunChooserScript::redGunSprite, &GunChooserScript::gun4_1, &GunChooserScript::gun4_2,
+     &GunChooserScript::inUse4_1, &GunChooserScript::inUse4_2},
+}};
+
+const GunChooserScript::GunParts* GunChooserScript::FindParts(std::string_view gun) {
+  const auto found = std::ranges::find(kParts, gun, &GunParts::id);
+  return found == kParts.end() ? nullptr : &*found;
+}
+
+GunChooserScript::GunChooserScript() {
+  DefineOperation("OpenPanel", [this] { OpenPanel(); });
+  DefineOperation("ActivateSlot2", [this] { ActivateSlot2(); });
+}
+
+void GunChooserScript::OnStart() {
+  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
+  coinduckmgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  Gun1Selected = Save().gun1Selected.value_or("");
+  Gun2Selected = Save().gun2Selected.value_or("");
+  if (PassData::Instance != nullptr) {
+    PassData::Instance->gun1Selected = Gun1Selected;
+    PassData::Instance->gun2Selected = Gun2Selected;
+  }
+}
+
+void GunChooserScript::OnUpdate() {
+  coinAmount = Save().CoinAmount;
+  SetShown(gun2SlotUnlocked, Save().gun2SlotUnlocked);
+  SetShown(gun2SlotLocked, !Save().gun2SlotUnlocked);
+  ShowSlot(Gun1Selected, Gun1SpriteSlot, &PassData::gun1Selected);
+  ShowSlot(Gun2Selected, Gun2SpriteSlot, &PassData::gun2Selected);
+  ShowControlsAndMarkers();
+}
+
+void GunChooserScript::ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed) {
+  const GunParts* parts = FindParts(gun);
+  if (parts == nullptr) return;
+  if (PassData::Instance != nullptr) PassData::Instance->*passed = gun;
+  if (picture != nullptr) picture->picture = this->*parts->picture;
+}
+
+// Only the guns the player owns and that sit in no slot can be chosen. The markers are left as
+// they are while neither slot holds a gun of the table.
+void GunChooserScript::ShowControlsAndMarkers() {
+  const bool anySlotKnown = FindParts(Gun1Selected) != nullptr || FindParts(Gun2Selected) != nullptr;
+  for (const GunParts& parts : kParts) {
+    const bool inSlot = parts.id == Gun1Selected || parts.id == Gun2Selected;
+    const bool choosable = Save().*GunTable::Find(parts.id)->unlocked && !inSlot;
+    SetPressable(this->*parts.control1, choosable);
+    SetPressable(this->*parts.control2, choosable);
+    if (!anySlotKnown) continue;
+    SetShown(this->*parts.marker1, inSlot);
+    SetShown(this->*parts.marker2, inSlot);
+  }
+}
+
+void GunChooserScript::OpenPanel() {
+  for (const GunParts& parts : kParts) {
+    const bool owned = Save().*GunTable::Find(parts.id)->unlocked;
+    SetPressable(this->*parts.control1, owned);
+    SetPressable(this->*parts.control2, owned);
+  }
+}
+
+bool GunChooserScript::Choosable(std::string_view gun, std::string_view otherSlot) const {
+  const ShopGun* shopGun = GunTable::Find(gun);
+  return shopGun != nullptr && Save().*shopGun->unlocked && gun != otherSlot;
+}
+
+void GunChooserScript::ChangeGun1(std::string_view gun) {
+  if (!Choosable(gun, Gun2Selected)) return;
+  Gun1Selected = std::string(gun);
+  if (PassData::Instance != nullptr) PassData::Instance->gun1Selected = Gun1Selected;
+  Save().gun1Selected = Gun1Selected;
+  SaveGameData();
+}
+
+void GunChooserScript::ChangeGun2(std::string_view gun) {
+  if (!Choosable(gun, Gun1Selected) || !Save().gun2SlotUnlocked) return;
+  Gun2Selected = std::string(gun);
+  if (PassData::Instance != nullptr) PassData::Instance->gun2Selected = Gun2Selected;
+  Save().gun2Selected = Gun2Selected;
+  SaveGameData();
+}
+
+// Opens slot 2 for its price, checked against the wallet's spendable balance (the balance after
+// every change so far), so that two quick presses never pay twice or spend what is not there.
+void GunChooserScript::ActivateSlot2() {
+  if (Save().gun2SlotUnlocked || coinduckmgr == nullptr) return;
+  if (coinduckmgr->SpendableCoins() < GunTable::kSlot2Price) {
+    SetShown(RanOutOfCoinPanel, true);
+    return;
+  }
+  coinduckmgr->ReduceCoin(GunTable::kSlot2Price);
+  Save().gun2SlotUnlocked = true;
+  if (audioSource != nullptr && !purchaseSfx.empty()) audioSource->PlayOneShot(purchaseSfx);
+  SaveGameData();
+  SetShown(gunbuyslot2Panel, false);
+}
+
+::SaveData& GunChooserScript::Save() { return *GlobalManager::Instance->DATA->SaveData(); }
+
+void GunChooserScript::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Image;
+class SoundSource;
+}  // namespace plat
+
+struct SaveData;
+
+namespace game {
+
+class CoinDuckManager;
+class PassData;
+
+// The gun chooser: all four guns twice, a list for each gun slot, and the sale of slot 2.
+// It takes the saved slot ids when it starts and from then on holds them, pushing them into
+// PassData every frame, so the run takes what the chooser shows. A gun that sits in either slot
+// can be chosen in neither list, so one gun never fills both slots; the guns the player owns and
+// that sit in no slot can be chosen in both. Every gun in a slot shows its in-use marker in both
+// lists, and each slot shows its gun's picture.
+//
+// A choice is refused for an id that is no gun, a gun not owned, the gun of the other slot, and
+// (slot 2) while slot 2 is closed: none of those controls can be pressed, and the run must never
+// get a gun the player could not choose.
+class GunChooserScript : public plat::Component {
+ public:
+  plat::GameObject* gun2SlotUnlocked = nullptr;  // set in the scene: slot 2's view when open
+  plat::GameObject* gun2SlotLocked = nullptr;    // and when closed
+  plat::GameObject* gunbuyslot2Panel = nullptr;  // set in the scene: sells the opening of slot 2
+  std::string Gun1Selected;                      // the gun ids of the two slots ("" for none)
+  std::string Gun2Selected;
+  plat::Image* Gun1SpriteSlot = nullptr;  // set in the scene: the slots' pictures
+  plat::Image* Gun2SpriteSlot = nullptr;
+  // Set in the scene: the gun pictures.
+  std::string plasmaGunSprite;
+  std::string mangoShooterSprite;
+  std::string grandpaTeethSprite;
+  std::string redGunSprite;
+  // Set in the scene: the choice controls of "gun1" to "gun4" in the slot-1 list, then in the slot-2 list.
+  plat::Button* gun1_1 = nullptr;
+  plat::Button* gun2_1 = nullptr;
+  plat::Button* gun3_1 = nullptr;
+  plat::Button* gun4_1 = nullptr;
+  plat::Button* gun1_2 = nullptr;
+  plat::Button* gun2_2 = nullptr;
+  plat::Button* gun3_2 = nullptr;
+  plat::Button* gun4_2 = nullptr;
+  // Set in the scene: the in-use markers beside those controls.
+  plat::GameObject* inUse1_1 = nullptr;
+  plat::GameObject* inUse2_1 = nullptr;
+  plat::GameObject* inUse3_1 = nullptr;
+  plat::GameObject* inUse4_1 = nullptr;
+  plat::GameObject* inUse1_2 = nullptr;
+  plat::GameObject* inUse2_2 = nullptr;
+  plat::GameObject* inUse3_2 = nullptr;
+  plat::GameObject* inUse4_2 = nullptr;
+  int coinAmount = 0;                       // the saved coins, refreshed every frame
+  CoinDuckManager* coinduckmgr = nullptr;   // found before the first frame ("CoinDuckManager")
+  plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene: shown when slot 2 costs more than there is
+  plat::SoundSource* audioSource = nullptr;       // set in the scene: plays `purchaseSfx` when slot 2 opens
+  std::string purchaseSfx;
+
+  GunChooserScript();
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void OpenPanel();
+  void ChangeGun1(std::string_view gun);
+  void ChangeGun2(std::string_view gun);
+  void ActivateSlot2();
+
+ private:
+  // Where one gun's picture, controls and markers live in this component.
+  struct GunParts {
+    std::string_view id;
+    std::string GunChooserScript::*picture;
+    plat::Button* GunChooserScript::*control1;
+    plat::Button* GunChooserScript::*control2;
+    plat::GameObject* GunChooserScript::*marker1;
+    plat::GameObject* GunChooserScript::*marker2;
+  };
+  static const std::array<GunParts, 4> kParts;
+  static const GunParts* FindParts(std::string_view gun);
+
+  bool Choosable(std::string_view gun, std::string_view otherSlot) const;
+  // The slot's picture and PassData copy follow the slot's gun, when it is a gun.
+  void ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed);
+  void ShowControlsAndMarkers();
+  static ::SaveData& Save();
+  static void SaveGameData();
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "meta/guns/GunPurchaseUpgrade.h"
+
+#include <algorithm>
+
+#include "core/CoinDuckManager.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "meta/guns/GunSelector.h"
+#include "meta/guns/GunTable.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Label.h"
+
+namespace game {
+namespace {
+
+void SetShown(plat::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+// The index of a gun's level copies: the digit of its id, less one.
+std::size_t CopyIndex(const ShopGun& gun) { return static_cast<std::size_t>(gun.id.back() - '1'); }
+
+}  // namespace
+
+const GunPurchaseUpgrade::Stat GunPurchaseUpgrade::kDamage{
+    &ShopGun::damage,
+    &ShopGun::damagePrice,
+    &GunPurchaseUpgrade::damageUpgradePrice,
+    &GunPurchaseUpgrade::amountUpgradeDamage,
+    &GunPurchaseUpgrade::maxDamage,
+    &GunPurchaseUpgrade::payDamage,
+    {&GunPurchaseUpgrade::gun1DamageMultiplier, &GunPurchaseUpgrade::gun2DamageMultiplier,
+     &GunPurchaseUpgrade::gun3DamageMultiplier, &GunPurchaseUpgrade::gun4DamageMultiplier}};
+
+const GunPurchaseUpgrade::Stat GunPurchaseUpgrade::kFillSpeed{
+    &ShopGun::fillspeed,
+    &ShopGun::fillspeedPrice,
+    &GunPurchaseUpgrade::fillSpeedUpgradePrice,
+    &GunPurchaseUpgrade::amountUpgradeFillSpeed,
+    &GunPurchaseUpgrade::maxFillSpeed,
+    &GunPurchaseUpgrade::payFillSpeed,
+    {&GunPurchaseUpgrade::gun1RefillSpeedMultipler, &GunPurchaseUpgrade::gun2RefillSpeedMultipler,
+     &GunPurchaseUpgrade::gun3RefillSpeedMultipler, &GunPurchaseUpgrade::gun4RefillSpeedMultipler}};
+
+GunPurchaseUpgrade::GunPurchaseUpgrade() {
+  DefineOperation("IncreaseGunDamageMultiplier", [this] { IncreaseGunDamageMultiplier(); });
+  DefineOperation("IncreaseGunFillSpeedMultiplier", [this] { IncreaseGunFillSpeedMultiplier(); });
+}
+
+::SaveData& GunPurchaseUpgrade::Save() { return *GlobalManager::Instance->DATA->SaveData(); }
+
+void GunPurchaseUpgrade::OnStart() {
+  for (const ShopGun& gun : GunTable::All()) {
+    for (const Stat* stat : {&kDamage, &kFillSpeed}) this->*stat->copies[CopyIndex(gun)] = Save().*(gun.*stat->level);
+  }
+  gunSelector = gunSelectorObj != nullptr ? gunSelectorObj->GetComponent<GunSelector>() : nullptr;
+  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
+  coinDuckManager = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  isUpgradeButtonEnabled = true;
+}
+
+void GunPurchaseUpgrade::OnUpdate() {
+  ReleaseLocks();
+  CheckPrice();
+  if (coinDuckManager != nullptr) {
+    CoinAmount = coinDuckManager->CoinAmount;
+    DuckAmount = coinDuckManager->DuckAmount;
+  }
+}
+
+void GunPurchaseUpgrade::CheckPrice() {
+  if (gunSelector != nullptr) whichGun = gunSelector->ChooseGunInt;
+  const ShopGun* gun = GunTable::AtPosition(whichGun);
+  if (gun == nullptr) return;
+  CheckPrice(*gun, kDamage);
+  CheckPrice(*gun, kFillSpeed);
+}
+
+// Below the top level: the price, in the save record and the stat's text, with the marker
+// hidden; at the top level the marker shows and the price stays as it was.
+void GunPurchaseUpgrade::CheckPrice(const ShopGun& gun, const Stat& stat) {
+  const int level = Save().*(gun.*stat.level);
+  if (level >= GunTable::kTopLevel) {
+    SetShown(this->*stat.maxMarker, true);
+    return;
+  }
+  this->*stat.price = GunTable::RaisePrice(std::max(level, 1));
+  Save().*(gun.*stat.savedPrice) = this->*stat.price;
+  if (plat::Label* text = this->*stat.priceText) text->text = std::to_string(this->*stat.price);
+  SetShown(this->*stat.maxMarker, false);
+}
+
+void GunPurchaseUpgrade::IncreaseGunDamageMultiplier() { Raise(kDamage); }
+
+void GunPurchaseUpgrade::IncreaseGunFillSpeedMultiplier() { Raise(kFillSpeed); }
+
+void GunPurchaseUpgrade::Raise(const Stat& stat) {
+  CheckPrice();
+  const ShopGun* gun = GunTable::AtPosition(whichGun);
+  plat::Button* control = this->*stat.control;
+  if (gun == nullptr || !(Save().*gun->unlocked) || Locked(control) || coinDuckManager == nullptr) return;
+  SaveInt32& level = Save().*(gun->*stat.level);
+  if (level >= GunTable::kTopLevel) return;
+  const int price = this->*stat.price;
+  if (coinDuckManager->SpendableCoins() < price) {
+    SetShown(RanOutOfCoinPanel, true);
+    return;
+  }
+  if (control != nullptr) DeactiveButtonForAWhile(*control, kLockSeconds);
+  plat::GameObject* display = guns[static_cast<std::size_t>(whichGun - 1)];
+  if (auto* animator = display != nullptr ? display->GetComponent<plat::Animator>() : nullptr) animator->Play("UpgradeAnim");
+  coinDuckManager->ReduceCoin(price);
+  level += 1;
+  this->*stat.copies[CopyIndex(*gun)] = level;
+  if (audioSource != nullptr && !upgradeSfx.empty()) audioSource->PlayOneShot(upgradeSfx);
+  SaveGameData();
+}
+
+void GunPurchaseUpgrade::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
+
+void GunPurchaseUpgrade::DeactiveButtonForAWhile(plat::Button& control, double seconds) {
+  plat::Log("deactive");
+  isUpgradeButtonEnabled = false;
+  control.SetPressable(false);
+  std::erase_if(locks_, [&control](const Lock& lock) { return lock.control == &control; });
+  locks_.push_back({&control, time().realTime + seconds});
+}
+
+bool GunPurchaseUpgrade::Locked(const plat::Button* control) const {
+  return std::ranges::any_of(locks_, [control](const Lock& lock) { return lock.control == control; });
+}
+
+void GunPurchaseUpgrade::ReleaseLocks() {
+  const double now = time().realTime;
+  std::erase_if(locks_, [now](const Lock& lock) {
+    if (now < lock.endsAt) return false;
+    lock.control->SetPressable(true);
+    return true;
+  });
+  if (locks_.empty()) isUpgradeButtonEnabled = true;
+}
+
+}  // namespace game

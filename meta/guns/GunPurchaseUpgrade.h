@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/save/SaveData.h"
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Label;
+class SoundSource;
+}  // namespace plat
+
+namespace game {
+
+class CoinDuckManager;
+class GunSelector;
+struct ShopGun;
+
+// Raises the damage and fill-speed levels of the gun shown in the shop's gun tab, from 1 up to 8,
+// for 100 coins times the level the stat stands at (coins equal to the price are enough). Every
+// frame it shows the two prices of the gun shown, or a max marker for a stat at the top level.
+// A raise plays "UpgradeAnim" on the gun's display and locks its control for a second of real
+// time; while any lock runs the gun tab leaves the raise controls alone, so that a lock ending
+// early does not free the other control's.
+//
+// A raise reads the gun shown and the price at the press, and checks the wallet's spendable
+// balance (the balance after every change so far): a press before the first frame, or taps that
+// come together within one frame, can neither raise for nothing, raise a gun the player does not
+// own, nor spend what is not there. A locked control's raise does nothing.
+class GunPurchaseUpgrade : public plat::Component {
+ public:
+  static constexpr double kLockSeconds = 1.0;
+
+  // Copies of the saved levels of guns "gun1" to "gun4", updated after each raise.
+  int gun1DamageMultiplier = 1;
+  int gun2DamageMultiplier = 1;
+  int gun3DamageMultiplier = 1;
+  int gun4DamageMultiplier = 1;
+  int gun1RefillSpeedMultipler = 1;
+  int gun2RefillSpeedMultipler = 1;
+  int gun3RefillSpeedMultipler = 1;
+  int gun4RefillSpeedMultipler = 1;
+  plat::GameObject* gunSelectorObj = nullptr;  // set in the scene: carries the GunSelector
+  GunSelector* gunSelector = nullptr;          // found on it before the first frame
+  int whichGun = 1;                            // shop position of the gun shown
+  plat::Label* amountUpgradeFillSpeed = nullptr;  // set in the scene: the two prices
+  plat::Label* amountUpgradeDamage = nullptr;
+  int fillSpeedUpgradePrice = 0;
+  int damageUpgradePrice = 0;
+  plat::GameObject* maxFillSpeed = nullptr;  // set in the scene: the max markers
+  plat::GameObject* maxDamage = nullptr;
+  CoinDuckManager* coinDuckManager = nullptr;  // found before the first frame ("CoinDuckManager")
+  int CoinAmount = 0;                          // the wallet's shown amounts, refreshed every frame
+  int DuckAmount = 0;
+  plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene
+  plat::Button* payFillSpeed = nullptr;           // set in the scene: the raise controls
+  plat::Button* payDamage = nullptr;
+  std::array<plat::GameObject*, 4> guns{};  // set in the scene: the gun displays, each with "UpgradeAnim"
+  bool isUpgradeButtonEnabled = true;        // false while a raise lock runs
+  plat::SoundSource* audioSource = nullptr;  // set in the scene: plays `upgradeSfx` on a raise
+  std::string upgradeSfx;
+
+  GunPurchaseUpgrade();
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void IncreaseGunDamageMultiplier();
+  void IncreaseGunFillSpeedMultiplier();
+  void CheckPrice();
+  void SaveGameData();
+  void DeactiveButtonForAWhile(plat::Button& control, double seconds);
+
+ private:
+  // Where one of the two stats lives: its level and price in the save record (through the gun
+  // table), and its price, text, marker, control and level copies here.
+  struct Stat {
+    SaveInt32 SaveData::* ShopGun::*level;
+    SaveInt32 SaveData::* ShopGun::*savedPrice;
+    int GunPurchaseUpgrade::*price;
+    plat::Label* GunPurchaseUpgrade::*priceText;
+    plat::GameObject* GunPurchaseUpgrade::*maxMarker;
+    plat::Button* GunPurchaseUpgrade::*control;
+    std::array<int GunPurchaseUpgrade::*, 4> copies;  // of guns "gun1" to "gun4"
+  };
+  static const Stat kDamage;
+  static const Stat kFillSpeed;
+
+  static ::SaveData& Save();
+  void CheckPrice(const ShopGun& gun, const Stat& stat);
+  void Raise(const Stat& stat);
+  bool Locked(const plat::Button* control) const;
+  // Gives back the controls whose lock is over; the raise controls are free again once none runs.
+  void ReleaseLocks();
+
+  // A lock is kept as the real time it ends rather than as a waiting routine, so that a lock over
+  // when the panel is shut again (which would stop a routine for good) still ends.
+  struct Lock {
+    plat::Button* control;
+    double endsAt;  // real time
+  };
+  std::vector<Lock> locks_;
+};
+
+}  // namespace game
