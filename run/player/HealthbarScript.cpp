@@ -1,5 +1,6 @@
 #include "run/player/HealthbarScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -52,8 +53,9 @@ void HealthbarScript::CountTo(float target) {
                  [this](int shown) { ShowAmount(shown); });
 }
 
+// A last hit can take the health below 0, and a revive adds to that; the player reads 0% then.
 void HealthbarScript::ShowAmount(int shown) {
-  if (healthbarValue) healthbarValue->text = std::to_string(shown) + "%";
+  if (healthbarValue) healthbarValue->text = std::to_string(std::max(shown, 0)) + "%";
 }
 
 void HealthbarScript::OnUpdate() {

@@ -25,7 +25,7 @@ TEST_F(HealthbarTest, AHitOf7At5CountsToMinus2AndOpensTheRanOutMomentOnce) {
   health_->ReduceHealth(7.0f);
   AfterHealthCount();
   EXPECT_EQ(health_->HealthbarAmount, -2);
-  EXPECT_EQ(healthText_->text, "-2%");
+  EXPECT_EQ(healthText_->text, "0%") << "the health below 0 is kept, but never shown";
   scene_.Frames(100);
   EXPECT_EQ(Lines("ranOutActive"), 1);
   EXPECT_TRUE(health_->ranOutHealthCalled);
@@ -36,6 +36,23 @@ TEST_F(HealthbarTest, AHitOf7At5CountsToMinus2AndOpensTheRanOutMomentOnce) {
   health_->ReduceHealth(10.0f);
   AfterHealthCount();
   EXPECT_EQ(health_->HealthbarAmount, -2);
+}
+
+// The text never reads below 0%, in no frame of the count, and a revive still adds to the health
+// below 0: 50 on -2 gives 48.
+TEST_F(HealthbarTest, TheTextStaysAt0PercentBelowZeroAndAReviveCountsFromTheHealthKept) {
+  SetHealth(3);
+  health_->ReduceHealth(11.0f);
+  for (int frame = 0; frame < 60; ++frame) {
+    scene_.Frames(1);
+    ASSERT_NE(healthText_->text.front(), '-') << healthText_->text;
+  }
+  EXPECT_EQ(health_->HealthbarAmount, -8);
+  EXPECT_EQ(healthText_->text, "0%");
+  health_->AddHealth(50);
+  AfterHealthCount();
+  EXPECT_EQ(health_->HealthbarAmount, 42);
+  EXPECT_EQ(healthText_->text, "42%");
 }
 
 TEST_F(HealthbarTest, WithTheRunOverNoHealthIsEverReportedRunOut) {
