@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace game {
+
+// Signs the player in to the platform's game service and opens its achievements screen. One live
+// copy for the whole app run: the first copy becomes `Instance` and survives scene changes; a copy
+// that a later scene brings removes its own object.
+class GPGHandler : public plat::Component {
+ public:
+  // The live copy; null until the first copy is made and again once it is gone.
+  static GPGHandler* Instance;
+
+  bool mWaitingForAuth = false;  // kept for a provider that reports sign-in later; unused here
+
+  GPGHandler();
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  void SignIn();
+  void ShowAchievementsUI();
+};
+
+}  // namespace game
