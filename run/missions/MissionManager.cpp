@@ -53,13 +53,16 @@ void MissionManager::initializeGameplayMission() {
     missionTexts[Slot(number)] = std::string(mission.text);
     missionSprites[Slot(number)] = Icon(mission.icon);
   }
-  SetText(Mission2PauseText, missionTexts[Slot(RandomMission2)]);
-  SetPicture(Mission1Img, missionSprites[Slot(RandomMission1)]);
-  if (missionSprites[Slot(RandomMission1)].empty()) SetShown(mission1ImgObj, false);
-  SetText(Mission1PauseText, missionTexts[Slot(RandomMission1)]);
-  SetPicture(Mission3Img, missionSprites[Slot(RandomMission3)]);
-  if (missionSprites[Slot(RandomMission3)].empty()) SetShown(mission3ImgObj, false);
-  SetText(Mission3PauseText, missionTexts[Slot(RandomMission3)]);
+  ListOnPausePanel(RandomMission1, Mission1Img, mission1ImgObj, Mission1PauseText);
+  ListOnPausePanel(RandomMission2, Mission2Img, mission2ImgObj, Mission2PauseText);
+  ListOnPausePanel(RandomMission3, Mission3Img, mission3ImgObj, Mission3PauseText);
+}
+
+// A mission without an icon is listed by its text alone.
+void MissionManager::ListOnPausePanel(int number, plat::Image* icon, plat::GameObject* iconObject, plat::Label* text) {
+  SetPicture(icon, missionSprites[Slot(number)]);
+  if (missionSprites[Slot(number)].empty()) SetShown(iconObject, false);
+  SetText(text, missionTexts[Slot(number)]);
 }
 
 // Goals are reached by equality: a counter already past its value while the flag is clear never

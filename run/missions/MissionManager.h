@@ -52,10 +52,12 @@ class MissionManager : public plat::Component {
   int RandomMission1 = 0;
   int RandomMission2 = 0;
   int RandomMission3 = 0;
-  // The pause panel's list (scene): icons of missions 1 and 3, the three texts and their checks.
+  // The pause panel's list (scene): the three missions' icons, texts and checks.
   plat::GameObject* mission1ImgObj = nullptr;
+  plat::GameObject* mission2ImgObj = nullptr;
   plat::GameObject* mission3ImgObj = nullptr;
   plat::Image* Mission1Img = nullptr;
+  plat::Image* Mission2Img = nullptr;
   plat::Image* Mission3Img = nullptr;
   plat::Label* Mission1PauseText = nullptr;
   plat::Label* Mission2PauseText = nullptr;
@@ -79,6 +81,7 @@ class MissionManager : public plat::Component {
   void Complete(int number, const Mission& mission);
   void FillPopup(const Mission& mission);
   void CheckListed(int number);
+  void ListOnPausePanel(int number, plat::Image* icon, plat::GameObject* iconObject, plat::Label* text);
   const std::string& Icon(MissionIcon icon) const;
 };
 

@@ -88,8 +88,10 @@ void ListMissions(plat::Engine& engine, plat::GameObject& panel, game::MissionMa
   const MissionRow second = MakeMissionRow(engine, panel, 1);
   const MissionRow third = MakeMissionRow(engine, panel, 2);
   missions.mission1ImgObj = &first.icon->gameObject();
+  missions.mission2ImgObj = &second.icon->gameObject();
   missions.mission3ImgObj = &third.icon->gameObject();
   missions.Mission1Img = first.icon;
+  missions.Mission2Img = second.icon;
   missions.Mission3Img = third.icon;
   missions.Mission1PauseText = first.text;
   missions.Mission2PauseText = second.text;
@@ -98,8 +100,6 @@ void ListMissions(plat::Engine& engine, plat::GameObject& panel, game::MissionMa
   missions.Mission2Check = second.check;
   missions.Mission3Check = third.check;
   missions.checkGreen = UiArt("icon_check");
-  // The second mission is listed without an icon.
-  second.icon->gameObject().SetActive(false);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(Pausing, ResumeTheGameReArmsTheHealthBarTwoRealSecondsLater) {
   EXPECT_TRUE(health_->RandomizeHealth == 1 || health_->RandomizeHealth == 2);
 }
 
-// The run's three missions are listed on the pause panel, the second without an icon.
+// The run's three missions are listed on the pause panel.
 TEST_F(Pausing, ThePausePanelListsTheRunsThreeMissions) {
   EXPECT_FALSE(missions_->Mission1PauseText->text.empty());
   EXPECT_FALSE(missions_->Mission2PauseText->text.empty());

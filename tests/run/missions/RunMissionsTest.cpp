@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow_panels/FlowFixture.h"
@@ -17,8 +19,9 @@ class RunMissions : public FlowFixture {
     missions_->RandomMission1 = first;
     missions_->RandomMission2 = second;
     missions_->RandomMission3 = third;
-    missions_->mission1ImgObj->SetActive(true);  // as built: the run's own draw may have hidden them
-    missions_->mission3ImgObj->SetActive(true);
+    for (plat::GameObject* icon : {missions_->mission1ImgObj, missions_->mission2ImgObj, missions_->mission3ImgObj}) {
+      icon->SetActive(true);  // as built: the run's own draw may have hidden them
+    }
     missions_->initializeGameplayMission();
   }
   bool Checked(const plat::Image* check) const { return check->picture == missions_->checkGreen; }
@@ -30,8 +33,24 @@ TEST_F(RunMissions, TheListShowsTextsAndIconsAndHidesMissingIcons) {
   EXPECT_EQ(missions_->Mission2PauseText->text, "played one game");
   EXPECT_EQ(missions_->Mission3PauseText->text, "purchased mang-o shooter");
   EXPECT_FALSE(missions_->mission1ImgObj->ActiveSelf());
+  EXPECT_TRUE(missions_->mission2ImgObj->ActiveSelf());
+  EXPECT_EQ(missions_->Mission2Img->picture, missions_->trophySprite);
   EXPECT_TRUE(missions_->mission3ImgObj->ActiveSelf());
   EXPECT_EQ(missions_->Mission3Img->picture, missions_->mangoshooterSprite);
+}
+
+// Each of the three rows shows its own mission's icon, the second as well as the others.
+TEST_F(RunMissions, EveryRowShowsItsMissionsIcon) {
+  List(5, 9, 41);
+  const plat::Image* icons[] = {missions_->Mission1Img, missions_->Mission2Img, missions_->Mission3Img};
+  const std::string expected[] = {missions_->rocketSprite, missions_->fishSprite, missions_->redgunSprite};
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row + 1);
+    EXPECT_TRUE(icons[row]->gameObject().ActiveSelf());
+    EXPECT_EQ(icons[row]->picture, expected[row]);
+  }
+  List(0, 23, 9);
+  EXPECT_FALSE(missions_->mission2ImgObj->ActiveSelf()) << "a mission without an icon is listed by its text alone";
 }
 
 TEST_F(RunMissions, AGoalReachedDuringTheRunChecksItsListedMission) {
