@@ -11,6 +11,8 @@ namespace scenes::kit {
 // copy of its colour, so that ready and not ready read apart at a glance (a dimmed green play
 // control looked ready but dirty). The face goes back to its own art as soon as it may be pressed,
 // with a short pop (on real time, so also over a stopped game) that says "ready now".
+// While a press is held down on it, the face shows its "_down" art, pushed onto its lip, and the
+// caption and icon sink with it.
 class ButtonLook : public plat::Component {
  public:
   // `picture` is the face's baked path, e.g. "art/ui/button_wide_green".
@@ -18,14 +20,20 @@ class ButtonLook : public plat::Component {
 
   // The grey art of a button face; green faces share the orange ones' grey.
   static std::string OffPicture(const std::string& picture);
+  // The pushed-down art of a button face: each face has its own.
+  static std::string DownPicture(const std::string& picture);
 
   void OnUpdate() override;
 
  private:
   void Pop(bool pressable);
+  void SinkCaption(bool down);
 
   std::string ready_;
   std::string off_;
+  std::string down_;
+  float sinkShare_;     // how far the face drops when pushed, as a share of its height
+  float sunk_ = 0.0f;   // canvas units the caption and icon are lowered by now
   bool wasPressable_ = true;
   double popLeft_ = 0.0;  // real seconds of the running pop
   plat::Vec2 restScale_{1.0f, 1.0f};
