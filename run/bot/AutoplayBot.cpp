@@ -13,8 +13,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kWatchedTags[] = {"Food", "Coin", "Duck", "Enemy", "obstacle", "Boss"};
-constexpr double kReactionSeconds = 0.05;  // the quickest a thumb goes down and up again
+constexpr double kReactionSeconds = 0.1;  // the quickest a thumb goes down and up again
 constexpr double kLaunchPause = 0.4;
 constexpr double kReadingSeconds = 1.0;    // how long a panel is looked at before its control
 constexpr float kAim = 2.5f;               // how hard the bot steers towards its height
@@ -28,7 +27,8 @@ using Type = plat::InputEvent::Type;
 AutoplayBot& AutoplayBot::Attach(plat::Engine& engine) {
   plat::GameObject& object = engine.CreateObject("AutoplayBot");
   object.SetPersistent(true);
-  return object.AddComponent<AutoplayBot>();
+  const auto seed = static_cast<std::uint32_t>(engine.random().Range(0, 1 << 30));
+  return object.AddComponent<AutoplayBot>(seed);
 }
 
 void AttachAutoplay(plat::Engine& engine) {
@@ -56,8 +56,13 @@ void AutoplayBot::OnUpdate() {
     return;
   }
   stoppedSince_ = -1.0;
-  const plat::Vec2 at = fish->WorldPosition().xy();
-  Steer(planner_.ChooseHeight(at, seen_));
+  const double now = time().realTime;
+  if (eyes_.Glance(now)) {
+    const plat::Vec2 at = fish->WorldPosition().xy();
+    eyes_.See(at, now, seen_);
+    target_ = planner_.ChooseHeight(at, seen_);
+  }
+  Steer();
   LaunchAtEnemies();
 }
 
@@ -79,7 +84,8 @@ void AutoplayBot::Look(const plat::GameObject& fish) {
     fishId_ = fish.Id();
     lowest_ = highest_ = lastY_ = y;
     speed_ = 0.0f;
-    watched_.clear();
+    target_ = y;
+    eyes_.Forget();
   }
   if (dt > 0.0f) {
     const float speed = (y - lastY_) / dt;
@@ -93,27 +99,11 @@ void AutoplayBot::Look(const plat::GameObject& fish) {
   const float top = water ? water->WorldPosition().y - kSurfaceGap : highest_;
   planner_.SetBand(lowest_ + 0.1f, std::max(top, lowest_ + 0.5f));
 
-  seen_.clear();
-  std::unordered_map<std::uint64_t, Watched> watched;
-  for (const char* tag : kWatchedTags) {
-    for (const plat::GameObject* thing : engine().FindAllWithTag(tag)) {
-      const plat::Vec2 place = thing->WorldPosition().xy();
-      Watched now{place, place.y, place.y};
-      plat::Vec2 velocity{-4.0f, 0.0f};  // what comes in from the right is taken to swim left
-      if (const auto before = watched_.find(thing->Id()); before != watched_.end()) {
-        if (dt > 0.0f) velocity = (place - before->second.place) * (1.0f / dt);
-        now.lowest = std::min(before->second.lowest, place.y);
-        now.highest = std::max(before->second.highest, place.y);
-      }
-      seen_.push_back({tag, place, velocity, 0.5f * (now.highest - now.lowest)});
-      watched[thing->Id()] = now;
-    }
-  }
-  watched_ = std::move(watched);
+  eyes_.Watch(engine(), dt);
 }
 
-void AutoplayBot::Steer(float target) {
-  const float wanted = std::clamp(kAim * (target - lastY_), -kMostSpeed, kMostSpeed);
+void AutoplayBot::Steer() {
+  const float wanted = std::clamp(kAim * (target_ - lastY_), -kMostSpeed, kMostSpeed);
   const bool up = speed_ < wanted;
   if (!MayChange()) return;
   // Held but falling harder each frame: the fish sinks back from the top, and only a new press

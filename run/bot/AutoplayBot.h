@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Vec.h"
+#include "run/bot/BotEyes.h"
 #include "run/bot/BotPlanner.h"
 
 namespace plat {
@@ -16,15 +16,19 @@ class GameObject;
 
 namespace game {
 
-// Plays the run as a person would: it only looks at the screen (where things are and how they
-// move, how full the rocket control is) and only acts through the presses, releases and keys a
-// player has. It holds the screen to rise and lets go to sink, steering towards food, coins and
+// Plays the run as a decent player would: it only looks at the screen (where things are and how
+// they move, how full the rocket control is) and only acts through the presses, releases and keys
+// a player has. It holds the screen to rise and lets go to sink, steering towards food, coins and
 // ducks and away from enemies, obstacles and bosses, and launches a rocket at an enemy in line
-// when the control is full. It reacts no faster than a quick player, lives on through scene
-// changes, and does nothing where there is no player fish.
+// when the control is full. It sees with a person's eyes (BotEyes): late, a little off, and not
+// all the time, and it makes up its mind a few times a second, not every frame. It lives on
+// through scene changes and does nothing where there is no player fish.
 class AutoplayBot : public plat::Component {
  public:
-  // Puts a bot into the engine (the runner's --autoplay).
+  explicit AutoplayBot(std::uint32_t seed) : eyes_(seed) {}
+
+  // Puts a bot into the engine (the runner's --autoplay); its eyes take their chance from the
+  // engine's random source, so a seeded run repeats.
   static AutoplayBot& Attach(plat::Engine& engine);
 
   void OnUpdate() override;
@@ -35,7 +39,7 @@ class AutoplayBot : public plat::Component {
  private:
   void WhileStopped();
   void Look(const plat::GameObject& fish);
-  void Steer(float target);
+  void Steer();
   void LaunchAtEnemies();
   // Presses and lets go of a control where it shows on the screen: one named so, or the first
   // one on a shown panel.
@@ -48,14 +52,10 @@ class AutoplayBot : public plat::Component {
   bool MayChange() const;
   plat::Vec2 SteeringPoint() const;
 
+  BotEyes eyes_;
   BotPlanner planner_;
   std::vector<SeenThing> seen_;
-  struct Watched {
-    plat::Vec2 place;
-    float lowest;
-    float highest;
-  };
-  std::unordered_map<std::uint64_t, Watched> watched_;
+  float target_ = 0.0f;  // the height the player has made up its mind to swim at
   std::uint64_t fishId_ = 0;
   float lastY_ = 0.0f;
   float speed_ = 0.0f;

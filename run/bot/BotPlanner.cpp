@@ -49,7 +49,7 @@ float BotPlanner::Score(float height, plat::Vec2 fish, const std::vector<SeenThi
       // As close as the fish can get to it: a duck on the surface is taken from the top.
       there = std::clamp(there, low_, high_);
       const float gap = (height - there) / interest.reach;
-      score += interest.weight * std::exp(-0.5f * gap * gap) / (1.0f + arrival);
+      score += interest.weight * thing.want * std::exp(-0.5f * gap * gap) / (1.0f + arrival);
       continue;
     }
     const float soon = 1.0f / (0.25f + std::max(arrival, 0.0f));

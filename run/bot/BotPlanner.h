@@ -13,6 +13,7 @@ struct SeenThing {
   plat::Vec2 position;
   plat::Vec2 velocity;  // as watched over the last frames
   float sway = 0.0f;    // how far up and down it has been seen to wobble about its middle
+  float want = 1.0f;    // for a pickup: how tempting it looks, more than 1 when the player is greedy
 };
 
 // Decides, as a player would from what is on the screen, which height the fish should swim at:
