@@ -1,15 +1,19 @@
 #include "core/GoToBoat.h"
 #include "core/GoToMap.h"
 #include "meta/ChosenFishView.h"
+#include "meta/panels/HallPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/hall/HallPanels.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/services/ServiceObjects.h"
 #include "scenes/stage/PanelsContent.h"
 
 namespace scenes {
@@ -55,10 +59,37 @@ void ShowChosenFish(plat::Engine& engine) {
                          Place{Anchor::Centre(), {0.0f, 120.0f}, {400.0f, 44.0f}});
 }
 
+// A round control with its caption under it, down one side of the hall.
+plat::Button& SideControl(plat::Engine& engine, const char* name, const char* icon, const char* caption, bool right,
+                          int index) {
+  const Anchor side = right ? Anchor::TopRight() : Anchor::TopLeft();
+  const float x = right ? -44.0f : 44.0f;
+  const float y = 150.0f + static_cast<float>(index) * 110.0f;
+  plat::Button& button = kit::RoundButton(engine, name, nullptr, icon, Place{side, {x, y}, {72.0f, 77.0f}});
+  plat::Label& label = kit::Text(engine, "caption", &button.gameObject(), caption, kit::TextStyle::SmallLight,
+                                 Place{Anchor::Bottom(), {0.0f, 14.0f}, {130.0f, 26.0f}});
+  label.gameObject().GetComponent<plat::UiRect>()->pivot = {0.5f, 0.5f};
+  return button;
+}
+
+// The round controls down both sides and the panels they open.
+void AddPanelControls(plat::Engine& engine) {
+  plat::Button& rate = SideControl(engine, "rateButton", "icon_rate", "Rate us", true, 1);
+  auto& panels = scenes::hall::AddHallPanels(engine, rate.gameObject());
+  rate.OnClick(panels, "RateOpen");
+  SideControl(engine, "settingsButton", "icon_settings", "Settings", false, 0).OnClick(panels, "SettingOpen");
+  SideControl(engine, "shareButton", "icon_share", "Share", false, 1).OnClick(panels, "ShareOpen");
+  SideControl(engine, "trophyButton", "icon_trophy", "Trophies", false, 2).OnClick(panels, "AchievementOpen");
+  SideControl(engine, "giftButton", "icon_gift", "Gifts", true, 0).OnClick(panels, "FreeCoinOpen");
+}
+
 }  // namespace
 
-// The hall: the chosen fish, the wallet, and the way to the shop and to the map.
+// The hall: the chosen fish, the wallet, the way to the shop and to the map, and the round
+// controls for settings, rating, sharing, trophies and gifts with their panels.
 void BuildHallScene(plat::Engine& engine) {
+  // The reminder manager goes first: the hall's panels read its rate-window decision at their start.
+  scenes::services::AddPlatformServices(engine);
   const kit::MenuBasics basics = kit::AddMenuBasics(engine, "bg_hall", "hall");
   kit::Picture(engine, "logo", nullptr, UiArt("logo"), Place{Anchor::TopLeft(), {28.0f, 16.0f}, {312.0f, 114.0f}})
       .catchPresses = false;
@@ -77,6 +108,7 @@ void BuildHallScene(plat::Engine& engine) {
   toMap.fadeToBlack = basics.fade;
   toMap.audioSource = basics.music;
   map.OnClick(toMap, "DebugClicked");
+  AddPanelControls(engine);
   AddMissionBoard(engine, false);  // lifetime goals complete here too, a gun purchase among them
 }
 

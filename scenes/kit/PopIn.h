@@ -14,4 +14,7 @@ namespace scenes::kit {
 // on real time, so it also plays over a stopped game.
 void PopIn(plat::Image& cover, plat::GameObject& panel, const std::string& cue, float dim);
 
+// The same pop for a panel that is shown on its own, over a dimmer that something else shows.
+void PopIn(plat::GameObject& panel, const std::string& cue);
+
 }  // namespace scenes::kit

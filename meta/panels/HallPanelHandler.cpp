@@ -1,0 +1,91 @@
+#include "meta/panels/HallPanelHandler.h"
+
+#include "core/CoinDuckManager.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "meta/panels/PanelPair.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "services/GameNotifMgr.h"
+
+namespace game {
+namespace {
+
+void SetShown(plat::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+::SaveData& Saved() { return *GlobalManager::Instance->DATA->SaveData(); }
+
+}  // namespace
+
+HallPanelHandler::HallPanelHandler() {
+  DefineOperation("RateOpen", [this] { RateOpen(); });
+  DefineOperation("RateClose", [this] { RateClose(); });
+  DefineOperation("RateDeactive", [this] { RateDeactive(); });
+  DefineOperation("RateStep1Yes", [this] { RateStep1Yes(); });
+  DefineOperation("RateStep2Sure", [this] { RateStep2Sure(); });
+  DefineOperation("SettingOpen", [this] { SettingOpen(); });
+  DefineOperation("SettingClose", [this] { SettingClose(); });
+  DefineOperation("SettingDeactive", [this] { SettingDeactive(); });
+  DefineOperation("FreeCoinOpen", [this] { FreeCoinOpen(); });
+  DefineOperation("FreeCoinClose", [this] { FreeCoinClose(); });
+  DefineOperation("FreeCoinDeactive", [this] { FreeCoinDeactive(); });
+  DefineOperation("ShareOpen", [this] { ShareOpen(); });
+  DefineOperation("AchievementOpen", [this] { AchievementOpen(); });
+}
+
+void HallPanelHandler::OnStart() {
+  const bool rated = Saved().isGameRated;
+  if (rated) SetShown(ratebutton, false);
+  // One hall start in three, for a player the reminder manager finds ready to be asked.
+  if (!rated && MayOpenRateWindow() && engine().random().Range(1, 4) == 3) RateOpen();
+}
+
+bool HallPanelHandler::MayOpenRateWindow() const {
+  plat::GameObject* holder = engine().FindWithTag("NotifMgr");
+  const auto* reminders = holder != nullptr ? holder->GetComponent<GameNotifMgr>() : nullptr;
+  return reminders != nullptr && reminders->openRateWindow;
+}
+
+void HallPanelHandler::RateOpen() { PanelPair::Open(blackPanel, PanelRate); }
+void HallPanelHandler::RateClose() { PanelPair::Close(*this, blackPanel, PanelRate, "RateDeactive"); }
+
+void HallPanelHandler::RateDeactive() {
+  PanelPair::Deactivate(blackPanel, PanelRate);
+  ShowRateStep(Rate1);
+}
+
+void HallPanelHandler::RateStep1Yes() { ShowRateStep(Rate2); }
+
+void HallPanelHandler::RateStep2Sure() {
+  Saved().isGameRated = true;
+  GlobalManager::Instance->DATA->SaveGameData(false);
+  auto& device = engine().System<plat::Device>();
+  device.urlOpener().Open(device.settings().storePage);
+  plat::GameObject* holder = engine().FindWithTag("CoinDuckManager");
+  if (auto* wallet = holder != nullptr ? holder->GetComponent<CoinDuckManager>() : nullptr) {
+    wallet->AddCoin(kRateCoins);
+    wallet->AddDuck(kRateDucks);
+  }
+  ShowRateStep(Rate3);
+}
+
+void HallPanelHandler::ShowRateStep(plat::GameObject* step) {
+  for (plat::GameObject* each : {Rate1, Rate2, Rate3}) SetShown(each, each == step);
+}
+
+void HallPanelHandler::SettingOpen() { PanelPair::Open(blackPanel, PanelSetting); }
+void HallPanelHandler::SettingClose() { PanelPair::Close(*this, blackPanel, PanelSetting, "SettingDeactive"); }
+void HallPanelHandler::SettingDeactive() { PanelPair::Deactivate(blackPanel, PanelSetting); }
+
+void HallPanelHandler::FreeCoinOpen() { PanelPair::Open(blackPanel, PanelFreeCoin); }
+void HallPanelHandler::FreeCoinClose() { PanelPair::Close(*this, blackPanel, PanelFreeCoin, "FreeCoinDeactive"); }
+void HallPanelHandler::FreeCoinDeactive() { PanelPair::Deactivate(blackPanel, PanelFreeCoin); }
+
+void HallPanelHandler::ShareOpen() { plat::Log("Open Android Native Share"); }
+void HallPanelHandler::AchievementOpen() { plat::Log("Show Achievements UI - GPGS"); }
+
+}  // namespace game

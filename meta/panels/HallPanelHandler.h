@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class GameObject;
+}
+
+namespace game {
+
+// The hall's panels: rating, settings and free coins, each over the darkening overlay (PanelPair).
+// The rate panel walks three steps: "do you like it?", "rate it?" and "thank you". Confirming the
+// second marks the game rated, opens the app's store page and pays 500 coins and 50 ducks; from the
+// next hall start on the rate control is gone. A player the reminder manager (tag "NotifMgr") finds
+// ready to be asked sees the rate panel open by itself at one hall start in three; without a
+// reminder manager the hall never asks.
+class HallPanelHandler : public plat::Component {
+ public:
+  static constexpr int kRateCoins = 500;
+  static constexpr int kRateDucks = 50;
+
+  // Set in the scene.
+  plat::GameObject* ratebutton = nullptr;
+  plat::GameObject* blackPanel = nullptr;
+  plat::GameObject* PanelSetting = nullptr;
+  plat::GameObject* PanelRate = nullptr;
+  plat::GameObject* Rate1 = nullptr;
+  plat::GameObject* Rate2 = nullptr;
+  plat::GameObject* Rate3 = nullptr;
+  plat::GameObject* PanelFreeCoin = nullptr;
+
+  HallPanelHandler();
+  void OnStart() override;
+
+  void RateOpen();
+  void RateClose();
+  void RateDeactive();
+  void RateStep1Yes();
+  void RateStep2Sure();
+  void SettingOpen();
+  void SettingClose();
+  void SettingDeactive();
+  void FreeCoinOpen();
+  void FreeCoinClose();
+  void FreeCoinDeactive();
+  void ShareOpen();
+  void AchievementOpen();
+
+ private:
+  bool MayOpenRateWindow() const;
+  void ShowRateStep(plat::GameObject* step);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class GameObject;
+}
+
+namespace game {
+
+// The shop's three panels: guns, the egg and power-ups. Each opens over the darkening overlay
+// with its back control and closes through PanelPair (out-animations, hidden half a second later).
+class ItemsPanelHandler : public plat::Component {
+ public:
+  // Set in the scene.
+  plat::GameObject* blackPanel = nullptr;
+  plat::GameObject* PanelGun = nullptr;
+  plat::GameObject* PanelEgg = nullptr;
+  plat::GameObject* PanelPowerUp = nullptr;
+  plat::GameObject* GunBackBtn = nullptr;
+  plat::GameObject* EggBackBtn = nullptr;
+  plat::GameObject* PowerUpBackBtn = nullptr;
+
+  ItemsPanelHandler();
+
+  void GunOpen();
+  void GunClose();
+  void GunDeactive();
+  void EggOpen();
+  void EggClose();
+  void EggDeactive();
+  void PowerUpOpen();
+  void PowerUpClose();
+  void PowerUpDeactive();
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class GameObject;
+}
+
+namespace game {
+
+// The settings panel's pages and links: the tutorial and the credits show over the settings, the
+// privacy policy and the feedback page (the app's store page) open in the phone's browser. The
+// addresses are settings of the build; an empty or refused one opens nothing.
+class SettingPanels : public plat::Component {
+ public:
+  plat::GameObject* TutorialPanel = nullptr;  // set in the scene; hidden at first
+  plat::GameObject* CreditPanel = nullptr;    // set in the scene; hidden at first
+
+  SettingPanels();
+
+  void ActivateTutorial();
+  void ActivateCredit();
+  void OpenPrivacyPolicy();
+  void OpenGiveFeedback();
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "scenes/hall/HallPanels.h"
+
+#include "meta/panels/HallPanelHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/Button.h"
+#include "scenes/kit/PanelShell.h"
+
+namespace scenes::hall {
+
+namespace {
+
+// A hall panel with its close control, bound to the handler's close operation.
+kit::PanelShell HallPanel(plat::Engine& engine, game::HallPanelHandler& handler, const kit::ShellPlan& plan,
+                          const char* close) {
+  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
+  shell.close->OnClick(handler, close);
+  return shell;
+}
+
+kit::ShellPlan Plan(const char* name, const char* title, plat::Vec2 size, const char* closeName) {
+  kit::ShellPlan plan;
+  plan.name = name;
+  plan.title = title;
+  plan.size = size;
+  plan.closeName = closeName;
+  return plan;
+}
+
+}  // namespace
+
+game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& rateButton) {
+  auto& handler = engine.CreateObject("HallPanelHandler").AddComponent<game::HallPanelHandler>();
+  handler.ratebutton = &rateButton;
+  handler.blackPanel = &kit::PanelOverlay(engine);
+
+  const kit::PanelShell rate = HallPanel(engine, handler, Plan("PanelRate", "Rate us", {620.0f, 400.0f}, "RateCloseBtn"), "RateClose");
+  handler.PanelRate = rate.root;
+  FillRatePanel(engine, handler, *rate.body);
+  const kit::PanelShell setting =
+      HallPanel(engine, handler, Plan("PanelSetting", "Settings", {660.0f, 450.0f}, "SettingCloseBtn"), "SettingClose");
+  handler.PanelSetting = setting.root;
+  FillSettingPanel(engine, *setting.body);
+  const kit::PanelShell gifts =
+      HallPanel(engine, handler, Plan("PanelFreeCoin", "Gifts", {680.0f, 470.0f}, "FreeCoinCloseBtn"), "FreeCoinClose");
+  handler.PanelFreeCoin = gifts.root;
+  FillFreeCoinPanel(engine, *gifts.body);
+  return handler;
+}
+
+}  // namespace scenes::hall

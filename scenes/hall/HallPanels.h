@@ -1,0 +1,25 @@
+#pragma once
+
+namespace plat {
+class Engine;
+class GameObject;
+}  // namespace plat
+
+namespace game {
+class HallPanelHandler;
+}
+
+namespace scenes::hall {
+
+// The hall's panels over the shared overlay, all hidden: rating (three steps), settings (with the
+// tutorial and credits pages and the two web links) and gifts (the free-coin videos and the redeem
+// field). `rateButton` is the hall's control that opens the rate panel; the handler hides it once
+// the game is rated.
+game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& rateButton);
+
+// The parts, each filling its panel and wiring it to the handler.
+void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::GameObject& body);
+void FillSettingPanel(plat::Engine& engine, plat::GameObject& body);
+void FillFreeCoinPanel(plat::Engine& engine, plat::GameObject& body);
+
+}  // namespace scenes::hall

@@ -1,0 +1,97 @@
+#include <string>
+
+#include "meta/panels/SettingPanels.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
+#include "scenes/hall/HallPanels.h"
+#include "scenes/kit/UiSound.h"
+#include "scenes/kit/Widgets.h"
+
+namespace scenes::hall {
+
+namespace {
+
+using kit::ButtonColor;
+using kit::Place;
+using kit::UiArt;
+using plat::Anchor;
+
+struct Choice {
+  const char* name;
+  const char* caption;
+  const char* icon;
+  const char* operation;
+  float x;
+  float y;
+};
+
+constexpr Choice kChoices[] = {
+    {"TutorialBtn", "Tutorial", "icon_hand", "ActivateTutorial", -140.0f, 40.0f},
+    {"CreditBtn", "Credits", "icon_star", "ActivateCredit", 140.0f, 40.0f},
+    {"PrivacyBtn", "Privacy", "icon_lock", "OpenPrivacyPolicy", -140.0f, 136.0f},
+    {"FeedbackBtn", "Feedback", "icon_rate", "OpenGiveFeedback", 140.0f, 136.0f},
+};
+
+// A page over the settings menu, with its way back to the menu.
+plat::GameObject& Page(plat::Engine& engine, plat::GameObject& body, const std::string& name, const std::string& title) {
+  plat::GameObject& page = kit::Panel(engine, name, &body, Place{Anchor::Stretch(), {0.0f, -6.0f}, {16.0f, 12.0f}});
+  kit::Text(engine, "heading", &page, title, kit::TextStyle::Hud, Place{Anchor::Top(), {0.0f, 18.0f}, {400.0f, 40.0f}});
+  plat::Button& back = kit::RoundButton(engine, name + "BackBtn", &page, "icon_back", Place{Anchor::TopLeft(), {12.0f, 8.0f}, {60.0f, 64.0f}});
+  back.OnClick([&engine, &page] {
+    kit::PlayUiSound(engine, "panel_close");
+    page.SetActive(false);
+  });
+  page.SetActive(false);
+  return page;
+}
+
+// One line of a page: an icon and a text beside it, left aligned.
+void PageRow(plat::Engine& engine, plat::GameObject& page, const std::string& picture, plat::Vec2 size, const char* text,
+             int index) {
+  const float y = 76.0f + static_cast<float>(index) * 62.0f;
+  const float middle = y + 26.0f;
+  kit::Picture(engine, "icon", &page, picture, Place{Anchor::TopLeft(), {86.0f - size.x * 0.5f, middle - size.y * 0.5f}, size})
+      .catchPresses = false;
+  plat::Label& line = kit::Text(engine, "line", &page, text, kit::TextStyle::Body, Place{Anchor::TopLeft(), {128.0f, y}, {470.0f, 52.0f}});
+  line.align = plat::TextAlign::Left;
+}
+
+plat::GameObject& TutorialPage(plat::Engine& engine, plat::GameObject& body) {
+  plat::GameObject& page = Page(engine, body, "TutorialPanel", "How to play");
+  const plat::Vec2 icon{52.0f, 52.0f};
+  PageRow(engine, page, UiArt("icon_hand"), icon, "Hold the screen to rise, let go to sink.", 0);
+  PageRow(engine, page, "art/swimmer/food_guppy", {64.0f, 46.0f}, "Eat smaller fish: they fill your guns.", 1);
+  PageRow(engine, page, UiArt("icon_boss"), icon, "Fire both guns and rockets at the bosses.", 2);
+  PageRow(engine, page, UiArt("icon_coin"), icon, "Spend coins and ducks in the shop.", 3);
+  return page;
+}
+
+plat::GameObject& CreditPage(plat::Engine& engine, plat::GameObject& body) {
+  plat::GameObject& page = Page(engine, body, "CreditPanel", "Credits");
+  kit::Picture(engine, "logo", &page, UiArt("logo"), Place{Anchor::Top(), {0.0f, 64.0f}, {234.0f, 86.0f}}).catchPresses = false;
+  kit::Text(engine, "lines", &page,
+            "Game, art, music and sound\nby the Driftscale team\n\nQuicksand typeface, SIL Open Font License",
+            kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 160.0f}, {520.0f, 120.0f}});
+  return page;
+}
+
+}  // namespace
+
+void FillSettingPanel(plat::Engine& engine, plat::GameObject& body) {
+  auto& pages = body.AddComponent<game::SettingPanels>();
+  for (const Choice& choice : kChoices) {
+    kit::WideButton(engine, choice.name, &body, choice.caption, ButtonColor::Orange,
+                    Place{Anchor::Top(), {choice.x, choice.y}, {250.0f, 72.0f}}, choice.icon)
+        .OnClick(pages, choice.operation);
+  }
+  kit::Text(engine, "version", &body, "Driftscale  -  version 1.0", kit::TextStyle::Small,
+            Place{Anchor::Bottom(), {0.0f, -10.0f}, {400.0f, 30.0f}});
+  pages.TutorialPanel = &TutorialPage(engine, body);
+  pages.CreditPanel = &CreditPage(engine, body);
+}
+
+}  // namespace scenes::hall
