@@ -1,7 +1,61 @@
+#include "meta/guns/GunChooserScript.h"
+#include "meta/guns/GunSelector.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Button.h"
+#include "scenes/kit/Widgets.h"
+#include "scenes/shop/GunPanelParts.h"
 #include "scenes/shop/ShopContent.h"
 
 namespace scenes::shop {
 
-void BuildGunPanel(plat::Engine& /*engine*/, plat::GameObject& /*content*/) {}
+using kit::Place;
+using plat::Anchor;
+
+namespace {
+
+// The coins panel shared by buying a gun, raising a level and opening slot 2.
+plat::GameObject& NotEnoughCoins(plat::Engine& engine, plat::GameObject& content) {
+  plat::GameObject& panel = guns::GunModal(engine, content, "gunNotEnough", "Not enough coins", "not_enough");
+  kit::Picture(engine, "icon", &panel, kit::UiArt("icon_coin"), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
+  kit::Text(engine, "text", &panel, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
+            Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
+  return *panel.Parent();
+}
+
+// A control at the foot of `from` that shows `to` instead.
+plat::Button& SwitchControl(plat::Engine& engine, plat::GameObject& from, plat::GameObject& to, const std::string& name,
+                            const std::string& caption, const std::string& icon) {
+  plat::Button& control = kit::WideButton(engine, name, &from, caption, kit::ButtonColor::Orange,
+                                          Place{Anchor::Centre(), {330.0f, 190.0f}, {220.0f, 64.0f}}, icon);
+  control.OnClick([&from, &to] {
+    from.SetActive(false);
+    to.SetActive(true);
+  });
+  return control;
+}
+
+}  // namespace
+
+void BuildGunPanel(plat::Engine& engine, plat::GameObject& content) {
+  guns::GunPanelShared shared;
+  shared.selector = &content.AddComponent<game::GunSelector>();
+  shared.chooser = &content.AddComponent<game::GunChooserScript>();
+  shared.sound = &engine.CreateObject("GunPanelSound", &content).AddComponent<plat::SoundSource>();
+
+  plat::GameObject& tab = kit::Element(engine, "gunTabView", &content, Place{Anchor::Stretch(), {}, {}});
+  plat::GameObject& chooser = kit::Element(engine, "gunChooserView", &content, Place{Anchor::Stretch(), {}, {}});
+  guns::PopWhenShown(tab, 0.96f);
+  guns::PopWhenShown(chooser, 0.96f);
+  shared.notEnough = &NotEnoughCoins(engine, content);
+
+  guns::BuildGunTab(engine, tab, shared);
+  guns::BuildGunChooser(engine, chooser, shared);
+  plat::Button& toChooser = SwitchControl(engine, tab, chooser, "gunSlotsBtn", "SLOTS", "guntab_slots");
+  toChooser.OnClick(*shared.chooser, "OpenPanel");
+  SwitchControl(engine, chooser, tab, "gunTabBtn", "GUNS", "icon_back");
+  chooser.SetActive(false);
+}
 
 }  // namespace scenes::shop

@@ -1,0 +1,152 @@
+#include <array>
+#include <string>
+
+#include "meta/guns/GunChooserScript.h"
+#include "meta/guns/GunTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "scenes/kit/Widgets.h"
+#include "scenes/shop/GunPanelParts.h"
+
+namespace scenes::shop::guns {
+
+using kit::Place;
+using kit::UiArt;
+using plat::Anchor;
+using plat::Vec2;
+using game::GunChooserScript;
+
+namespace {
+
+constexpr float kSlotX = -375.0f;
+constexpr Vec2 kSlotSize{170.0f, 128.0f};
+constexpr float kFirstCardX = -190.0f;
+constexpr float kCardSpacing = 180.0f;
+constexpr Vec2 kCardSize{168.0f, 124.0f};
+constexpr std::array<float, 2> kRowY{-100.0f, 82.0f};
+
+// Where a gun's two choice controls and markers go in the chooser, by the digit of its id.
+struct ChoiceFields {
+  plat::Button* GunChooserScript::*control;
+  plat::GameObject* GunChooserScript::*marker;
+};
+constexpr std::array<std::array<ChoiceFields, 4>, 2> kFields{{
+    {{{&GunChooserScript::gun1_1, &GunChooserScript::inUse1_1},
+      {&GunChooserScript::gun2_1, &GunChooserScript::inUse2_1},
+      {&GunChooserScript::gun3_1, &GunChooserScript::inUse3_1},
+      {&GunChooserScript::gun4_1, &GunChooserScript::inUse4_1}}},
+    {{{&GunChooserScript::gun1_2, &GunChooserScript::inUse1_2},
+      {&GunChooserScript::gun2_2, &GunChooserScript::inUse2_2},
+      {&GunChooserScript::gun3_2, &GunChooserScript::inUse3_2},
+      {&GunChooserScript::gun4_2, &GunChooserScript::inUse4_2}}},
+}};
+
+const ChoiceFields& FieldsOf(int slot, const game::ShopGun& gun) {
+  return kFields[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(gun.id.back() - '1')];
+}
+
+// The slot's socket with the gun it holds; the gun snaps in when it is chosen.
+plat::Image& SlotSocket(plat::Engine& engine, plat::GameObject& parent, int slot, float y, const std::string& picture) {
+  const std::string number = std::to_string(slot);
+  kit::Text(engine, "slot" + number + "Title", &parent, "SLOT " + number, kit::TextStyle::Hud,
+            Place{Anchor::Centre(), {kSlotX, y - 86.0f}, {170.0f, 36.0f}});
+  plat::Image& socket = kit::Picture(engine, "slot" + number, &parent, UiArt("guntab_slot"), Place{Anchor::Centre(), {kSlotX, y}, kSlotSize});
+  plat::Image& gun = kit::Picture(engine, "slot" + number + "Gun", &socket.gameObject(), picture,
+                                  Place{Anchor::Centre(), {0.0f, -8.0f}, {130.0f, 78.0f}});
+  gun.catchPresses = false;
+  gun.gameObject().AddComponent<plat::Animator>().AddState("GunSnap").Track(
+      plat::ScaleOf(gun.gameObject()), {{0.0, {1.35f, 1.35f}}, {0.12, {0.9f, 0.9f}}, {0.22, {1.0f, 1.0f}}});
+  gun.gameObject().GetComponent<plat::Animator>()->realTime = true;
+  return gun;
+}
+
+// One gun's card in a slot's list: pressed, the gun goes into that slot.
+void GunCard(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& chooser, int slot, float y,
+             const game::ShopGun& gun, plat::Image& slotGun) {
+  const ChoiceFields& fields = FieldsOf(slot, gun);
+  const std::string id(gun.id);
+  const float x = kFirstCardX + static_cast<float>(gun.position - 1) * kCardSpacing;
+  plat::Image& card = kit::Picture(engine, id + "_" + std::to_string(slot), &parent, UiArt("guntab_card"), Place{Anchor::Centre(), {x, y}, kCardSize});
+  kit::Picture(engine, "gun", &card.gameObject(), GunArt(id), Place{Anchor::Centre(), {0.0f, -12.0f}, {116.0f, 70.0f}}).catchPresses = false;
+  kit::Text(engine, "name", &card.gameObject(), std::string(gun.name), kit::TextStyle::Small, Place{Anchor::Bottom(), {0.0f, -12.0f}, {150.0f, 24.0f}});
+  plat::Image& marker = kit::Picture(engine, "inUse", &card.gameObject(), UiArt("icon_check"), Place{Anchor::TopRight(), {10.0f, -10.0f}, {44.0f, 44.0f}});
+  marker.catchPresses = false;
+  PopWhenShown(marker.gameObject(), 0.4f);
+  marker.gameObject().SetActive(false);
+
+  plat::Button& choose = kit::MakeButton(card.gameObject());
+  auto* snap = slotGun.gameObject().GetComponent<plat::Animator>();
+  choose.OnClick([&chooser, slot, id, snap] {
+    if (slot == 1) {
+      chooser.ChangeGun1(id);
+    } else {
+      chooser.ChangeGun2(id);
+    }
+    snap->Play("GunSnap");
+  });
+  chooser.*fields.control = &choose;
+  chooser.*fields.marker = &marker.gameObject();
+}
+
+void SlotRow(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& chooser, int slot, const std::string& picture) {
+  const float y = kRowY[static_cast<std::size_t>(slot - 1)];
+  plat::Image& slotGun = SlotSocket(engine, parent, slot, y, picture);
+  (slot == 1 ? chooser.Gun1SpriteSlot : chooser.Gun2SpriteSlot) = &slotGun;
+  for (const game::ShopGun& gun : game::GunTable::All()) GunCard(engine, parent, chooser, slot, y, gun, slotGun);
+}
+
+// The panel that sells the opening of slot 2.
+plat::GameObject& Slot2Sale(plat::Engine& engine, plat::GameObject& view, GunChooserScript& chooser) {
+  plat::GameObject& panel = GunModal(engine, view, "slot2Panel", "Second gun slot", "panel_open");
+  kit::Picture(engine, "icon", &panel, UiArt("guntab_slots"), Place{Anchor::Centre(), {0.0f, -50.0f}, {80.0f, 80.0f}});
+  kit::Text(engine, "text", &panel, "Open it once and carry two guns\ninto every run.", kit::TextStyle::Body,
+            Place{Anchor::Centre(), {0.0f, 26.0f}, {480.0f, 64.0f}});
+  plat::Button& buy = kit::WideButton(engine, "buySlot2Btn", &panel, std::to_string(game::GunTable::kSlot2Price), kit::ButtonColor::Green,
+                                      Place{Anchor::Bottom(), {0.0f, -34.0f}, {220.0f, 64.0f}}, "icon_coin");
+  buy.OnClick(chooser, "ActivateSlot2");
+  return *panel.Parent();
+}
+
+// Slot 2 while closed: a locked socket and the control that opens its sale.
+plat::GameObject& LockedSlot2(plat::Engine& engine, plat::GameObject& view, plat::GameObject& sale) {
+  const float y = kRowY[1];
+  plat::GameObject& locked = kit::Element(engine, "slot2Locked", &view, Place{Anchor::Stretch(), {}, {}});
+  kit::Text(engine, "slot2Title", &locked, "SLOT 2", kit::TextStyle::Hud, Place{Anchor::Centre(), {kSlotX, y - 86.0f}, {170.0f, 36.0f}});
+  plat::Image& socket = kit::Picture(engine, "slot2", &locked, UiArt("guntab_slot"), Place{Anchor::Centre(), {kSlotX, y}, kSlotSize});
+  socket.color = kit::palette::kLockedTint;
+  kit::Picture(engine, "lock", &socket.gameObject(), UiArt("icon_lock"), Place{Anchor::Centre(), {0.0f, -6.0f}, {64.0f, 64.0f}});
+  kit::Text(engine, "pitch", &locked, "Open a second slot and carry two guns into every run.", kit::TextStyle::Body,
+            Place{Anchor::Centre(), {80.0f, y - 28.0f}, {640.0f, 32.0f}});
+  plat::Button& open = kit::WideButton(engine, "openSlot2Btn", &locked, std::to_string(game::GunTable::kSlot2Price), kit::ButtonColor::Orange,
+                                       Place{Anchor::Centre(), {80.0f, y + 30.0f}, {220.0f, 64.0f}}, "icon_coin");
+  open.OnClick([&sale] { sale.SetActive(true); });
+  return locked;
+}
+
+}  // namespace
+
+void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPanelShared& shared) {
+  GunChooserScript& chooser = *shared.chooser;
+  chooser.plasmaGunSprite = GunArt("gun1");
+  chooser.mangoShooterSprite = GunArt("gun2");
+  chooser.grandpaTeethSprite = GunArt("gun3");
+  chooser.redGunSprite = GunArt("gun4");
+  kit::Text(engine, "chooserHint", &view, "Tap a gun to put it in the slot", kit::TextStyle::Body,
+            Place{Anchor::Centre(), {80.0f, -198.0f}, {640.0f, 32.0f}});
+  SlotRow(engine, view, chooser, 1, GunArt("gun1"));
+  plat::GameObject& open = kit::Element(engine, "slot2Unlocked", &view, Place{Anchor::Stretch(), {}, {}});
+  PopWhenShown(open, 0.9f);
+  SlotRow(engine, open, chooser, 2, UiArt("guntab_empty"));
+  chooser.gun2SlotUnlocked = &open;
+  chooser.gunbuyslot2Panel = &Slot2Sale(engine, view, chooser);
+  chooser.gun2SlotLocked = &LockedSlot2(engine, view, *chooser.gunbuyslot2Panel);
+  chooser.RanOutOfCoinPanel = shared.notEnough;
+  chooser.audioSource = shared.sound;
+  chooser.purchaseSfx = "purchase";
+}
+
+}  // namespace scenes::shop::guns
