@@ -6,7 +6,9 @@ class Engine;
 
 namespace scenes {
 
-// What a stage scene adds for the way the run feels in a window: the pause on loss of focus.
+// What a stage scene adds, after its panels, for the way the run feels: the pause on loss of
+// focus, and the first run's how-to popping in and closing with the same sounds as the other
+// run panels.
 void AddRunFeel(plat::Engine& engine);
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "run/flow/RanOutPanel.h"
 #include "run/flow/SlowDownTime.h"
 #include "run/missions/MissionManager.h"
+#include "scenes/feel/PanelCloseSound.h"
 #include "scenes/kit/PopIn.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/services/ShareControl.h"
@@ -34,7 +35,8 @@ constexpr int kNotEnoughOrder = 520;
 constexpr Vec2 kButtonSize{220.0f, 64.0f};
 
 // A panel over a dimmed screen that takes every press, hidden at first. Each time it is shown it
-// pops in (on real time: the game is usually stopped behind it) with `cue`.
+// pops in (on real time: the game is usually stopped behind it) with `cue`; closed, it sounds the
+// panel close.
 struct PopupPanel {
   plat::GameObject* root = nullptr;   // the dimmer: show or hide this
   plat::GameObject* panel = nullptr;  // the cream panel on it
@@ -46,6 +48,7 @@ PopupPanel MakePopupPanel(plat::Engine& engine, const std::string& name, int ord
   plat::GameObject& root = cover.gameObject();
   plat::GameObject& panel = Panel(engine, "panel", &root, {Anchor::Centre(), {0.0f, 12.0f}, size}, title);
   kit::PopIn(cover, panel, cue, dim);
+  PanelCloseSound::Watch(engine, root);
   return {&root, &panel};
 }
 
