@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/save/SaveData.h"
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Label;
+class SoundSource;
+}  // namespace plat
+
+namespace game {
+
+// The wheel's price and its spin control. The price rises by 1000 coins with each fish owned; a
+// paid spin turns the wheel of the object tagged "BonusBoard" and leaves the control disabled
+// until the shop is next loaded. With every fish owned the wheel gives way to a notice.
+class FishPurchaser : public plat::Component {
+ public:
+  static constexpr int kPricePerOwnedFish = 1000;
+
+  int fishPrice = 0;
+  SaveData* saveData = nullptr;              // taken at start
+  plat::Button* spinButton = nullptr;        // set in the scene
+  plat::Label* fishPriceTx = nullptr;        // set in the scene
+  plat::GameObject* ranOutCoinPanel = nullptr;
+  plat::GameObject* SpinPanel = nullptr;
+  plat::GameObject* unlockedAll = nullptr;
+  plat::SoundSource* audioSource = nullptr;  // set in the scene: plays purchaseSfx when a spin is paid
+  std::string purchaseSfx;
+
+  FishPurchaser();
+  void OnStart() override;
+
+  void SpinTheFish();
+  void CheckFishUnlocked();
+  // The spin price when fish 1 to `owned` are owned (1 to 6); 0 otherwise.
+  static int SpinPrice(int owned);
+};
+
+}  // namespace game

@@ -1,0 +1,334 @@
+#include "meta/fish/PlayerChooser.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/CoinDuckManager.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "core/PassData.h"
+#include "meta/fish/FishTable.h"
+#include "meta/fish/FishUpgradeHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "services/ManagerIklan.h"
+
+namespace game {
+namespace {
+
+template <class T>
+T* ComponentOnTag(const plat::Engine& engine, std::string_view tag) {
+  plat::GameObject* object = engine.FindWithTag(tag);
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+void SetShown(plat::GameObject* object, bool shown) {
+  if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+void SetShown(plat::Button* control, bool shown) {
+  if (control != nullptr) SetShown(&control->gameObject(), shown);
+}
+
+void SetPressable(plat::Button* control, bool pressable) {
+  if (control != nullptr && control->Pressable() != pressable) control->SetPressable(pressable);
+}
+
+}  // namespace
+
+PlayerChooser::PlayerChooser() {
+  DefineOperation("NextFish", [this] { NextFish(); });
+  DefineOperation("PrevFish", [this] { PrevFish(); });
+  DefineOperation("SetFish", [this] { SetFish(); });
+  DefineOperation("UpgradeFishAttackMultiplier", [this] { UpgradeFishAttackMultiplier(); });
+  DefineOperation("UpgradeFishHealthMultiplier", [this] { UpgradeFishHealthMultiplier(); });
+  DefineOperation("FreeUpgradeAttackMultiplier", [this] { FreeUpgradeAttackMultiplier(); });
+  DefineOperation("FreeUpgradeHealthMultiplier", [this] { FreeUpgradeHealthMultiplier(); });
+  DefineOperation("FreeUpgradeFishAttackMultiplierHandler", [this] { FreeUpgradeFishAttackMultiplierHandler(); });
+  DefineOperation("FreeUpgradeFishHealthMultiplierHandler", [this] { FreeUpgradeFishHealthMultiplierHandler(); });
+}
+
+// ---- the fish table's copies -------------------------------------------------------------------
+
+const PlayerChooser::LevelCopies* PlayerChooser::Copies(int index) {
+  static constexpr std::array<LevelCopies, 7> kCopies{{
+      {&PlayerChooser::fish1AttackMult, &PlayerChooser::fish1HealthMult, &PlayerChooser::fish1AttackMultPrice,
+       &PlayerChooser::fish1HealthMultPrice},
+      {&PlayerChooser::fish2AttackMult, &PlayerChooser::fish2HealthMult, &PlayerChooser::fish2AttackMultPrice,
+       &PlayerChooser::fish2HealthMultPrice},
+      {&PlayerChooser::fish3AttackMult, &PlayerChooser::fish3HealthMult, &PlayerChooser::fish3AttackMultPrice,
+       &PlayerChooser::fish3HealthMultPrice},
+      {&PlayerChooser::fish4AttackMult, &PlayerChooser::fish4HealthMult, &PlayerChooser::fish4AttackMultPrice,
+       &PlayerChooser::fish4HealthMultPrice},
+      {&PlayerChooser::fish5AttackMult, &PlayerChooser::fish5HealthMult, &PlayerChooser::fish5AttackMultPrice,
+       &PlayerChooser::fish5HealthMultPrice},
+      {&PlayerChooser::fish6AttackMult, &PlayerChooser::fish6HealthMult, &PlayerChooser::fish6AttackMultPrice,
+       &PlayerChooser::fish6HealthMultPrice},
+      {&PlayerChooser::fish7AttackMult, &PlayerChooser::fish7HealthMult, &PlayerChooser::fish7AttackMultPrice,
+       &PlayerChooser::fish7HealthMultPrice},
+  }};
+  if (index < 0 || index >= static_cast<int>(kCopies.size())) return nullptr;
+  return &kCopies[static_cast<std::size_t>(index)];
+}
+
+int PlayerChooser::Level(int index, Stat stat) const {
+  const LevelCopies* copies = Copies(index);
+  if (copies == nullptr) return 0;
+  return this->*(stat == Stat::Attack ? copies->attack : copies->health);
+}
+
+int PlayerChooser::Price(int index, Stat stat) const {
+  const LevelCopies* copies = Copies(index);
+  if (copies == nullptr) return 0;
+  return this->*(stat == Stat::Attack ? copies->attackPrice : copies->healthPrice);
+}
+
+bool PlayerChooser::OfferStands(Stat stat) const {
+  return randomFreeUpgrade == 3 && randomAttackHealthUpgrade == (stat == Stat::Attack ? 1 : 2);
+}
+
+PlayerChooser::StatControls PlayerChooser::ControlsOf(Stat stat) const {
+  if (stat == Stat::Attack) {
+    return {PaidAttackUpgradeBtn, FreeAttackUpgradeBtn, amountAttackPaidUpgradeBtn, MaxAttackUpgradeBtn};
+  }
+  return {PaidHealthUpgradeBtn, FreeHealthUpgradeBtn, amountHealthPaidUpgradeBtn, MaxHealthUpgradeBtn};
+}
+
+const FishInfo* PlayerChooser::ShownFish() const {
+  const auto all = FishTable::All();
+  if (fishIndex < 0 || fishIndex >= static_cast<int>(all.size())) return nullptr;
+  return &all[static_cast<std::size_t>(fishIndex)];
+}
+
+void PlayerChooser::UpdateFishMultiplierPrice() {
+  for (const FishInfo& fish : FishTable::All()) {
+    const LevelCopies& copies = *Copies(fish.rosterIndex);
+    this->*copies.attack = saveData->*fish.attack;
+    this->*copies.health = saveData->*fish.health;
+    this->*copies.attackPrice = FishTable::RaisePrice(this->*copies.attack);
+    this->*copies.healthPrice = FishTable::RaisePrice(this->*copies.health);
+  }
+}
+
+// ---- scene start -------------------------------------------------------------------------------
+
+void PlayerChooser::OnStart() {
+  coinduckmgr = ComponentOnTag<CoinDuckManager>(engine(), "CoinDuckManager");
+  adsManager = ComponentOnTag<ManagerIklan>(engine(), "AdsManager");
+  saveData = GlobalManager::Instance->DATA->SaveData();
+  audioMan = ComponentOnTag<plat::SoundSource>(engine(), "AudioMan");
+  CoinAmount = saveData->CoinAmount;
+  UpdateFishMultiplierPrice();
+  ChangeRandomUpgrade();
+  fishUpgradeHandler = gameObject().GetComponent<FishUpgradeHandler>();
+  CheckFishUnlocked();
+  GetFishIndex();
+  ChangeFish(fishIndex);
+  SetFish();
+}
+
+void PlayerChooser::ChangeRandomUpgrade() {
+  randomFreeUpgrade = engine().random().Range(1, 4);
+  randomAttackHealthUpgrade = engine().random().Range(1, 3);
+}
+
+void PlayerChooser::CheckFishUnlocked() {
+  fishes.clear();
+  for (const FishInfo& fish : FishTable::All()) {
+    const auto picture = static_cast<std::size_t>(fish.rosterIndex);
+    if (saveData->*fish.unlocked && picture < fishesSpriteArray.size()) fishes.push_back(fishesSpriteArray[picture]);
+  }
+}
+
+// A chosen fish that is not in the roster (not owned, or not a fish at all) starts the tab on the
+// first fish, as an unknown id does.
+void PlayerChooser::GetFishIndex() {
+  if (PassData::Instance == nullptr) return;
+  const FishInfo* chosen = FishTable::Find(PassData::Instance->fishSelected);
+  if (chosen == nullptr || chosen->rosterIndex >= static_cast<int>(fishes.size())) return;
+  fishIndex = chosen->rosterIndex;
+  FishSelectedIdx = chosen->rosterIndex;
+  ChangeFishMultiplier(*chosen);
+}
+
+void PlayerChooser::ChangeFish(int index) {
+  const auto all = FishTable::All();
+  if (index < 0 || index >= static_cast<int>(all.size())) return;
+  const FishInfo& fish = all[static_cast<std::size_t>(index)];
+  if (index < static_cast<int>(fishes.size())) {
+    const FishPicture& picture = fishes[static_cast<std::size_t>(index)];
+    if (fishImgPlaceholder != nullptr) fishImgPlaceholder->picture = picture.body;
+    if (fishTailPlaceholder != nullptr) fishTailPlaceholder->picture = picture.tail;
+  }
+  if (fishNameText != nullptr) fishNameText->text = std::string(fish.shownName);
+  if (fishLook != nullptr) fishLook->Play("fishIn");
+  saveData->fishSelected = std::string(fish.id);
+  SaveGameData();
+  ChangeFishMultiplier(fish);
+}
+
+void PlayerChooser::ChangeFishMultiplier(const FishInfo& fish) {
+  if (fishUpgradeHandler == nullptr) return;
+  fishUpgradeHandler->FishAttackAmount = Level(fish.rosterIndex, Stat::Attack);
+  fishUpgradeHandler->FishHealthAmount = Level(fish.rosterIndex, Stat::Health);
+}
+
+void PlayerChooser::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
+
+// ---- browsing and choosing ---------------------------------------------------------------------
+
+void PlayerChooser::NextFish() {
+  if (fishIndex >= static_cast<int>(fishes.size()) - 1) return;
+  ++fishIndex;
+  ChangeFish(fishIndex);
+}
+
+void PlayerChooser::PrevFish() {
+  if (fishIndex <= 0) return;
+  --fishIndex;
+  ChangeFish(fishIndex);
+}
+
+void PlayerChooser::SetFish() {
+  if (fishIndex < 0 || fishIndex >= static_cast<int>(fishes.size())) return;
+  fishSelected = fishes[static_cast<std::size_t>(fishIndex)].name;
+  fishSelectedIndex = fishIndex;
+  if (PassData::Instance != nullptr) PassData::Instance->fishSelected = fishSelected;
+}
+
+// ---- raises ------------------------------------------------------------------------------------
+
+void PlayerChooser::UpgradeFishAttackMultiplier() { PaidRaise(Stat::Attack); }
+void PlayerChooser::UpgradeFishHealthMultiplier() { PaidRaise(Stat::Health); }
+void PlayerChooser::FreeUpgradeAttackMultiplier() { AskForFreeRaise(Stat::Attack); }
+void PlayerChooser::FreeUpgradeHealthMultiplier() { AskForFreeRaise(Stat::Health); }
+void PlayerChooser::FreeUpgradeFishAttackMultiplierHandler() { FreeRaise(Stat::Attack); }
+void PlayerChooser::FreeUpgradeFishHealthMultiplierHandler() { FreeRaise(Stat::Health); }
+
+// The saved amount, and no more than the wallet's balance after the changes still counting: the
+// saved amount lags behind a running count, and two raises within it must not spend the same coins.
+bool PlayerChooser::CanAfford(int price) const {
+  const int coins = coinduckmgr != nullptr ? std::min(CoinAmount, coinduckmgr->SpendableCoins()) : CoinAmount;
+  return coins >= price;
+}
+
+// A stat at the top offers no raise; its controls are hidden, and a press that is already on its
+// way does nothing either.
+void PlayerChooser::PaidRaise(Stat stat) {
+  const FishInfo* fish = ShownFish();
+  if (fish == nullptr || Level(fishIndex, stat) >= FishTable::kTopLevel) return;
+  const int price = Price(fishIndex, stat);
+  if (!CanAfford(price)) {
+    SetShown(ranOutCoinPanel, true);
+    return;
+  }
+  if (audioMan != nullptr && !fishUpgraded.empty()) audioMan->PlayOneShot(fishUpgraded);
+  disableBtnForAWhile(ControlsOf(stat).paid, kLockSeconds);
+  if (coinduckmgr != nullptr) coinduckmgr->ReduceCoin(price);
+  saveData->*(stat == Stat::Attack ? fish->attack : fish->health) += 1;
+  SaveGameData();
+  AfterRaise();
+}
+
+void PlayerChooser::AskForFreeRaise(Stat stat) {
+  if (adsManager == nullptr) return;
+  adsManager->fishUpgrade = true;
+  (stat == Stat::Attack ? adsManager->isAttack : adsManager->isHealth) = true;
+  adsManager->RequestAndShowRewardedVideo();
+}
+
+void PlayerChooser::FreeRaise(Stat stat) {
+  const FishInfo* fish = ShownFish();
+  if (fish == nullptr || Level(fishIndex, stat) >= FishTable::kTopLevel) return;
+  saveData->*(stat == Stat::Attack ? fish->attack : fish->health) += 1;
+  SaveGameData();
+  AfterRaise();
+  if (adsManager != nullptr) adsManager->fishUpgrade = false;
+}
+
+void PlayerChooser::AfterRaise() {
+  UpdateFishMultiplierPrice();
+  if (const FishInfo* fish = ShownFish()) ChangeFishMultiplier(*fish);
+  ChangeRandomUpgrade();
+  if (fishLook != nullptr) fishLook->Play("raised");
+}
+
+// Locks are kept here and lifted by the frame step on real time rather than by a waiting routine:
+// a routine would end with the tab's object if the shop hid it, and leave the control locked.
+void PlayerChooser::disableBtnForAWhile(plat::Button* control, double seconds) {
+  if (control == nullptr) return;
+  control->SetPressable(false);
+  locks_.push_back({control, time().realTime + seconds});
+}
+
+void PlayerChooser::ReleaseLocks() {
+  const double now = time().realTime;
+  for (const ControlLock& lock : locks_) {
+    if (lock.until > now) continue;
+    const bool stillLocked = std::ranges::any_of(
+        locks_, [&lock, now](const ControlLock& other) { return other.control == lock.control && other.until > now; });
+    if (!stillLocked) lock.control->SetPressable(true);
+  }
+  std::erase_if(locks_, [now](const ControlLock& lock) { return lock.until <= now; });
+}
+
+// ---- each frame --------------------------------------------------------------------------------
+
+void PlayerChooser::OnUpdate() {
+  ReleaseLocks();
+  if (saveData == nullptr) return;
+  CoinAmount = saveData->CoinAmount;
+  FollowTheWheel();
+  RefreshStat(Stat::Attack);
+  RefreshStat(Stat::Health);
+  RefreshBrowse();
+}
+
+// A fish won on the wheel joins the roster at once, and when it is put to use the tab shows it as
+// the fish in use, rather than only after the shop is next loaded.
+void PlayerChooser::FollowTheWheel() {
+  const auto owned = static_cast<std::size_t>(std::ranges::count_if(
+      FishTable::All(), [this](const FishInfo& fish) { return saveData->*fish.unlocked; }));
+  if (owned != fishes.size()) CheckFishUnlocked();
+  if (PassData::Instance == nullptr || PassData::Instance->fishSelected == fishSelected) return;
+  const FishInfo* chosen = FishTable::Find(PassData::Instance->fishSelected);
+  if (chosen == nullptr || chosen->rosterIndex >= static_cast<int>(fishes.size())) return;
+  fishIndex = chosen->rosterIndex;
+  ChangeFish(fishIndex);
+  SetFish();
+}
+
+void PlayerChooser::RefreshStat(Stat stat) {
+  const StatControls controls = ControlsOf(stat);
+  if (controls.price != nullptr) controls.price->text = std::to_string(Price(fishIndex, stat));
+  const bool top = Level(fishIndex, stat) >= FishTable::kTopLevel;
+  SetShown(controls.paid, !top && !OfferStands(stat));
+  SetShown(controls.free, !top && OfferStands(stat));
+  SetShown(controls.max, top);
+}
+
+// The browse rules in their order, a later one overriding an earlier: from the second fish on both
+// controls work; on the first, previous does not; on the last, next does not and previous does (so
+// a roster of one fish leaves previous pressable, with nothing before it).
+void PlayerChooser::RefreshBrowse() {
+  const int last = static_cast<int>(fishes.size()) - 1;
+  bool prev = true;
+  bool next = true;
+  if (fishIndex == 0) prev = false;
+  if (fishIndex == last) {
+    prev = true;
+    next = false;
+  }
+  SetPressable(prevBtn, prev);
+  SetPressable(nextBtn, next);
+  const bool inUse = fishIndex == fishSelectedIndex;
+  SetShown(inUseGameObj, inUse);
+  SetShown(useGameObj, !inUse);
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/save/SaveData.h"
+#include "meta/fish/FishPicture.h"
+#include "platform/engine/Component.h"
+
+namespace plat {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Label;
+class SoundSource;
+}  // namespace plat
+
+namespace game {
+
+class CoinDuckManager;
+class FishUpgradeHandler;
+class ManagerIklan;
+struct FishInfo;
+
+// The shop's fish tab: shows the owned fish one at a time, browsed with the previous and next
+// controls; the use control chooses the shown fish for the next runs, and the shown fish's attack
+// and health levels are raised for coins (100 x the level, up to 8). Now and then one raise is
+// offered for a rewarded video instead. The saved fishSelected follows the shown fish, the fish the
+// runs use (PassData.fishSelected) only the use control.
+class PlayerChooser : public plat::Component {
+ public:
+  static constexpr double kLockSeconds = 1.0;  // a paid raise control rests this long, real time
+
+  std::vector<FishPicture> fishes;             // the roster: the owned fish, in table order
+  std::vector<FishPicture> fishesSpriteArray;  // set in the scene: the seven fish in table order
+  std::string fishUpgraded;                    // set in the scene: the clip of a paid raise
+  plat::SoundSource* audioMan = nullptr;       // found at start: tag "AudioMan"
+  std::string fishSelected;
+  int amountOfFish = 7;  // set in the scene
+  int fishSelectedIndex = 0;
+  plat::Image* fishImgPlaceholder = nullptr;   // set in the scene: the shown fish's body
+  plat::Image* fishTailPlaceholder = nullptr;  // set in the scene: ... and its tail
+  plat::Label* fishNameText = nullptr;         // set in the scene: the shown fish's name
+  plat::Animator* fishLook = nullptr;          // set in the scene: states "fishIn" and "raised"
+  plat::Button* prevBtn = nullptr;             // set in the scene
+  plat::Button* nextBtn = nullptr;
+  plat::GameObject* inUseGameObj = nullptr;
+  plat::GameObject* useGameObj = nullptr;
+  plat::GameObject* ranOutCoinPanel = nullptr;
+  plat::Button* FreeAttackUpgradeBtn = nullptr;
+  plat::Button* PaidAttackUpgradeBtn = nullptr;
+  plat::Label* amountAttackPaidUpgradeBtn = nullptr;
+  plat::GameObject* MaxAttackUpgradeBtn = nullptr;
+  plat::Button* FreeHealthUpgradeBtn = nullptr;
+  plat::Button* PaidHealthUpgradeBtn = nullptr;
+  plat::Label* amountHealthPaidUpgradeBtn = nullptr;
+  plat::GameObject* MaxHealthUpgradeBtn = nullptr;
+  int randomFreeUpgrade = 0;          // 1 to 3
+  int randomAttackHealthUpgrade = 0;  // 1 to 2
+  ManagerIklan* adsManager = nullptr;  // found at start: tag "AdsManager"
+  int fishIndex = 0;                   // roster index of the shown fish
+  int FishSelectedIdx = 0;             // roster index of the fish chosen when the scene started
+  FishUpgradeHandler* fishUpgradeHandler = nullptr;  // found at start on this object
+  SaveData* saveData = nullptr;
+  CoinDuckManager* coinduckmgr = nullptr;  // found at start: tag "CoinDuckManager"
+  int CoinAmount = 0;                      // the saved coin amount, copied every frame
+  int fish1AttackMult = 0, fish1HealthMult = 0, fish1AttackMultPrice = 0, fish1HealthMultPrice = 0;
+  int fish2AttackMult = 0, fish2HealthMult = 0, fish2AttackMultPrice = 0, fish2HealthMultPrice = 0;
+  int fish3AttackMult = 0, fish3HealthMult = 0, fish3AttackMultPrice = 0, fish3HealthMultPrice = 0;
+  int fish4AttackMult = 0, fish4HealthMult = 0, fish4AttackMultPrice = 0, fish4HealthMultPrice = 0;
+  int fish5AttackMult = 0, fish5HealthMult = 0, fish5AttackMultPrice = 0, fish5HealthMultPrice = 0;
+  int fish6AttackMult = 0, fish6HealthMult = 0, fish6AttackMultPrice = 0, fish6HealthMultPrice = 0;
+  int fish7AttackMult = 0, fish7HealthMult = 0, fish7AttackMultPrice = 0, fish7HealthMultPrice = 0;
+
+  PlayerChooser();
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void NextFish();
+  void PrevFish();
+  void SetFish();
+  void UpgradeFishAttackMultiplier();
+  void UpgradeFishHealthMultiplier();
+  void FreeUpgradeAttackMultiplier();
+  void FreeUpgradeHealthMultiplier();
+  void FreeUpgradeFishAttackMultiplierHandler();
+  void FreeUpgradeFishHealthMultiplierHandler();
+
+  enum class Stat { Attack, Health };
+
+  bool OfferStands(Stat stat) const;
+  // The copied level and the price of the next raise of a stat of the fish at a roster index.
+  int Level(int index, Stat stat) const;
+  int Price(int index, Stat stat) const;
+
+ private:
+  // The four copies kept for one fish.
+  struct LevelCopies {
+    int PlayerChooser::*attack;
+    int PlayerChooser::*health;
+    int PlayerChooser::*attackPrice;
+    int PlayerChooser::*healthPrice;
+  };
+  // The controls of one stat.
+  struct StatControls {
+    plat::Button* paid;
+    plat::Button* free;
+    plat::Label* price;
+    plat::GameObject* max;
+  };
+  struct ControlLock {
+    plat::Button* control;
+    double until;  // real time
+  };
+
+  static const LevelCopies* Copies(int index);
+  StatControls ControlsOf(Stat stat) const;
+  const FishInfo* ShownFish() const;
+  void UpdateFishMultiplierPrice();
+  void ChangeRandomUpgrade();
+  void CheckFishUnlocked();
+  void GetFishIndex();
+  void ChangeFish(int index);
+  void ChangeFishMultiplier(const FishInfo& fish);
+  void SaveGameData();
+  void disableBtnForAWhile(plat::Button* control, double seconds);
+  void ReleaseLocks();
+
+  void PaidRaise(Stat stat);
+  void AskForFreeRaise(Stat stat);
+  void FreeRaise(Stat stat);
+  void AfterRaise();
+  bool CanAfford(int price) const;
+  void RefreshStat(Stat stat);
+  void RefreshBrowse();
+  void FollowTheWheel();
+
+  std::vector<ControlLock> locks_;
+};
+
+}  // namespace game
