@@ -40,7 +40,7 @@ PanelShell AddPanelShell(plat::Engine& engine, const ShellPlan& plan) {
   PanelShell shell;
   const bool covered = plan.ownDim > 0.0f;
   plat::Image* cover = covered ? &ScreenCover(engine, plan.name, {0.0f, 0.0f, 0.0f, plan.ownDim}, plan.order) : nullptr;
-  const Place place{Anchor::Centre(), {0.0f, 16.0f}, plan.size};
+  const Place place{Anchor::Centre(), plan.offset, plan.size};
   shell.panel = covered ? &Panel(engine, "panel", &cover->gameObject(), place, plan.title)
                         : &Panel(engine, plan.name, nullptr, place, plan.title);
   shell.root = covered ? &cover->gameObject() : shell.panel;

@@ -24,6 +24,7 @@ struct ShellPlan {
   std::string name;   // the object to show and hide
   std::string title;  // on the ribbon; none for an empty text
   plat::Vec2 size{640.0f, 400.0f};
+  plat::Vec2 offset{0.0f, 16.0f};  // from the screen's centre (a little low: the ribbon stands above)
   int order = kPanelOrder;
   std::string openCue = "panel_open";
   std::string closeCue = "panel_close";

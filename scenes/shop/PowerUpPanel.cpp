@@ -1,7 +1,124 @@
+#include <string>
+
+#include "meta/powerups/PowerupPurchaser.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/audio/SoundSource.h"
+#include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "scenes/kit/PanelShell.h"
+#include "scenes/kit/UiSound.h"
+#include "scenes/kit/Widgets.h"
 #include "scenes/shop/ShopContent.h"
+#include "services/RanOutOfCoinAds.h"
 
 namespace scenes::shop {
 
-void BuildPowerUpPanel(plat::Engine& /*engine*/, plat::GameObject& /*content*/) {}
+namespace {
+
+using kit::Place;
+using kit::UiArt;
+using plat::Anchor;
+
+constexpr plat::Vec2 kCard{300.0f, 356.0f};  // the card art's own shape
+constexpr float kCardPitch = 330.0f;
+constexpr int kNotEnoughOrder = kit::kPanelOrder + 2;  // over the open power-up panel
+
+// What a card shows and where the purchaser finds its texts and control.
+struct Card {
+  const char* name;  // what the buy control passes
+  const char* title;
+  const char* blurb;
+  const char* icon;
+  plat::Label* game::PowerupPurchaser::*amountText;
+  plat::Label* game::PowerupPurchaser::*priceText;
+  plat::Button* game::PowerupPurchaser::*control;
+};
+
+constexpr Card kCards[] = {
+    {"heart", "Heart", "Heals your fish in a run", "icon_health", &game::PowerupPurchaser::heartAmountText,
+     &game::PowerupPurchaser::heartPriceText, &game::PowerupPurchaser::healthPurchaseBtn},
+    {"timewarp", "Time warp", "Races you ahead for a while", "icon_timewarp", &game::PowerupPurchaser::timeWarpAmountText,
+     &game::PowerupPurchaser::timeWarpPriceText, &game::PowerupPurchaser::timewarpPurchaseBtn},
+    {"shield", "Shield", "Takes the hits for you", "icon_shield", &game::PowerupPurchaser::shieldAmountText,
+     &game::PowerupPurchaser::shieldPriceText, &game::PowerupPurchaser::shieldPurchaseBtn},
+};
+
+// The stock held: "You have" and the number, out of nine.
+plat::Label& Stock(plat::Engine& engine, plat::GameObject& card) {
+  plat::GameObject& row = kit::Element(engine, "stock", &card, Place{Anchor::Top(), {0.0f, 262.0f}, {240.0f, 40.0f}});
+  plat::Label& have = kit::Text(engine, "have", &row, "You have", kit::TextStyle::Small, Place{Anchor::Left(), {0.0f, 0.0f}, {110.0f, 40.0f}});
+  have.align = plat::TextAlign::Right;
+  plat::Label& amount = kit::Text(engine, "amount", &row, "0", kit::TextStyle::Hud, Place{Anchor::Left(), {122.0f, 0.0f}, {44.0f, 40.0f}});
+  kit::Text(engine, "most", &row, "/ " + std::to_string(game::PowerupPurchaser::kMaxAmount), kit::TextStyle::Small,
+            Place{Anchor::Left(), {168.0f, 2.0f}, {50.0f, 40.0f}})
+      .align = plat::TextAlign::Left;
+  return amount;
+}
+
+// The buy control under the card: a green pill with a coin and the price.
+plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const Card& look, plat::Label*& price) {
+  plat::Image& face = kit::Picture(engine, std::string(look.name) + "BuyBtn", &card, UiArt("shop_buy"),
+                                   Place{Anchor::Bottom(), {0.0f, 30.0f}, {216.0f, 72.0f}});
+  price = &kit::Text(engine, "price", &face.gameObject(), "", kit::TextStyle::ButtonLabel,
+                     Place{Anchor::Right(), {-26.0f, -4.0f}, {120.0f, 60.0f}});
+  return kit::MakeButton(face.gameObject());
+}
+
+void PowerupCard(plat::Engine& engine, plat::GameObject& content, game::PowerupPurchaser& purchaser, const Card& look,
+                 int index) {
+  const float x = static_cast<float>(index - 1) * kCardPitch;
+  plat::GameObject& card = kit::Picture(engine, std::string(look.name) + "Card", &content, UiArt("shop_card"),
+                                        Place{Anchor::Centre(), {x, -24.0f}, kCard}).gameObject();
+  kit::Picture(engine, "icon", &card, UiArt(look.icon), Place{Anchor::Top(), {0.0f, 50.0f}, {120.0f, 120.0f}}).catchPresses = false;
+  kit::Text(engine, "title", &card, look.title, kit::TextStyle::Hud, Place{Anchor::Top(), {0.0f, 184.0f}, {260.0f, 40.0f}});
+  kit::Text(engine, "blurb", &card, look.blurb, kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 224.0f}, {270.0f, 30.0f}});
+  purchaser.*look.amountText = &Stock(engine, card);
+  plat::Button& buy = BuyControl(engine, card, look, purchaser.*look.priceText);
+  buy.OnClick([&purchaser, name = std::string(look.name)] { purchaser.BuyPowerUp(name); });
+  purchaser.*look.control = &buy;
+}
+
+// Coins short of a price: the not-enough panel over the power-ups, with a free-coin video offer.
+plat::GameObject& NotEnoughPanel(plat::Engine& engine) {
+  kit::ShellPlan plan;
+  plan.name = "PowerUpRanOutPanel";
+  plan.title = "Not enough coins";
+  plan.size = {560.0f, 330.0f};
+  plan.order = kNotEnoughOrder;
+  plan.openCue = "not_enough";
+  plan.closeName = "PowerUpRanOutClose";
+  plan.ownDim = kit::palette::kDim.a;
+  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
+  kit::Picture(engine, "icon", shell.body, UiArt("icon_coin"), Place{Anchor::Top(), {0.0f, 0.0f}, {72.0f, 72.0f}});
+  kit::Text(engine, "text", shell.body, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
+            Place{Anchor::Top(), {0.0f, 80.0f}, {480.0f, 70.0f}});
+  plat::Button& video = kit::WideButton(engine, "PowerUpFreeCoinBtn", shell.body, "Free coins", kit::ButtonColor::Green,
+                                        Place{Anchor::Bottom(), {0.0f, 0.0f}, {230.0f, 64.0f}}, "icon_video");
+  auto& freeCoins = video.gameObject().AddComponent<game::RanOutOfCoinAds>();
+  freeCoins.freeCoinAds = &video;
+  video.OnClick(freeCoins, "getFreeCoin");
+  shell.close->OnClick([&engine, root = shell.root] {
+    kit::PlayUiSound(engine, "panel_close");
+    root->SetActive(false);
+  });
+  return *shell.root;
+}
+
+}  // namespace
+
+void BuildPowerUpPanel(plat::Engine& engine, plat::GameObject& content) {
+  // The purchaser stands outside the panel: its one-second locks must run on while the panel is closed.
+  plat::GameObject& holder = engine.CreateObject("PowerupPurchaser");
+  auto& purchaser = holder.AddComponent<game::PowerupPurchaser>();
+  purchaser.audioSource = &holder.AddComponent<plat::SoundSource>();
+  purchaser.purchaseSfx = "purchase";
+  purchaser.maxSprite = UiArt("shop_buy_max");
+  purchaser.ranOutPanel = &NotEnoughPanel(engine);
+  for (int i = 0; i < 3; ++i) PowerupCard(engine, content, purchaser, kCards[i], i);
+  kit::Text(engine, "hint", &content, "Take them into your runs: up to nine of each.", kit::TextStyle::Small,
+            Place{Anchor::Bottom(), {0.0f, -2.0f}, {600.0f, 28.0f}});
+}
 
 }  // namespace scenes::shop
