@@ -137,7 +137,7 @@ void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPane
   chooser.redGunSprite = GunArt("gun4");
   kit::Text(engine, "chooserHint", &view, "Tap a gun to put it in the slot", kit::TextStyle::Body,
             Place{Anchor::Centre(), {80.0f, -198.0f}, {640.0f, 32.0f}});
-  SlotRow(engine, view, chooser, 1, GunArt("gun1"));
+  SlotRow(engine, view, chooser, 1, UiArt("guntab_empty"));
   plat::GameObject& open = kit::Element(engine, "slot2Unlocked", &view, Place{Anchor::Stretch(), {}, {}});
   PopWhenShown(open, 0.9f);
   SlotRow(engine, open, chooser, 2, UiArt("guntab_empty"));
