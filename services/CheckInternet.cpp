@@ -16,12 +16,12 @@ CheckInternet::~CheckInternet() = default;
 
 void CheckInternet::OnStart() {
   auto& device = engine().System<plat::Device>();
+  pingAddress = device.settings().probeAddress;
   plat::Reachability& network = device.reachability();
   if (network.InternetReachability() == plat::NetworkReachability::NotReachable) {
     InternetIsNotAvailable();
     return;
   }
-  pingAddress = device.settings().probeAddress;
   ping = network.StartPing(pingAddress);
   pingStartTime = time().gameTime;
   // With the probe off (or an address the device cannot take) no answer can ever come.
