@@ -102,9 +102,9 @@ void SlotRow(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& c
 // The panel that sells the opening of slot 2.
 plat::GameObject& Slot2Sale(plat::Engine& engine, plat::GameObject& view, GunChooserScript& chooser) {
   plat::GameObject& panel = GunModal(engine, view, "slot2Panel", "Second gun slot", "panel_open");
-  kit::Picture(engine, "icon", &panel, UiArt("guntab_slots"), Place{Anchor::Centre(), {0.0f, -50.0f}, {80.0f, 80.0f}});
+  kit::Picture(engine, "icon", &panel, UiArt("guntab_slots"), Place{Anchor::Centre(), {0.0f, -66.0f}, {72.0f, 72.0f}});
   kit::Text(engine, "text", &panel, "Open it once and carry two guns\ninto every run.", kit::TextStyle::Body,
-            Place{Anchor::Centre(), {0.0f, 26.0f}, {480.0f, 64.0f}});
+            Place{Anchor::Centre(), {0.0f, 6.0f}, {480.0f, 60.0f}});
   plat::Button& buy = kit::WideButton(engine, "buySlot2Btn", &panel, std::to_string(game::GunTable::kSlot2Price), kit::ButtonColor::Green,
                                       Place{Anchor::Bottom(), {0.0f, -34.0f}, {220.0f, 64.0f}}, "icon_coin");
   buy.OnClick(chooser, "ActivateSlot2");

@@ -42,23 +42,23 @@ plat::Label& CaptionOf(plat::Button& button) {
   return *button.gameObject().FindChild("caption")->GetComponent<plat::Label>();
 }
 
-// One gun on the showcase, with its position dot lit: it pops in each time it is shown and
-// flashes in "UpgradeAnim" when a level goes up.
+// One gun on the showcase, with its position dot lit. The gun pops in each time it is shown
+// and flashes in "UpgradeAnim" when a level goes up; the dot stays where it is.
 plat::GameObject& GunDisplay(plat::Engine& engine, plat::GameObject& showcase, const game::ShopGun& gun) {
-  plat::GameObject& display = kit::Element(engine, "gunDisplay_" + std::string(gun.id), &showcase,
-                                           Place{Anchor::Centre(), {0.0f, -18.0f}, kGunSize});
-  plat::Image& sparkle = kit::Picture(engine, "sparkle", &display, UiArt("guntab_sparkle"), Place{Anchor::Centre(), {}, {300.0f, 210.0f}});
+  plat::GameObject& display = kit::Element(engine, "gunDisplay_" + std::string(gun.id), &showcase, Place{Anchor::Stretch(), {}, {}});
+  plat::GameObject& look = kit::Element(engine, "look", &display, Place{Anchor::Centre(), {0.0f, -18.0f}, kGunSize});
+  plat::Image& sparkle = kit::Picture(engine, "sparkle", &look, UiArt("guntab_sparkle"), Place{Anchor::Centre(), {}, {300.0f, 210.0f}});
   sparkle.color.a = 0.0f;
   sparkle.catchPresses = false;
-  kit::Picture(engine, "picture", &display, GunArt(std::string(gun.id)), Place{Anchor::Stretch(), {}, {}}).catchPresses = false;
-  kit::Picture(engine, "dot", &display, UiArt("icon_star"), Place{Anchor::Centre(), {DotX(gun.position), kDotsY + 18.0f}, {26.0f, 26.0f}})
+  kit::Picture(engine, "picture", &look, GunArt(std::string(gun.id)), Place{Anchor::Stretch(), {}, {}}).catchPresses = false;
+  kit::Picture(engine, "dot", &display, UiArt("icon_star"), Place{Anchor::Centre(), {DotX(gun.position), kDotsY}, {26.0f, 26.0f}})
       .catchPresses = false;
 
   auto& animator = display.AddComponent<plat::Animator>();
   animator.realTime = true;
-  animator.AddState("GunIn").Track(plat::ScaleOf(display), {{0.0, {0.8f, 0.8f}}, {0.14, {1.06f, 1.06f}}, {0.24, {1.0f, 1.0f}}});
+  animator.AddState("GunIn").Track(plat::ScaleOf(look), {{0.0, {0.8f, 0.8f}}, {0.14, {1.06f, 1.06f}}, {0.24, {1.0f, 1.0f}}});
   animator.AddState("UpgradeAnim")
-      .Track(plat::ScaleOf(display), {{0.0, {1.0f, 1.0f}}, {0.12, {1.22f, 1.22f}}, {0.3, {0.94f, 0.94f}}, {0.45, {1.0f, 1.0f}}})
+      .Track(plat::ScaleOf(look), {{0.0, {1.0f, 1.0f}}, {0.12, {1.22f, 1.22f}}, {0.3, {0.94f, 0.94f}}, {0.45, {1.0f, 1.0f}}})
       .Track(plat::AlphaOf(sparkle), {{0.0, 0.0f}, {0.1, 1.0f}, {0.35, 1.0f}, {0.6, 0.0f}})
       .Track(plat::ScaleOf(sparkle.gameObject()), {{0.0, {0.7f, 0.7f}}, {0.6, {1.2f, 1.2f}}});
   animator.defaultState = "GunIn";
