@@ -2,6 +2,7 @@
 #include "meta/guns/GunSelector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "scenes/kit/Widgets.h"
@@ -36,6 +37,20 @@ plat::Button& SwitchControl(plat::Engine& engine, plat::GameObject& from, plat::
   return control;
 }
 
+// Each time the panel opens it opens on the gun tab, with none of its own panels left open from
+// the time before (the panel's shell hides the body as it closes, which starts this over).
+void OpenOnTheTab(plat::GameObject& content, plat::GameObject& tab, plat::GameObject& chooser, const guns::GunPanelShared& shared) {
+  auto& opening = content.AddComponent<plat::Animator>();
+  opening.realTime = true;
+  opening.AddState("opened").AtEnd(plat::Do(*shared.selector, [&tab, &chooser, &sale = *shared.chooser->gunbuyslot2Panel, notEnough = shared.notEnough] {
+    tab.SetActive(true);
+    chooser.SetActive(false);
+    notEnough->SetActive(false);
+    sale.SetActive(false);
+  }));
+  opening.defaultState = "opened";
+}
+
 }  // namespace
 
 void BuildGunPanel(plat::Engine& engine, plat::GameObject& content) {
@@ -56,6 +71,7 @@ void BuildGunPanel(plat::Engine& engine, plat::GameObject& content) {
   toChooser.OnClick(*shared.chooser, "OpenPanel");
   SwitchControl(engine, chooser, tab, "gunTabBtn", "GUNS", "icon_back");
   chooser.SetActive(false);
+  OpenOnTheTab(content, tab, chooser, shared);
 }
 
 }  // namespace scenes::shop

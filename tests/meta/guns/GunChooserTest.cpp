@@ -198,3 +198,24 @@ TEST_F(GunChooser, TheChosenGunsReachTheRunWithTheirLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel shut with the chooser and the slot-2 sale open opens again on the gun tab.
+TEST_F(GunChooser, ThePanelOpensAgainOnTheGunTab) {
+  Visit();
+  OpenChooser();
+  Tap("openSlot2Btn");
+  ASSERT_TRUE(Shown("slot2Panel"));
+  plat::GameObject& body = *Find("gunBody");
+  body.SetActive(false);
+  Frames(2);
+  body.SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(Shown("gunTabView"));
+  EXPECT_FALSE(Shown("gunChooserView"));
+  EXPECT_FALSE(Shown("slot2Panel"));
+  EXPECT_FALSE(Shown("gunNotEnough"));
+}
+
+}  // namespace
