@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ManagersFixture.h"
+#include "platform/device/Device.h"
+#include "platform/device/recording/RecordingUrlOpener.h"
+#include "platform/present/audio/AudioDevice.h"
+#include "platform/present/ui/UiSystem.h"
+#include "scenes/MenuScenes.h"
+
+namespace game_test {
+
+// The real hall and shop on the null backend, with the build's settings as a test sets them, played
+// through presses as a finger would.
+class MenuSceneFixture : public ManagersFixture {
+ protected:
+  static constexpr const char* kStorePage = "https://store.test/driftscale";
+  static constexpr const char* kPrivacyPage = "https://privacy.test/driftscale";
+
+  MenuSceneFixture() {
+    scenes::RegisterMenuScenes(engine());
+    plat::Settings& settings = engine().System<plat::Device>().settings();
+    settings.storePage = kStorePage;
+    settings.privacyPage = kPrivacyPage;
+    settings.redeemCodes = {"KORIMAL-Q7093XZW", "KORIMAL-J5TOVE", "KORIMAL-PLX8061", "KORIMAL-VUGE947", "KORIMAL-ZED5820"};
+  }
+
+  // Loads the scene (again) and lets it run its first frames.
+  void StartIn(const std::string& name) {
+    engine().LoadScene(name);
+    scene_.Frames(2);
+  }
+  plat::GameObject& Find(const std::string& name) {
+    plat::GameObject* found = engine().FindByName(name, true);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  bool Shown(const std::string& name) { return Find(name).ActiveInHierarchy(); }
+  // A press and its release in the middle of the named control, then one frame.
+  void Press(const std::string& name) {
+    auto& ui = engine().System<plat::UiSystem>();
+    const auto rect = ui.PixelRectOf(Find(name), ui.ScreenOf({1280.0f, 720.0f}));
+    ASSERT_TRUE(rect.has_value()) << name << " is not shown";
+    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
+    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    scene_.Frames(1);
+  }
+  void Seconds(double seconds) { scene_.RealSeconds(seconds); }
+  const std::string& Active() { return engine().ActiveScene(); }
+  int TimesPlayed(const char* clip) { return engine().System<plat::AudioDevice>().TimesPlayed(clip); }
+  const std::vector<std::string>& OpenedPages() {
+    return dynamic_cast<plat::RecordingUrlOpener&>(engine().System<plat::Device>().urlOpener()).opened;
+  }
+};
+
+}  // namespace game_test

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "meta/panels/MenuSceneFixture.h"
+
+namespace {
+
+using PowerUpShopSceneTest = game_test::MenuSceneFixture;
+
+TEST_F(PowerUpShopSceneTest, EachBigControlOpensItsPanelAndItsBackControlClosesIt) {
+  struct Case {
+    const char* control;
+    const char* panel;
+    const char* back;
+  };
+  const Case cases[] = {{"gunsButton", "PanelGun", "GunBackBtn"},
+                        {"eggButton", "PanelEgg", "EggBackBtn"},
+                        {"powerUpsButton", "PanelPowerUp", "PowerUpBackBtn"}};
+  StartIn("4Shop");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    Press(c.control);
+    EXPECT_TRUE(Shown(c.panel));
+    EXPECT_TRUE(Shown(c.back));
+    Seconds(0.4);
+    Press(c.back);
+    Seconds(0.6);
+    EXPECT_FALSE(Shown(c.panel));
+    EXPECT_FALSE(Shown("blackPanel"));
+  }
+  EXPECT_EQ(Active(), "4Shop");  // closing a panel never left the shop
+}
+
+TEST_F(PowerUpShopSceneTest, ASecondPressWithinASecondIsIgnoredAndTheStockShows) {
+  Record().CoinAmount = 1000;
+  StartIn("4Shop");
+  Press("powerUpsButton");
+  Seconds(0.4);
+  Press("heartBuyBtn");  // 120
+  Press("heartBuyBtn");
+  Seconds(0.6);
+  EXPECT_EQ(Record().powerupHealthAmount, 4);
+  EXPECT_EQ(Record().CoinAmount, 880);
+  EXPECT_EQ(TimesPlayed("purchase"), 1);
+  Seconds(0.5);
+  Press("heartBuyBtn");  // 150
+  Seconds(0.6);
+  EXPECT_EQ(Record().powerupHealthAmount, 5);
+  EXPECT_EQ(Record().CoinAmount, 730);
+}
+
+TEST_F(PowerUpShopSceneTest, TooFewCoinsOpenTheNotEnoughPanelOverThePowerUps) {
+  Record().CoinAmount = 60;
+  StartIn("4Shop");
+  Press("powerUpsButton");
+  Seconds(0.4);
+  Press("shieldBuyBtn");  // 70
+  EXPECT_TRUE(Shown("PowerUpRanOutPanel"));
+  Seconds(0.4);
+  EXPECT_GE(TimesPlayed("not_enough"), 1);
+  Press("PowerUpRanOutClose");
+  EXPECT_FALSE(Shown("PowerUpRanOutPanel"));
+  EXPECT_TRUE(Shown("PanelPowerUp"));
+  EXPECT_EQ(Record().powerupShieldAmount, 1);
+  EXPECT_EQ(Record().CoinAmount, 60);
+}
+
+}  // namespace
