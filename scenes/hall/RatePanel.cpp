@@ -37,17 +37,17 @@ void Line(plat::Engine& engine, plat::GameObject& step, const std::string& text,
 
 // The reward as it will be paid: a coin and a duck with their amounts.
 void RewardRow(plat::Engine& engine, plat::GameObject& step, float y) {
-  plat::GameObject& row = kit::Element(engine, "reward", &step, Place{Anchor::Top(), {0.0f, y}, {360.0f, 64.0f}});
+  plat::GameObject& row = kit::Element(engine, "reward", &step, Place{Anchor::Top(), {0.0f, y}, {420.0f, 64.0f}});
   const struct {
     const char* icon;
     int amount;
     float x;
-  } parts[] = {{"icon_coin", game::HallPanelHandler::kRateCoins, -90.0f}, {"icon_duck", game::HallPanelHandler::kRateDucks, 90.0f}};
+  } parts[] = {{"icon_coin", game::HallPanelHandler::kRateCoins, -110.0f}, {"icon_duck", game::HallPanelHandler::kRateDucks, 110.0f}};
   for (const auto& part : parts) {
-    kit::Picture(engine, "icon", &row, UiArt(part.icon), Place{Anchor::Centre(), {part.x - 50.0f, 0.0f}, {60.0f, 60.0f}})
+    kit::Picture(engine, "icon", &row, UiArt(part.icon), Place{Anchor::Centre(), {part.x - 60.0f, 0.0f}, {60.0f, 60.0f}})
         .catchPresses = false;
     kit::Text(engine, "amount", &row, "+" + std::to_string(part.amount), kit::TextStyle::BigNumber,
-              Place{Anchor::Centre(), {part.x + 30.0f, 0.0f}, {120.0f, 60.0f}});
+              Place{Anchor::Centre(), {part.x + 28.0f, 0.0f}, {120.0f, 60.0f}});
   }
 }
 

@@ -30,10 +30,10 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {"TutorialBtn", "Tutorial", "icon_hand", "ActivateTutorial", -140.0f, 40.0f},
-    {"CreditBtn", "Credits", "icon_star", "ActivateCredit", 140.0f, 40.0f},
-    {"PrivacyBtn", "Privacy", "icon_lock", "OpenPrivacyPolicy", -140.0f, 136.0f},
-    {"FeedbackBtn", "Feedback", "icon_rate", "OpenGiveFeedback", 140.0f, 136.0f},
+    {"TutorialBtn", "Tutorial", "icon_hand", "ActivateTutorial", -140.0f, 72.0f},
+    {"CreditBtn", "Credits", "icon_star", "ActivateCredit", 140.0f, 72.0f},
+    {"PrivacyBtn", "Privacy", "icon_lock", "OpenPrivacyPolicy", -140.0f, 176.0f},
+    {"FeedbackBtn", "Feedback", "icon_rate", "OpenGiveFeedback", 140.0f, 176.0f},
 };
 
 // A page over the settings menu, with its way back to the menu.
