@@ -78,11 +78,14 @@ void GunChooserScript::ShowSlot(const std::string& gun, plat::Image* picture, st
 // they are while neither slot holds a gun of the table.
 void GunChooserScript::ShowControlsAndMarkers() {
   const bool anySlotKnown = FindParts(Gun1Selected) != nullptr || FindParts(Gun2Selected) != nullptr;
-  for (const GunParts& parts : kParts) {
+  for (std::size_t i = 0; i < kParts.size(); ++i) {
+    const GunParts& parts = kParts[i];
     const bool inSlot = parts.id == Gun1Selected || parts.id == Gun2Selected;
-    const bool choosable = Save().*GunTable::Find(parts.id)->unlocked && !inSlot;
-    SetPressable(this->*parts.control1, choosable);
-    SetPressable(this->*parts.control2, choosable);
+    const bool owned = Save().*GunTable::Find(parts.id)->unlocked;
+    SetPressable(this->*parts.control1, owned && !inSlot);
+    SetPressable(this->*parts.control2, owned && !inSlot);
+    SetShown(notOwnedMarks[i], !owned);
+    SetShown(notOwnedMarks[i + kParts.size()], !owned);
     if (!anySlotKnown) continue;
     SetShown(this->*parts.marker1, inSlot);
     SetShown(this->*parts.marker2, inSlot);

@@ -62,6 +62,9 @@ class GunChooserScript : public plat::Component {
   plat::GameObject* inUse2_2 = nullptr;
   plat::GameObject* inUse3_2 = nullptr;
   plat::GameObject* inUse4_2 = nullptr;
+  // Set in the scene: a lock beside each control, shown while its gun is not owned (slot-1 list
+  // "gun1" to "gun4", then the slot-2 list).
+  std::array<plat::GameObject*, 8> notOwnedMarks{};
   int coinAmount = 0;                       // the saved coins, refreshed every frame
   CoinDuckManager* coinduckmgr = nullptr;   // found before the first frame ("CoinDuckManager")
   plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene: shown when slot 2 costs more than there is

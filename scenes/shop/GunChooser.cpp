@@ -78,6 +78,11 @@ void GunCard(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& c
   PopWhenShown(marker.gameObject(), 0.4f);
   marker.gameObject().SetActive(false);
 
+  plat::Image& lock = kit::Picture(engine, "notOwned", &card.gameObject(), UiArt("icon_lock"), Place{Anchor::TopRight(), {10.0f, -10.0f}, {44.0f, 44.0f}});
+  lock.catchPresses = false;
+  const auto listed = static_cast<std::size_t>((slot - 1) * 4 + (gun.id.back() - '1'));
+  chooser.notOwnedMarks[listed] = &lock.gameObject();
+
   plat::Button& choose = kit::MakeButton(card.gameObject());
   auto* snap = slotGun.gameObject().GetComponent<plat::Animator>();
   choose.OnClick([&chooser, slot, id, snap] {

@@ -21,6 +21,9 @@ class GunChooser : public GunPanelFixture {
   std::string Marked(int slot) {
     return Listed(slot, [this](const std::string& name) { return Shown(name) && Find(name)->FindChild("inUse")->ActiveSelf(); });
   }
+  std::string Locked(int slot) {
+    return Listed(slot, [this](const std::string& name) { return Shown(name) && Find(name)->FindChild("notOwned")->ActiveSelf(); });
+  }
 
  private:
   template <class Test>
@@ -45,6 +48,7 @@ TEST_F(GunChooser, ANewSaveShowsThePlasmaShooterInSlotOneAndSlotTwoClosed) {
   EXPECT_FALSE(Shown("slot2Unlocked"));
   EXPECT_EQ(Choosable(1), "");
   EXPECT_EQ(Marked(1), "gun1");
+  EXPECT_EQ(Locked(1), "gun2 gun3 gun4");
 }
 
 TEST_F(GunChooser, SlotTwoOpensForFiveThousandCoinsOnce) {
@@ -91,6 +95,7 @@ TEST_F(GunChooser, ChoicesFillTheSlotsAndNeverPutOneGunInBoth) {
   OpenChooser();
   EXPECT_EQ(Choosable(1), "gun2 gun3");
   EXPECT_EQ(Choosable(2), "gun2 gun3");
+  EXPECT_EQ(Locked(2), "gun4");
   struct Step {
     const char* control;
     const char* slot1;
