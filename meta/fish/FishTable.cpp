@@ -14,6 +14,11 @@ int FishTable::BodyIndexOf(std::string_view id) {
   return fish == nullptr ? 0 : fish->bodyIndex;
 }
 
+const FishInfo& FishTable::AtBody(int bodyIndex) {
+  const auto found = std::ranges::find(kFish, bodyIndex, &FishInfo::bodyIndex);
+  return found == kFish.end() ? kFish.front() : *found;
+}
+
 int FishTable::OwnedInOrder(const SaveData& save) {
   int owned = 0;
   while (owned < static_cast<int>(kFish.size()) && save.*kFish[static_cast<std::size_t>(owned)].unlocked) ++owned;

@@ -33,6 +33,8 @@ class FishTable {
   static const FishInfo* Find(std::string_view id);
   // The body a run keeps for this id: the table's body index, 0 for an id not in the table.
   static int BodyIndexOf(std::string_view id);
+  // The fish whose body sits at `bodyIndex` (0 to 6) among a run scene's fish bodies.
+  static const FishInfo& AtBody(int bodyIndex);
   // Coins to raise a stat from `level` to the next.
   static int RaisePrice(int level) { return level * kPricePerLevel; }
 

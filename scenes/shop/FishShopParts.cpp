@@ -37,9 +37,9 @@ plat::GameObject& CoinsShortPanel(plat::Engine& engine) {
   plat::GameObject& panel = kit::Panel(engine, "panel", &dim.gameObject(), Place{Anchor::Centre(), {0.0f, 10.0f}, {560.0f, 330.0f}},
                                        "Not enough coins");
   kit::PopIn(dim, panel, "not_enough", kit::palette::kDim.a);
-  kit::Picture(engine, "icon", &panel, UiArt("icon_coin"), Place{Anchor::Centre(), {0.0f, -62.0f}, {72.0f, 72.0f}});
+  kit::Picture(engine, "icon", &panel, UiArt("icon_coin"), Place{Anchor::Centre(), {0.0f, -78.0f}, {72.0f, 72.0f}});
   kit::Text(engine, "text", &panel, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
-            Place{Anchor::Centre(), {0.0f, 20.0f}, {480.0f, 70.0f}});
+            Place{Anchor::Centre(), {0.0f, 2.0f}, {480.0f, 70.0f}});
 
   auto& freeCoins = dim.gameObject().AddComponent<game::RanOutOfCoinAds>();
   plat::Button& video = kit::WideButton(engine, "freeCoinBtn", &panel, "Free coins", kit::ButtonColor::Green,

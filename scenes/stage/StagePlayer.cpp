@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "meta/fish/FishTable.h"
+#include "meta/fish/PlayerSelect.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -43,8 +45,8 @@ plat::SpriteRenderer& Part(plat::GameObject& fish, const char* name, const std::
 }
 
 // The tail turns about its joint with the body, which sits at the body's left.
-void AddTail(plat::GameObject& fish, const std::string& fishId) {
-  plat::SpriteRenderer& tail = Part(fish, "tail", FishArt(fishId, "tail"), {0.4f, 0.5f}, kFishOrder - 1);
+void AddTail(plat::GameObject& body, const std::string& fishId) {
+  plat::SpriteRenderer& tail = Part(body, "tail", FishArt(fishId, "tail"), {0.4f, 0.5f}, kFishOrder - 1);
   tail.pivot = {0.9f, 0.5f};
   tail.gameObject().transform().position = {-0.36f, 0.0f, 0.0f};
   auto& wag = tail.gameObject().AddComponent<plat::Animator>();
@@ -136,7 +138,10 @@ plat::GameObject& AddStageCamera(plat::Engine& engine, const StageData& stage) {
 }
 
 game::PlayerManager& AddPlayerFish(plat::Engine& engine, const std::string& fishId, plat::GameObject& camera) {
-  plat::GameObject& fish = engine.CreateObject(fishId);
+  // An id that is not a fish swims as the fish of the first body.
+  const int kept = game::FishTable::BodyIndexOf(fishId);
+  const std::string keptId(game::FishTable::AtBody(kept).id);
+  plat::GameObject& fish = engine.CreateObject(keptId);
   fish.SetTag("Player");
   fish.transform().position = StageLayout::kFishStart;
   fish.AddComponent<plat::Rigidbody2D>(plat::BodyType::Kinematic);
@@ -144,12 +149,21 @@ game::PlayerManager& AddPlayerFish(plat::Engine& engine, const std::string& fish
   fish.AddComponent<game::GunMechanism>();
   auto& player = fish.AddComponent<game::PlayerManager>();
 
-  AddTail(fish, fishId);
-  plat::SpriteRenderer& body = Part(fish, "body", FishArt(fishId, "body"), {1.0f, 0.8f}, kFishOrder);
+  // Every fish's body (with its tail) in body-index order; the chooser keeps the chosen one.
+  auto& select = fish.AddComponent<game::PlayerSelect>();
+  plat::SpriteRenderer* keptBody = nullptr;
+  for (int index = 0; index < static_cast<int>(game::FishTable::All().size()); ++index) {
+    const std::string id(game::FishTable::AtBody(index).id);
+    plat::SpriteRenderer& body = Part(fish, "body", FishArt(id, "body"), {1.0f, 0.8f}, kFishOrder);
+    AddTail(body.gameObject(), id);
+    select.players.push_back(&body.gameObject());
+    if (index == kept) keptBody = &body;
+  }
+  plat::SpriteRenderer& body = *keptBody;
   player.subRenderer = &body;
   player.subTextures = {body.picture, body.picture};
   AddBubbles(fish, player);
-  AddHurtState(fish, body, player, fishId);
+  AddHurtState(fish, body, player, keptId);
   SetMovement(player);
   SetContactEffects(engine, player);
   player.mainCamera = &camera;
