@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "meta/guns/GunTable.h"
@@ -228,6 +230,52 @@ TEST(ShopGunTable, ShopPositionsPutTheMangoShooterFirst) {
   EXPECT_EQ(game::GunTable::AtPosition(0), nullptr);
   EXPECT_EQ(game::GunTable::AtPosition(5), nullptr);
   EXPECT_EQ(game::GunTable::Find("Gun1"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Saves the panel was never meant to meet: every press of every control still spends no more than
+// there is, raises no level past the top, and (in the sanitizer build) breaks nothing.
+TEST_F(GunTab, OddSavesNeitherBreakThePanelNorMakeMoney) {
+  struct Case {
+    const char* name;
+    void (*spoil)(SaveData&);
+  };
+  const Case cases[] = {
+      {"levels at the top", [](SaveData& d) { d.gun1_damage = d.gun2_fillspeed = d.gun3_damage = d.gun4_fillspeed = INT_MAX; }},
+      {"levels at the bottom", [](SaveData& d) { d.gun1_damage = d.gun2_fillspeed = d.gun3_damage = d.gun4_fillspeed = INT_MIN; }},
+      {"coins at the bottom", [](SaveData& d) { d.CoinAmount = INT_MIN; }},
+      {"coins at the top", [](SaveData& d) { d.CoinAmount = INT_MAX; }},
+      {"no slot ids", [](SaveData& d) { d.gun1Selected = std::nullopt, d.gun2Selected = std::nullopt; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record() = SaveData{};
+    Record().gun2SlotUnlocked = false;
+    c.spoil(Record());
+    const int coins = Record().CoinAmount;
+    Visit();
+    for (int position = 1; position <= 4; ++position) {
+      ShowPosition(position);
+      for (const char* control : {"gunBuyBtn", "gunUseBtn", "payDamage", "payFillSpeed"}) {
+        if (Shown(control)) Tap(control);
+        if (Shown("gunNotEnough")) Tap("gunNotEnoughClose");
+      }
+      scene_.RealSeconds(1.1);
+    }
+    OpenChooser();
+    for (const char* control : {"openSlot2Btn", "buySlot2Btn", "gun1_1", "gun2_1", "gun3_1", "gun4_1"}) {
+      if (Shown(control)) Tap(control);
+    }
+    Settle();
+    EXPECT_LE(Record().CoinAmount, coins);
+    EXPECT_GE(Record().CoinAmount, std::min(coins, 0));
+    for (const SaveInt32 SaveData::*level : {&SaveData::gun1_damage, &SaveData::gun2_fillspeed, &SaveData::gun3_damage, &SaveData::gun4_fillspeed}) {
+      EXPECT_TRUE(Record().*level <= game::GunTable::kTopLevel || Record().*level == INT_MAX);
+    }
+  }
 }
 
 }  // namespace
