@@ -1,6 +1,7 @@
 #include "meta/fish/FishTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -12,6 +13,11 @@ const FishInfo* FishTable::Find(std::string_view id) {
 int FishTable::BodyIndexOf(std::string_view id) {
   const FishInfo* fish = Find(id);
   return fish == nullptr ? 0 : fish->bodyIndex;
+}
+
+int FishTable::RaisePrice(int level) {
+  const std::int64_t price = std::int64_t{level} * kPricePerLevel;
+  return static_cast<int>(std::clamp<std::int64_t>(price, kPricePerLevel, std::numeric_limits<int>::max()));
 }
 
 const FishInfo& FishTable::AtBody(int bodyIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -35,8 +36,9 @@ class FishTable {
   static int BodyIndexOf(std::string_view id);
   // The fish whose body sits at `bodyIndex` (0 to 6) among a run scene's fish bodies.
   static const FishInfo& AtBody(int bodyIndex);
-  // Coins to raise a stat from `level` to the next.
-  static int RaisePrice(int level) { return level * kPricePerLevel; }
+  // Coins to raise a stat from `level` to the next. A level outside the range (only a hand-edited
+  // save has one) is priced as the nearest end of the int range, never below the first raise.
+  static int RaisePrice(int level);
 
   // How many fish are owned when they are exactly fish 1 to k; 0 when fish 1 is not owned or the
   // owned set has a gap.

@@ -18,6 +18,12 @@ TEST(FishTableTest, ARaiseCostsAHundredCoinsPerLevelHeldNow) {
   EXPECT_EQ(FishTable::kTopLevel, 8);
 }
 
+TEST(FishTableTest, AHandEditedLevelNeitherOverflowsThePriceNorMakesARaisePay) {
+  EXPECT_EQ(FishTable::RaisePrice(2147483647), 2147483647);
+  EXPECT_EQ(FishTable::RaisePrice(0), 100);
+  EXPECT_EQ(FishTable::RaisePrice(-5), 100);
+}
+
 TEST(FishTableTest, RosterAndBodyOrderDifferOnlyForTheSecondAndThirdFish) {
   struct Case {
     const char* id;
