@@ -29,6 +29,12 @@ void PopWhenShown(plat::GameObject& element, float from) {
   pop.defaultState = "shown";
 }
 
+void MarkerInAControlsPlace(plat::GameObject& marker) {
+  PopWhenShown(marker, 0.7f);
+  auto* pop = marker.GetComponent<plat::Animator>();
+  kit::MakeButton(marker).OnClick([pop] { pop->Play("shown"); });
+}
+
 plat::GameObject& GunModal(plat::Engine& engine, plat::GameObject& parent, const std::string& name,
                            const std::string& title, const std::string& cue) {
   plat::Image& dim = kit::Picture(engine, name, &parent, "", Place{Anchor::Stretch(), {}, kBeyondTheBody});

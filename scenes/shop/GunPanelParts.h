@@ -41,5 +41,8 @@ plat::GameObject& GunModal(plat::Engine& engine, plat::GameObject& parent, const
 std::string GunArt(const std::string& gunId);
 // A short pop each time `element` is shown (markers, entries, views).
 void PopWhenShown(plat::GameObject& element, float from);
+// A marker in a control's place (in use, max): it pops when shown, and a press on it clicks and
+// pops again, so that a press there is answered although there is nothing to do.
+void MarkerInAControlsPlace(plat::GameObject& marker);
 
 }  // namespace scenes::shop::guns

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "meta/guns/GunChooserScript.h"
 #include "meta/guns/GunPurchaseUpgrade.h"
 #include "meta/guns/GunSelector.h"
 #include "meta/guns/GunTable.h"
@@ -96,10 +95,10 @@ void StatusEntries(plat::Engine& engine, plat::GameObject& view, game::GunSelect
   buy.OnClick(selector, "PurchaseGun");
   selector.GunPriceText = &CaptionOf(buy);
   handler.GunBuyStatusBtn = {&use.gameObject(), &inUse.gameObject(), &buy.gameObject()};
-  for (plat::GameObject* entry : handler.GunBuyStatusBtn) {
-    PopWhenShown(*entry, 0.7f);
-    entry->SetActive(false);
-  }
+  PopWhenShown(use.gameObject(), 0.7f);
+  MarkerInAControlsPlace(inUse.gameObject());
+  PopWhenShown(buy.gameObject(), 0.7f);
+  for (plat::GameObject* entry : handler.GunBuyStatusBtn) entry->SetActive(false);
 }
 
 // What one raise row shows and where its parts go in the components.
@@ -150,7 +149,7 @@ void Row(plat::Engine& engine, plat::GameObject& view, const RaiseRow& row, game
   upgrades.*row.control = &pay;
   upgrades.*row.price = &CaptionOf(pay);
   plat::Image& max = kit::Picture(engine, std::string(row.name) + "Max", &card, UiArt("guntab_max"), pricePlace);
-  PopWhenShown(max.gameObject(), 0.6f);
+  MarkerInAControlsPlace(max.gameObject());
   max.gameObject().SetActive(false);
   upgrades.*row.max = &max.gameObject();
 }

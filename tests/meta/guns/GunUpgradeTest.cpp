@@ -190,3 +190,18 @@ TEST_F(GunRaises, ALockEndsEvenWhenTheTabWasHiddenMeanwhile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every press in the panel is answered with the click, markers in a control's place included.
+TEST_F(GunRaises, EveryPressClicks) {
+  Record().gun1_damage = GunTable::kTopLevel;
+  Visit();
+  for (const char* control : {"gunNextBtn", "gunInUse", "payDamageMax", "gunPrevBtn", "gunSlotsBtn", "gunTabBtn"}) {
+    const int clicks = Played("button");
+    Tap(control);
+    EXPECT_EQ(Played("button"), clicks + 1) << control;
+  }
+}
+
+}  // namespace
