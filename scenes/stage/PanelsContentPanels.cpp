@@ -15,7 +15,7 @@
 #include "run/flow/SlowDownTime.h"
 #include "run/missions/MissionManager.h"
 #include "scenes/feel/PanelCloseSound.h"
-#include "scenes/kit/PopIn.h"
+#include "scenes/kit/PanelShell.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/services/ShareControl.h"
 #include "scenes/stage/PanelsContent.h"
@@ -44,12 +44,17 @@ struct PopupPanel {
 
 PopupPanel MakePopupPanel(plat::Engine& engine, const std::string& name, int order, Vec2 size,
                           const std::string& title, const std::string& cue, float dim = 0.45f) {
-  plat::Image& cover = ScreenCover(engine, name, {0.0f, 0.0f, 0.0f, dim}, order);
-  plat::GameObject& root = cover.gameObject();
-  plat::GameObject& panel = Panel(engine, "panel", &root, {Anchor::Centre(), {0.0f, 12.0f}, size}, title);
-  kit::PopIn(cover, panel, cue, dim);
-  PanelCloseSound::Watch(engine, root);
-  return {&root, &panel};
+  kit::ShellPlan plan;
+  plan.name = name;
+  plan.title = title;
+  plan.size = size;
+  plan.offset = {0.0f, 12.0f};
+  plan.order = order;
+  plan.openCue = cue;
+  plan.ownDim = dim;
+  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
+  PanelCloseSound::Watch(engine, *shell.root);
+  return {shell.root, shell.panel};
 }
 
 plat::Label& BodyText(plat::Engine& engine, plat::GameObject& panel, const std::string& text, float y,
