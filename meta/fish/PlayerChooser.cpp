@@ -235,11 +235,14 @@ void PlayerChooser::PaidRaise(Stat stat) {
   AfterRaise();
 }
 
+// The free control waits, greyed, for the reward (as every caller of the hooks switches its own
+// control off), so a press that brings no video still shows it was taken; a granted raise frees it.
 void PlayerChooser::AskForFreeRaise(Stat stat) {
   if (adsManager == nullptr) return;
   adsManager->fishUpgrade = true;
   (stat == Stat::Attack ? adsManager->isAttack : adsManager->isHealth) = true;
   adsManager->RequestAndShowRewardedVideo();
+  SetPressable(ControlsOf(stat).free, false);
 }
 
 void PlayerChooser::FreeRaise(Stat stat) {
@@ -249,6 +252,7 @@ void PlayerChooser::FreeRaise(Stat stat) {
   SaveGameData();
   AfterRaise();
   if (adsManager != nullptr) adsManager->fishUpgrade = false;
+  SetPressable(ControlsOf(stat).free, true);
 }
 
 void PlayerChooser::AfterRaise() {

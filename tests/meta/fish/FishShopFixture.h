@@ -25,7 +25,7 @@ namespace game_test {
 // wallet, the reward hooks, the shared sound source and the content element.
 class FishShopFixture : public ManagersFixture {
  protected:
-  enum class Part { FishTab, Wheel };
+  enum class Part { FishTab, Wheel, Both };  // both: the wheel's controls lie over the tab's
 
   // Sets the coins and the owned fish (the first `owned` of the table), then loads the scene.
   void Open(Part part, int coins = 200, int owned = 1) {
@@ -43,11 +43,8 @@ class FishShopFixture : public ManagersFixture {
       sound.AddComponent<plat::SoundSource>();
       plat::GameObject& content = scenes::kit::Element(e, "shopContent", nullptr,
                                                        {plat::Anchor::Centre(), {0.0f, 50.0f}, {960.0f, 440.0f}});
-      if (part == Part::FishTab) {
-        scenes::shop::BuildFishTab(e, content);
-      } else {
-        scenes::shop::BuildEggPanel(e, content);
-      }
+      if (part != Part::Wheel) scenes::shop::BuildFishTab(e, content);
+      if (part != Part::FishTab) scenes::shop::BuildEggPanel(e, content);
     });
     engine().LoadScene("fishShopTest");
     scene_.Frames(1);

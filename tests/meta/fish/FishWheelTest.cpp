@@ -213,4 +213,43 @@ TEST_F(FishWheelTest, TheSpinPriceRisesWithEachFishWonAcrossShopVisits) {
   EXPECT_EQ(Purchaser().fishPrice, 4000);
 }
 
+TEST_F(FishWheelTest, AQuickDoublePressPaysForOneSpin) {
+  Open(Part::Wheel, 3000, 1);
+  ASSERT_TRUE(Press("spinBtn", 3));
+  SpinToRest();
+  EXPECT_EQ(Record().CoinAmount, 2000);
+  EXPECT_EQ(game::FishTable::OwnedInOrder(Record()), 2);
+}
+
+// The shop may close the wheel's panel while the arrow turns: the paid spin goes on when the panel
+// is shown again and still hands out the fish.
+TEST_F(FishWheelTest, ASpinHiddenWhileTurningFinishesWhenShownAgain) {
+  Open(Part::Wheel, 1000, 1);
+  ASSERT_TRUE(Press("spinBtn"));
+  Frames(30);
+  plat::GameObject& board = *engine().FindWithTag("BonusBoard");
+  board.SetActive(false);
+  SpinToRest();
+  EXPECT_FALSE(Record().fish2_unlocked);
+  board.SetActive(true);
+  SpinToRest();
+  EXPECT_TRUE(Record().fish2_unlocked);
+  EXPECT_TRUE(Shown("fishPreviewPanel"));
+}
+
+TEST_F(FishWheelTest, AWonFishJoinsTheFishTabAndShowsThereInUseOnceUsed) {
+  Open(Part::Both, 1000, 1);
+  Purchaser().SpinTheFish();
+  SpinToRest();
+  ASSERT_EQ(Chooser().fishes.size(), 2u) << "the roster takes the won fish at once";
+  EXPECT_EQ(Chooser().fishIndex, 0) << "until it is used, the tab stays where it was";
+  Wheel().SetFishAsUsed();
+  Frames(1);
+  EXPECT_EQ(Chooser().fishIndex, 1);
+  EXPECT_EQ(Chooser().fishSelectedIndex, 1);
+  EXPECT_EQ(Chooser().fishImgPlaceholder->picture, "art/fish/fishboy2_body");
+  EXPECT_TRUE(Shown("fishInUse"));
+  EXPECT_EQ(game::PassData::Instance->fishSelected, "fishBoy2");
+}
+
 }  // namespace

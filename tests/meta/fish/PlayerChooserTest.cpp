@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "FishShopFixture.h"
@@ -237,6 +238,7 @@ TEST_F(PlayerChooserTest, TheFreeOfferShowsForOneStatAndItsGrantRaisesWithoutCoi
   EXPECT_TRUE(Ads().fishUpgrade);
   EXPECT_TRUE(Ads().isHealth);
   EXPECT_EQ(Record().fish1_health, 1) << "no video, no reward";
+  EXPECT_FALSE(Pressable("free_health")) << "it waits for the reward";
 
   Chooser().FreeUpgradeFishHealthMultiplierHandler();
   Settle();
@@ -244,6 +246,7 @@ TEST_F(PlayerChooserTest, TheFreeOfferShowsForOneStatAndItsGrantRaisesWithoutCoi
   EXPECT_EQ(FileRecord()->fish1_health, 2);
   EXPECT_EQ(Record().CoinAmount, 300);
   EXPECT_FALSE(Ads().fishUpgrade);
+  EXPECT_TRUE(Pressable("free_health"));
 }
 
 // Every raise rolls the offer again: about one roll in six offers attack, one in six health.
@@ -267,6 +270,39 @@ TEST_F(PlayerChooserTest, RaisesRollTheOfferAgainAboutOneInSixForEachStat) {
   EXPECT_LT(attack, kRolls / 6 + 40);
   EXPECT_GT(health, kRolls / 6 - 40);
   EXPECT_LT(health, kRolls / 6 + 40);
+}
+
+// Saves edited by hand: every fish owned, every level and the coins at odd values, and every
+// control of the tab tapped in frame after frame. No level passes the top by a raise, none goes
+// down, and no coins are spent that are not there.
+TEST_F(PlayerChooserTest, OddSavesTappedThroughEveryControlSpendNothingThatIsNotThere) {
+  struct Case {
+    int level;
+    int coins;
+  };
+  const Case cases[] = {{0, 250}, {9, 5000}, {-5, 1000}, {2147483647, 2147483647}, {7, -50}, {1, 2147483647}};
+  const char* controls[] = {"paid_attack", "paid_health", "free_attack", "free_health", "nextFishBtn",
+                            "useFishBtn",  "ranOutCoinPanelClose"};
+  for (const Case& c : cases) {
+    for (const game::FishInfo& fish : game::FishTable::All()) {
+      Record().*fish.attack = c.level;
+      Record().*fish.health = c.level;
+    }
+    Open(Part::FishTab, c.coins, 7);
+    for (int frame = 0; frame < 60; ++frame) {
+      for (const char* control : controls) Tap(control, frame % 3 + 1);
+      Frames(1);
+      ASSERT_GE(Wallet().SpendableCoins(), std::min(c.coins, 0)) << c.level << " " << c.coins;
+    }
+    Settle();
+    EXPECT_GE(Record().CoinAmount, std::min(c.coins, 0));
+    for (const game::FishInfo& fish : game::FishTable::All()) {
+      for (const int level : {Record().*fish.attack, Record().*fish.health}) {
+        EXPECT_GE(level, c.level) << fish.id;
+        EXPECT_LE(level, std::max(c.level, game::FishTable::kTopLevel)) << fish.id;
+      }
+    }
+  }
 }
 
 }  // namespace
