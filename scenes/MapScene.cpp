@@ -15,7 +15,7 @@
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/MenuScenes.h"
-#include "scenes/kit/PopIn.h"
+#include "scenes/kit/PanelShell.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
@@ -134,19 +134,24 @@ StageView StageOnMap(plat::Engine& engine, plat::GameObject& board, const StageS
 // A not-enough panel over a dimmed map, closed by its close control.
 plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, const std::string& currency,
                                  const std::string& icon) {
-  plat::Image& dim = kit::ScreenCover(engine, name, kit::palette::kDim, 500);
-  plat::GameObject& panel = kit::Panel(engine, "panel", &dim.gameObject(), Place{Anchor::Centre(), {0.0f, 10.0f}, {560.0f, 300.0f}},
-                                       "Not enough " + currency);
-  kit::PopIn(dim, panel, "not_enough", kit::palette::kDim.a);
-  kit::Picture(engine, "icon", &panel, UiArt(icon), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
-  kit::Text(engine, "text", &panel, "Collect more " + currency + " in the stages\nand come back to unlock this one.",
+  kit::ShellPlan plan;
+  plan.name = name;
+  plan.title = "Not enough " + currency;
+  plan.size = {560.0f, 300.0f};
+  plan.offset = {0.0f, 10.0f};
+  plan.order = 500;
+  plan.openCue = "not_enough";
+  plan.closeName = name + "Close";
+  plan.ownDim = kit::palette::kDim.a;
+  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
+  kit::Picture(engine, "icon", shell.panel, UiArt(icon), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
+  kit::Text(engine, "text", shell.panel, "Collect more " + currency + " in the stages\nand come back to unlock this one.",
             kit::TextStyle::Body, Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
-  plat::Button& close = kit::RoundButton(engine, name + "Close", &panel, "icon_close", Place{Anchor::TopRight(), {20.0f, -20.0f}, {64.0f, 68.0f}});
-  close.OnClick([&engine, &dim] {
+  shell.close->OnClick([&engine, root = shell.root] {
     kit::PlayUiSound(engine, "panel_close");
-    dim.gameObject().SetActive(false);
+    root->SetActive(false);
   });
-  return dim.gameObject();
+  return *shell.root;
 }
 
 void WireStageManager(game::StageManager& stages, const std::array<StageView, 5>& views) {
