@@ -105,8 +105,8 @@ void SlotRow(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& c
 }
 
 // The panel that sells the opening of slot 2.
-plat::GameObject& Slot2Sale(plat::Engine& engine, plat::GameObject& view, GunChooserScript& chooser) {
-  plat::GameObject& panel = GunModal(engine, view, "slot2Panel", "Second gun slot", "panel_open");
+plat::GameObject& Slot2Sale(plat::Engine& engine, GunChooserScript& chooser) {
+  plat::GameObject& panel = GunModal(engine, "slot2Panel", "Second gun slot", "panel_open");
   kit::Picture(engine, "icon", &panel, UiArt("guntab_slots"), Place{Anchor::Centre(), {0.0f, -66.0f}, {72.0f, 72.0f}});
   kit::Text(engine, "text", &panel, "Open it once and carry two guns\ninto every run.", kit::TextStyle::Body,
             Place{Anchor::Centre(), {0.0f, 6.0f}, {480.0f, 60.0f}});
@@ -147,7 +147,7 @@ void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPane
   PopWhenShown(open, 0.9f);
   SlotRow(engine, open, chooser, 2, UiArt("guntab_empty"));
   chooser.gun2SlotUnlocked = &open;
-  chooser.gunbuyslot2Panel = &Slot2Sale(engine, view, chooser);
+  chooser.gunbuyslot2Panel = &Slot2Sale(engine, chooser);
   chooser.gun2SlotLocked = &LockedSlot2(engine, view, *chooser.gunbuyslot2Panel);
   chooser.RanOutOfCoinPanel = shared.notEnough;
   chooser.audioSource = shared.sound;

@@ -2,9 +2,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
-#include "platform/present/ui/Image.h"
-#include "platform/present/ui/UiRect.h"
-#include "scenes/kit/PopIn.h"
+#include "scenes/kit/PanelShell.h"
 #include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/GunPanelParts.h"
@@ -15,9 +13,8 @@ using kit::Place;
 using plat::Anchor;
 
 namespace {
-// Beyond the panel's body on every side, so the dimmer covers the widest screen.
-constexpr plat::Vec2 kBeyondTheBody{2400.0f, 1400.0f};
-constexpr int kOverTheBody = 50;
+// Over the gun panel and the wallet that stays in sight over it.
+constexpr int kOverTheGunPanel = kit::kPanelOrder + 2;
 }  // namespace
 
 std::string GunArt(const std::string& gunId) { return "art/weapon/" + gunId; }
@@ -35,20 +32,22 @@ void MarkerInAControlsPlace(plat::GameObject& marker) {
   kit::MakeButton(marker).OnClick([pop] { pop->Play("shown"); });
 }
 
-plat::GameObject& GunModal(plat::Engine& engine, plat::GameObject& parent, const std::string& name,
-                           const std::string& title, const std::string& cue) {
-  plat::Image& dim = kit::Picture(engine, name, &parent, "", Place{Anchor::Stretch(), {}, kBeyondTheBody});
-  dim.color = kit::palette::kDim;
-  dim.gameObject().GetComponent<plat::UiRect>()->order = kOverTheBody;
-  plat::GameObject& panel = kit::Panel(engine, "panel", &dim.gameObject(), Place{Anchor::Centre(), {0.0f, 10.0f}, {560.0f, 300.0f}}, title);
-  kit::PopIn(dim, panel, cue, kit::palette::kDim.a);
-  plat::Button& close = kit::RoundButton(engine, name + "Close", &panel, "icon_close", Place{Anchor::TopRight(), {20.0f, -20.0f}, {64.0f, 68.0f}});
-  close.OnClick([&engine, &dim] {
+plat::GameObject& GunModal(plat::Engine& engine, const std::string& name, const std::string& title, const std::string& cue) {
+  kit::ShellPlan plan;
+  plan.name = name;
+  plan.title = title;
+  plan.size = {560.0f, 300.0f};
+  plan.offset = {0.0f, 10.0f};
+  plan.order = kOverTheGunPanel;
+  plan.openCue = cue;
+  plan.closeName = name + "Close";
+  plan.ownDim = kit::palette::kDim.a;
+  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
+  shell.close->OnClick([&engine, root = shell.root] {
     kit::PlayUiSound(engine, "panel_close");
-    dim.gameObject().SetActive(false);
+    root->SetActive(false);
   });
-  dim.gameObject().SetActive(false);
-  return panel;
+  return *shell.panel;
 }
 
 }  // namespace scenes::shop::guns

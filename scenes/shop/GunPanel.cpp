@@ -17,8 +17,8 @@ using plat::Anchor;
 namespace {
 
 // The coins panel shared by buying a gun, raising a level and opening slot 2.
-plat::GameObject& NotEnoughCoins(plat::Engine& engine, plat::GameObject& content) {
-  plat::GameObject& panel = guns::GunModal(engine, content, "gunNotEnough", "Not enough coins", "not_enough");
+plat::GameObject& NotEnoughCoins(plat::Engine& engine) {
+  plat::GameObject& panel = guns::GunModal(engine, "gunNotEnough", "Not enough coins", "not_enough");
   kit::Picture(engine, "icon", &panel, kit::UiArt("icon_coin"), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
   kit::Text(engine, "text", &panel, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
             Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
@@ -63,7 +63,7 @@ void BuildGunPanel(plat::Engine& engine, plat::GameObject& content) {
   plat::GameObject& chooser = kit::Element(engine, "gunChooserView", &content, Place{Anchor::Stretch(), {}, {}});
   guns::PopWhenShown(tab, 0.96f);
   guns::PopWhenShown(chooser, 0.96f);
-  shared.notEnough = &NotEnoughCoins(engine, content);
+  shared.notEnough = &NotEnoughCoins(engine);
 
   guns::BuildGunTab(engine, tab, shared);
   guns::BuildGunChooser(engine, chooser, shared);

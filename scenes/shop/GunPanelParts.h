@@ -31,11 +31,11 @@ void BuildGunTab(plat::Engine& engine, plat::GameObject& view, const GunPanelSha
 // The gun chooser view, on `view`: a row of the four guns for each slot, and the sale of slot 2.
 void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPanelShared& shared);
 
-// A panel over the whole screen, a child of `parent` so that it goes when the gun panel is shut:
-// a dimmer with a titled panel that pops in with `cue`, and a close control named `name` + "Close".
-// Gives the panel, to fill; its dimmer (the object to show and hide) is the panel's parent.
-plat::GameObject& GunModal(plat::Engine& engine, plat::GameObject& parent, const std::string& name,
-                           const std::string& title, const std::string& cue);
+// A panel of the gun panel's own over the whole screen (the kit's panel shell with its own
+// dimmer): a titled panel that pops in with `cue`, and a close control named `name` + "Close".
+// Gives the panel, to fill; its dimmer, named `name`, is the object to show and hide and is the
+// panel's parent.
+plat::GameObject& GunModal(plat::Engine& engine, const std::string& name, const std::string& title, const std::string& cue);
 
 // The gun art shown in the shop, e.g. GunArt("gun2") is "art/weapon/gun2".
 std::string GunArt(const std::string& gunId);
