@@ -5,8 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"
-#include "platform/present/ui/Image.h"
-#include "scenes/kit/PopIn.h"
+#include "scenes/kit/PanelShell.h"
 #include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 #include "services/RanOutOfCoinAds.h"
@@ -19,7 +18,8 @@ using plat::Anchor;
 
 namespace {
 constexpr const char* kCoinsShort = "ranOutCoinPanel";
-constexpr int kCoinsShortOrder = 500;  // over the shop's panels
+constexpr const char* kCoinsShortClose = "ranOutCoinPanelClose";
+constexpr int kCoinsShortOrder = kit::kPanelOrder + 2;  // over the open egg panel
 }  // namespace
 
 std::vector<game::FishPicture> FishPictures() {
@@ -33,26 +33,28 @@ std::vector<game::FishPicture> FishPictures() {
 
 plat::GameObject& CoinsShortPanel(plat::Engine& engine) {
   if (plat::GameObject* made = engine.FindByName(kCoinsShort, true)) return *made;
-  plat::Image& dim = kit::ScreenCover(engine, kCoinsShort, kit::palette::kDim, kCoinsShortOrder);
-  plat::GameObject& panel = kit::Panel(engine, "panel", &dim.gameObject(), Place{Anchor::Centre(), {0.0f, 10.0f}, {560.0f, 330.0f}},
-                                       "Not enough coins");
-  kit::PopIn(dim, panel, "not_enough", kit::palette::kDim.a);
-  kit::Picture(engine, "icon", &panel, UiArt("icon_coin"), Place{Anchor::Centre(), {0.0f, -78.0f}, {72.0f, 72.0f}});
-  kit::Text(engine, "text", &panel, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
-            Place{Anchor::Centre(), {0.0f, 2.0f}, {480.0f, 70.0f}});
-
-  auto& freeCoins = dim.gameObject().AddComponent<game::RanOutOfCoinAds>();
-  plat::Button& video = kit::WideButton(engine, "freeCoinBtn", &panel, "Free coins", kit::ButtonColor::Green,
-                                        Place{Anchor::Bottom(), {0.0f, -40.0f}, {230.0f, 64.0f}}, "icon_video");
+  kit::ShellPlan plan;
+  plan.name = kCoinsShort;
+  plan.title = "Not enough coins";
+  plan.size = {560.0f, 330.0f};
+  plan.order = kCoinsShortOrder;
+  plan.openCue = "not_enough";
+  plan.closeName = kCoinsShortClose;
+  plan.ownDim = kit::palette::kDim.a;
+  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
+  kit::Picture(engine, "icon", shell.body, UiArt("icon_coin"), Place{Anchor::Top(), {0.0f, 0.0f}, {72.0f, 72.0f}});
+  kit::Text(engine, "text", shell.body, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
+            Place{Anchor::Top(), {0.0f, 80.0f}, {480.0f, 70.0f}});
+  plat::Button& video = kit::WideButton(engine, "freeCoinBtn", shell.body, "Free coins", kit::ButtonColor::Green,
+                                        Place{Anchor::Bottom(), {0.0f, 0.0f}, {230.0f, 64.0f}}, "icon_video");
+  auto& freeCoins = video.gameObject().AddComponent<game::RanOutOfCoinAds>();
   freeCoins.freeCoinAds = &video;
   video.OnClick(freeCoins, "getFreeCoin");
-  plat::Button& close = kit::RoundButton(engine, std::string(kCoinsShort) + "Close", &panel, "icon_close",
-                                         Place{Anchor::TopRight(), {20.0f, -20.0f}, {64.0f, 68.0f}});
-  close.OnClick([&engine, &dim] {
+  shell.close->OnClick([&engine, root = shell.root] {
     kit::PlayUiSound(engine, "panel_close");
-    dim.gameObject().SetActive(false);
+    root->SetActive(false);
   });
-  return dim.gameObject();
+  return *shell.root;
 }
 
 }  // namespace scenes::shop
