@@ -13,6 +13,7 @@
 namespace game {
 namespace {
 
+constexpr double kReactionTime = 0.2;    // from seeing to the thumb acting on it: a quick person's
 constexpr double kReactionSeconds = 0.1;  // the quickest a thumb goes down and up again
 constexpr double kLaunchPause = 0.4;
 constexpr double kReadingSeconds = 1.0;    // how long a panel is looked at before its control
@@ -57,10 +58,14 @@ void AutoplayBot::OnUpdate() {
   }
   stoppedSince_ = -1.0;
   const double now = time().realTime;
-  if (eyes_.Glance(now)) {
+  if (eyes_.Glance(now)) {  // what is seen now steers the thumb a reaction time later
     const plat::Vec2 at = fish->WorldPosition().xy();
     eyes_.See(at, now, seen_);
-    target_ = planner_.ChooseHeight(at, seen_);
+    decisions_.push_back({now + kReactionTime, planner_.ChooseHeight(at, seen_)});
+  }
+  while (!decisions_.empty() && decisions_.front().first <= now) {
+    target_ = decisions_.front().second;
+    decisions_.pop_front();
   }
   Steer();
   LaunchAtEnemies();
@@ -85,6 +90,7 @@ void AutoplayBot::Look(const plat::GameObject& fish) {
     lowest_ = highest_ = lastY_ = y;
     speed_ = 0.0f;
     target_ = y;
+    decisions_.clear();
     eyes_.Forget();
   }
   if (dt > 0.0f) {

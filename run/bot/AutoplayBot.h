@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -21,8 +23,9 @@ namespace game {
 // a player has. It holds the screen to rise and lets go to sink, steering towards food, coins and
 // ducks and away from enemies, obstacles and bosses, and launches a rocket at an enemy in line
 // when the control is full. It sees with a person's eyes (BotEyes): late, a little off, and not
-// all the time, and it makes up its mind a few times a second, not every frame. It lives on
-// through scene changes and does nothing where there is no player fish.
+// all the time; it makes up its mind a few times a second, not every frame, and its thumb follows
+// a reaction time after what it saw. It lives on through scene changes and does nothing where
+// there is no player fish.
 class AutoplayBot : public plat::Component {
  public:
   explicit AutoplayBot(std::uint32_t seed) : eyes_(seed) {}
@@ -56,6 +59,7 @@ class AutoplayBot : public plat::Component {
   BotPlanner planner_;
   std::vector<SeenThing> seen_;
   float target_ = 0.0f;  // the height the player has made up its mind to swim at
+  std::deque<std::pair<double, float>> decisions_;  // heights decided on, and when the thumb follows
   std::uint64_t fishId_ = 0;
   float lastY_ = 0.0f;
   float speed_ = 0.0f;
