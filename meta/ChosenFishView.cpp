@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/PassData.h"
+#include "meta/fish/FishTable.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 
@@ -20,8 +21,8 @@ void ChosenFishView::OnStart() {
   if (body != nullptr) body->picture = FishArt(fish, "body");
   if (tail != nullptr) tail->picture = FishArt(fish, "tail");
   if (name != nullptr) {
-    name->text = fish;
-    name->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fish[0])));
+    const FishInfo* info = FishTable::Find(fish);
+    name->text = info != nullptr ? std::string(info->shownName) : fish;
   }
 }
 

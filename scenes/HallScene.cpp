@@ -1,10 +1,10 @@
 #include "core/GoToBoat.h"
 #include "core/GoToMap.h"
 #include "meta/ChosenFishView.h"
+#include "meta/fish/FishTable.h"
 #include "meta/panels/HallPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -12,6 +12,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/hall/HallPanels.h"
 #include "scenes/kit/SceneBasics.h"
+#include "scenes/kit/SwimmingFish.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/services/ServiceObjects.h"
 #include "scenes/stage/PanelsContent.h"
@@ -26,36 +27,15 @@ namespace {
 
 constexpr const char* kShownFirst = "FishyBoy";  // until the view has the chosen fish
 
-// The chosen fish swims in place in the middle of the hall, its tail wagging.
+// The chosen fish swims in place in the middle of the hall, its name under it.
 void ShowChosenFish(plat::Engine& engine) {
-  plat::GameObject& holder = kit::Element(engine, "chosenFish", nullptr, Place{Anchor::Centre(), {0.0f, -10.0f}, {250.0f, 200.0f}});
-  // The tail turns about its joint, 0.9 across and half-way down its picture, which sits 90 units
-  // left of the body's centre at this size.
-  plat::Image& tail = kit::Picture(engine, "tail", &holder, game::ChosenFishView::FishArt(kShownFirst, "tail"),
-                                   Place{Anchor::Centre(), {-90.0f, 0.0f}, {100.0f, 125.0f}});
-  tail.catchPresses = false;
-  tail.gameObject().GetComponent<plat::UiRect>()->pivot = {0.9f, 0.5f};
-  auto& wag = tail.gameObject().AddComponent<plat::Animator>();
-  wag.AddState("wag")
-      .Track(plat::RotationOf(tail.gameObject()), {{0.0, -14.0f}, {0.15, 14.0f}, {0.3, -14.0f}})
-      .Loop();
-  wag.defaultState = "wag";
-  plat::Image& body = kit::Picture(engine, "body", &holder, game::ChosenFishView::FishArt(kShownFirst, "body"),
-                                   Place{Anchor::Centre(), {0.0f, 0.0f}, {250.0f, 200.0f}});
-  body.catchPresses = false;
-
-  auto& swim = holder.AddComponent<plat::Animator>();
-  auto& holderRect = *holder.GetComponent<plat::UiRect>();
-  swim.AddState("swim")
-      .Track(plat::Bind<plat::Vec2>(holderRect, [&holderRect](plat::Vec2 at) { holderRect.offset = at; }),
-             {{0.0, {0.0f, -10.0f}}, {1.2, {0.0f, -26.0f}}, {2.4, {0.0f, -10.0f}}})
-      .Loop();
-  swim.defaultState = "swim";
-
-  auto& view = holder.AddComponent<game::ChosenFishView>();
-  view.body = &body;
-  view.tail = &tail;
-  view.name = &kit::Text(engine, "fishName", nullptr, kShownFirst, kit::TextStyle::Title,
+  const kit::SwimmingFishParts fish =
+      kit::SwimmingFish(engine, "chosenFish", nullptr, kShownFirst, Place{Anchor::Centre(), {0.0f, -10.0f}, {250.0f, 200.0f}});
+  auto& view = fish.fish->AddComponent<game::ChosenFishView>();
+  view.body = fish.body;
+  view.tail = fish.tail;
+  view.name = &kit::Text(engine, "fishName", nullptr, std::string(game::FishTable::Find(kShownFirst)->shownName),
+                         kit::TextStyle::Title,
                          Place{Anchor::Centre(), {0.0f, 120.0f}, {400.0f, 44.0f}});
 }
 

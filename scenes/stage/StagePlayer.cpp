@@ -1,8 +1,6 @@
 #include "scenes/stage/StagePlayer.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "meta/ChosenFishView.h"
 #include "meta/fish/FishTable.h"
 #include "meta/fish/PlayerSelect.h"
 #include "platform/engine/Engine.h"
@@ -26,14 +24,6 @@ constexpr int kFishOrder = 15;
 constexpr plat::Color kHurtRed{1.0f, 0.35f, 0.35f, 1.0f};
 constexpr plat::Color kWhole{1.0f, 1.0f, 1.0f, 1.0f};
 
-// The fish's art is named by its id in lower case: "FishyBoy" is art/fish/fishyboy_body.
-std::string FishArt(const std::string& fishId, const char* part) {
-  std::string name = fishId;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "art/fish/" + name + "_" + part;
-}
-
 plat::SpriteRenderer& Part(plat::GameObject& fish, const char* name, const std::string& picture, plat::Vec2 size,
                            int order) {
   plat::GameObject& part = fish.engine().CreateObject(name, &fish);
@@ -46,7 +36,7 @@ plat::SpriteRenderer& Part(plat::GameObject& fish, const char* name, const std::
 
 // The tail turns about its joint with the body, which sits at the body's left.
 void AddTail(plat::GameObject& body, const std::string& fishId) {
-  plat::SpriteRenderer& tail = Part(body, "tail", FishArt(fishId, "tail"), {0.4f, 0.5f}, kFishOrder - 1);
+  plat::SpriteRenderer& tail = Part(body, "tail", game::ChosenFishView::FishArt(fishId, "tail"), {0.4f, 0.5f}, kFishOrder - 1);
   tail.pivot = {0.9f, 0.5f};
   tail.gameObject().transform().position = {-0.36f, 0.0f, 0.0f};
   auto& wag = tail.gameObject().AddComponent<plat::Animator>();
@@ -154,7 +144,7 @@ game::PlayerManager& AddPlayerFish(plat::Engine& engine, const std::string& fish
   plat::SpriteRenderer* keptBody = nullptr;
   for (int index = 0; index < static_cast<int>(game::FishTable::All().size()); ++index) {
     const std::string id(game::FishTable::AtBody(index).id);
-    plat::SpriteRenderer& body = Part(fish, "body", FishArt(id, "body"), {1.0f, 0.8f}, kFishOrder);
+    plat::SpriteRenderer& body = Part(fish, "body", game::ChosenFishView::FishArt(id, "body"), {1.0f, 0.8f}, kFishOrder);
     AddTail(body.gameObject(), id);
     select.players.push_back(&body.gameObject());
     if (index == kept) keptBody = &body;
