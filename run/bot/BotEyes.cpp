@@ -48,7 +48,7 @@ BotEyes::Watched BotEyes::FirstSight(plat::Vec2 place, const char* tag, double n
 
 void BotEyes::Watch(const plat::Engine& engine, float dt) {
   const double now = engine.time().realTime;
-  std::unordered_map<std::uint64_t, Watched> watched;
+  std::map<std::uint64_t, Watched> watched;
   for (const char* tag : kWatchedTags) {
     for (const plat::GameObject* object : engine.FindAllWithTag(tag)) {
       const plat::Vec2 place = object->WorldPosition().xy();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -48,7 +48,7 @@ class BotEyes {
   float Spread();  // a misjudgement between -1 and 1, small ones likelier
 
   plat::Random random_;
-  std::unordered_map<std::uint64_t, Watched> watched_;
+  std::map<std::uint64_t, Watched> watched_;  // by id, so that a seed plays the same with every library
   double nextGlance_ = 0.0;
   double lookAwayAt_ = -1.0;
   double backAt_ = -1.0;
