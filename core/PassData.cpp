@@ -10,7 +10,9 @@ PassData* PassData::Instance = nullptr;
 
 void PassData::OnCreate() { SingletonChecker(); }
 
-void PassData::OnStart() {
+void PassData::OnStart() { ReadSavedChoices(); }
+
+void PassData::ReadSavedChoices() {
   const ::SaveData& saved = *GlobalManager::Instance->DATA->SaveData();
   fishSelected = saved.fishSelected.value_or("");
   gun1Selected = saved.gun1Selected.value_or("");

@@ -24,6 +24,9 @@ class PassData : public plat::Component {
   void OnDestroy() override;
 
   void SingletonChecker();
+  // Copies the fish and gun choices from the save record (done before the first frame; a start
+  // straight into a run scene does it at once, since the run's parts read the choices when built).
+  void ReadSavedChoices();
 
   const std::string& getStage() const { return stageSelected; }
   void setStage(std::string stage) { stageSelected = std::move(stage); }

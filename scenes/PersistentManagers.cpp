@@ -19,6 +19,7 @@ void CreatePersistentManagers(plat::Engine& engine) {
 
 void PrepareSceneStart(plat::Engine& engine, std::string_view scene) {
   CreatePersistentManagers(engine);
+  game::PassData::Instance->ReadSavedChoices();
   if (const game::StageInfo* stage = game::StageTable::FindByScene(scene)) {
     game::PassData::Instance->stageSelected = std::string(stage->id);
   }

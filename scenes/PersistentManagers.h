@@ -14,7 +14,8 @@ namespace scenes {
 void CreatePersistentManagers(plat::Engine& engine);
 
 // What `--scene NAME` needs before NAME is loaded: the persistent managers, and for a stage scene
-// that stage chosen on the map (PassData.stageSelected), so that any scene can be started alone.
+// that stage chosen on the map (PassData.stageSelected); the saved fish and gun choices are in
+// PassData at once, so that any scene, a run among them, can be started alone.
 void PrepareSceneStart(plat::Engine& engine, std::string_view scene);
 
 }  // namespace scenes

@@ -100,4 +100,17 @@ TEST(PersistentManagersLifetimeTest, ASceneStartedAloneHasItsStageChosen) {
   EXPECT_EQ(scene.engine().FindAllWithTag("").size(), 2u);
 }
 
+// A run started alone builds its fish and guns from the choices, so they must be there before the
+// run scene is built, not only after the first frame.
+TEST(PersistentManagersLifetimeTest, ARunStartedAloneHasTheSavedChoicesBeforeItIsBuilt) {
+  testing_support::SceneHarness scene;
+  ::SaveData saved;
+  saved.fishSelected = "fango";
+  saved.gun1Selected = "gun4";
+  ASSERT_TRUE(SaveFile(scene.engine().System<plat::Device>().storage().Path() / "tolvo.games").Write(saved));
+  scenes::PrepareSceneStart(scene.engine(), "6Gameplay_1PortOfSouthampton");
+  EXPECT_EQ(PassData::Instance->fishSelected, "fango");
+  EXPECT_EQ(PassData::Instance->gun1Selected, "gun4");
+}
+
 }  // namespace
