@@ -77,8 +77,10 @@ TEST_P(AutoplayRunLength, AFirstRunLastsAFewMinutesAndEndsOnTheMapCounted) {
     lengths[seed - 1] = end.seconds;
   }
   std::sort(lengths.begin(), lengths.end());
-  EXPECT_GT(lengths[1], 3.0 * kMinute);
-  EXPECT_LT(lengths[1], 10.0 * kMinute);
+  const std::string seen = "runs of " + std::to_string(lengths[0]) + ", " + std::to_string(lengths[1]) + " and " +
+                           std::to_string(lengths[2]) + " s";
+  EXPECT_GT(lengths[1], 3.0 * kMinute) << seen;
+  EXPECT_LT(lengths[1], 10.0 * kMinute) << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, AutoplayRunLength, testing::Range<std::size_t>(0, 5));
