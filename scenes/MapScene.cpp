@@ -17,6 +17,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/kit/PanelShell.h"
 #include "scenes/kit/SceneBasics.h"
+#include "scenes/kit/ShortPanel.h"
 #include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 
@@ -132,26 +133,13 @@ StageView StageOnMap(plat::Engine& engine, plat::GameObject& board, const StageS
 }
 
 // A not-enough panel over a dimmed map, closed by its close control.
-plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, const std::string& currency,
-                                 const std::string& icon) {
-  kit::ShellPlan plan;
+plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, bool ducks) {
+  kit::ShortPlan plan;
   plan.name = name;
-  plan.title = "Not enough " + currency;
-  plan.size = {560.0f, 300.0f};
-  plan.offset = {0.0f, 10.0f};
   plan.order = 500;
-  plan.openCue = "not_enough";
-  plan.closeName = name + "Close";
-  plan.ownDim = kit::palette::kDim.a;
-  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
-  kit::Picture(engine, "icon", shell.panel, UiArt(icon), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
-  kit::Text(engine, "text", shell.panel, "Collect more " + currency + " in the stages\nand come back to unlock this one.",
-            kit::TextStyle::Body, Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
-  shell.close->OnClick([&engine, root = shell.root] {
-    kit::PlayUiSound(engine, "panel_close");
-    root->SetActive(false);
-  });
-  return *shell.root;
+  plan.ducks = ducks;
+  plan.comeBackFor = "to unlock this one";
+  return kit::ShortPanel(engine, plan);
 }
 
 void WireStageManager(game::StageManager& stages, const std::array<StageView, 5>& views) {
@@ -197,8 +185,8 @@ void BuildMapScene(plat::Engine& engine) {
     marker.markers[i] = views[i].marker;
   }
   WireStageManager(stages, views);
-  stages.ranOutPanel = &NotEnoughPanel(engine, "ranOutPanel", "coins", "icon_coin");
-  stages.ranOutPanelDuck = &NotEnoughPanel(engine, "ranOutPanelDuck", "ducks", "icon_duck");
+  stages.ranOutPanel = &NotEnoughPanel(engine, "ranOutPanel", false);
+  stages.ranOutPanelDuck = &NotEnoughPanel(engine, "ranOutPanelDuck", true);
   stages.audioSource = &engine.CreateObject("StageSound").AddComponent<plat::SoundSource>();
   stages.purchaseSfx = "purchase";
 

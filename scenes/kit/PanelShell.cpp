@@ -61,6 +61,13 @@ PanelShell AddPanelShell(plat::Engine& engine, const ShellPlan& plan) {
   return shell;
 }
 
+void HideOnClose(plat::Engine& engine, const PanelShell& shell) {
+  shell.close->OnClick([&engine, root = shell.root] {
+    PlayUiSound(engine, "panel_close");
+    root->SetActive(false);
+  });
+}
+
 plat::GameObject& PanelOverlay(plat::Engine& engine) {
   plat::GameObject& overlay = *engine.FindWithTag("blackPanel", true);
   if (overlay.GetComponent<plat::Animator>() != nullptr) return overlay;

@@ -47,6 +47,10 @@ struct PanelShell {
 // Builds the panel, hidden.
 PanelShell AddPanelShell(plat::Engine& engine, const ShellPlan& plan);
 
+// Makes the shell's close control hide the panel at once, with the close sound (for panels that
+// open on their own over their own dimmer, where nothing else closes them).
+void HideOnClose(plat::Engine& engine, const PanelShell& shell);
+
 // The scene's shared darkening overlay "blackPanel" (made with the wallet), dressed for panels:
 // it fades in each time it is shown and fades out in its state "blackPanelAnimOut".
 plat::GameObject& PanelOverlay(plat::Engine& engine);

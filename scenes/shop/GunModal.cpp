@@ -3,7 +3,6 @@
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "scenes/kit/PanelShell.h"
-#include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/GunPanelParts.h"
 
@@ -43,10 +42,7 @@ plat::GameObject& GunModal(plat::Engine& engine, const std::string& name, const 
   plan.closeName = name + "Close";
   plan.ownDim = kit::palette::kDim.a;
   const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
-  shell.close->OnClick([&engine, root = shell.root] {
-    kit::PlayUiSound(engine, "panel_close");
-    root->SetActive(false);
-  });
+  kit::HideOnClose(engine, shell);
   return *shell.panel;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
+#include "scenes/kit/ShortPanel.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/GunPanelParts.h"
 #include "scenes/shop/ShopContent.h"
@@ -18,11 +19,10 @@ namespace {
 
 // The coins panel shared by buying a gun, raising a level and opening slot 2.
 plat::GameObject& NotEnoughCoins(plat::Engine& engine) {
-  plat::GameObject& panel = guns::GunModal(engine, "gunNotEnough", "Not enough coins", "not_enough");
-  kit::Picture(engine, "icon", &panel, kit::UiArt("icon_coin"), Place{Anchor::Centre(), {0.0f, -36.0f}, {72.0f, 72.0f}});
-  kit::Text(engine, "text", &panel, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
-            Place{Anchor::Centre(), {0.0f, 60.0f}, {480.0f, 80.0f}});
-  return *panel.Parent();
+  kit::ShortPlan plan;
+  plan.name = "gunNotEnough";
+  plan.freeCoinsName = "gunFreeCoinBtn";
+  return kit::ShortPanel(engine, plan);
 }
 
 // A control at the foot of `from` that shows `to` instead.

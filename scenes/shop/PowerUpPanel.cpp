@@ -9,9 +9,9 @@
 #include "platform/present/ui/Label.h"
 #include "scenes/kit/PanelShell.h"
 #include "scenes/kit/UiSound.h"
+#include "scenes/kit/ShortPanel.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/ShopContent.h"
-#include "services/RanOutOfCoinAds.h"
 
 namespace scenes::shop {
 
@@ -82,28 +82,12 @@ void PowerupCard(plat::Engine& engine, plat::GameObject& content, game::PowerupP
 
 // Coins short of a price: the not-enough panel over the power-ups, with a free-coin video offer.
 plat::GameObject& NotEnoughPanel(plat::Engine& engine) {
-  kit::ShellPlan plan;
+  kit::ShortPlan plan;
   plan.name = "PowerUpRanOutPanel";
-  plan.title = "Not enough coins";
-  plan.size = {560.0f, 330.0f};
-  plan.order = kNotEnoughOrder;
-  plan.openCue = "not_enough";
   plan.closeName = "PowerUpRanOutClose";
-  plan.ownDim = kit::palette::kDim.a;
-  const kit::PanelShell shell = kit::AddPanelShell(engine, plan);
-  kit::Picture(engine, "icon", shell.body, UiArt("icon_coin"), Place{Anchor::Top(), {0.0f, 0.0f}, {72.0f, 72.0f}});
-  kit::Text(engine, "text", shell.body, "Collect more coins in the stages\nand come back for this one.", kit::TextStyle::Body,
-            Place{Anchor::Top(), {0.0f, 80.0f}, {480.0f, 70.0f}});
-  plat::Button& video = kit::WideButton(engine, "PowerUpFreeCoinBtn", shell.body, "Free coins", kit::ButtonColor::Green,
-                                        Place{Anchor::Bottom(), {0.0f, 0.0f}, {230.0f, 64.0f}}, "icon_video");
-  auto& freeCoins = video.gameObject().AddComponent<game::RanOutOfCoinAds>();
-  freeCoins.freeCoinAds = &video;
-  video.OnClick(freeCoins, "getFreeCoin");
-  shell.close->OnClick([&engine, root = shell.root] {
-    kit::PlayUiSound(engine, "panel_close");
-    root->SetActive(false);
-  });
-  return *shell.root;
+  plan.order = kNotEnoughOrder;
+  plan.freeCoinsName = "PowerUpFreeCoinBtn";
+  return kit::ShortPanel(engine, plan);
 }
 
 }  // namespace

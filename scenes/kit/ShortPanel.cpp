@@ -1,0 +1,40 @@
+#include "scenes/kit/ShortPanel.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/Button.h"
+#include "scenes/kit/Widgets.h"
+#include "services/RanOutOfCoinAds.h"
+
+namespace scenes::kit {
+
+using plat::Anchor;
+
+plat::GameObject& ShortPanel(plat::Engine& engine, const ShortPlan& plan) {
+  const std::string currency = plan.ducks ? "ducks" : "coins";
+  const bool offersCoins = !plan.freeCoinsName.empty();
+  ShellPlan shellPlan;
+  shellPlan.name = plan.name;
+  shellPlan.title = "Not enough " + currency;
+  shellPlan.size = {560.0f, offersCoins ? 330.0f : 290.0f};
+  shellPlan.order = plan.order;
+  shellPlan.openCue = "not_enough";
+  shellPlan.closeName = plan.closeName.empty() ? plan.name + "Close" : plan.closeName;
+  shellPlan.ownDim = palette::kDim.a;
+  const PanelShell shell = AddPanelShell(engine, shellPlan);
+  HideOnClose(engine, shell);
+
+  Picture(engine, "icon", shell.body, UiArt(plan.ducks ? "icon_duck" : "icon_coin"),
+          Place{Anchor::Top(), {0.0f, 0.0f}, {72.0f, 72.0f}});
+  Text(engine, "text", shell.body, "Collect more " + currency + " in the stages\nand come back " + plan.comeBackFor + ".",
+       TextStyle::Body, Place{Anchor::Top(), {0.0f, 80.0f}, {480.0f, 70.0f}});
+  if (offersCoins) {
+    plat::Button& video = WideButton(engine, plan.freeCoinsName, shell.body, "Free coins", ButtonColor::Green,
+                                     Place{Anchor::Bottom(), {0.0f, 0.0f}, {230.0f, 64.0f}}, "icon_video");
+    auto& freeCoins = video.gameObject().AddComponent<game::RanOutOfCoinAds>();
+    freeCoins.freeCoinAds = &video;
+    video.OnClick(freeCoins, "getFreeCoin");
+  }
+  return *shell.root;
+}
+
+}  // namespace scenes::kit
