@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,39 +6,14 @@
 #include <string>
 #include <thread>
 
+#include "device/LoopbackListener.h"
 #include "platform/device/desktop/TcpReachability.h"
 #include "platform/device/recording/RecordingReachability.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-// A TCP port on 127.0.0.1. Open: it listens, so connections are accepted. Closed: the port is
-// held but not listening, so connections are refused and nothing else can take it meanwhile.
-class LoopbackPort {
- public:
-  enum class Kind { Open, Closed };
-
-  explicit LoopbackPort(Kind kind) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(socket_, generic, size) != 0 || getsockname(socket_, generic, &size) != 0) return;
-    if (kind == Kind::Open && listen(socket_, 4) != 0) return;
-    port_ = ntohs(address.sin_port);
-  }
-  ~LoopbackPort() { close(socket_); }
-  LoopbackPort(const LoopbackPort&) = delete;
-  LoopbackPort& operator=(const LoopbackPort&) = delete;
-
-  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-  bool Ready() const { return port_ != 0; }
-
- private:
-  int socket_;
-  unsigned port_ = 0;
-};
+using testing_support::LoopbackListener;
 
 // Asks the ping once per simulated frame until it settles (or a generous limit passes).
 void Settle(plat::Ping& ping) {
@@ -58,7 +29,7 @@ std::size_t OpenDescriptors() {
 }
 
 TEST(TcpPing, AnOpenLoopbackPortAnswers) {
-  const LoopbackPort port(LoopbackPort::Kind::Open);
+  const LoopbackListener port(LoopbackListener::Kind::Listening);
   ASSERT_TRUE(port.Ready());
   plat::TcpReachability network;
   auto ping = network.StartPing(port.Address());
@@ -70,7 +41,7 @@ TEST(TcpPing, AnOpenLoopbackPortAnswers) {
 }
 
 TEST(TcpPing, AClosedLoopbackPortNeverAnswers) {
-  const LoopbackPort port(LoopbackPort::Kind::Closed);
+  const LoopbackListener port(LoopbackListener::Kind::Refusing);
   ASSERT_TRUE(port.Ready());
   plat::TcpReachability network;
   auto ping = network.StartPing(port.Address());
@@ -82,7 +53,7 @@ TEST(TcpPing, AClosedLoopbackPortNeverAnswers) {
 }
 
 TEST(TcpPing, TheSocketClosesOnceTheAnswerIsKnown) {
-  const LoopbackPort port(LoopbackPort::Kind::Open);
+  const LoopbackListener port(LoopbackListener::Kind::Listening);
   plat::TcpReachability network;
   const auto before = OpenDescriptors();
   auto ping = network.StartPing(port.Address());
