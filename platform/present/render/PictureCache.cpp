@@ -7,30 +7,57 @@
 #include "platform/engine/Log.h"
 
 namespace plat {
+namespace {
+
+// Pictures of at least this many pixels (a megabyte of memory) are let go once a copy stands in.
+constexpr int kLargePixels = 512 * 512;
+
+}  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth,
-                           bool keepPixels)
-    : renderer_(renderer), decoder_(std::move(decoder)), smooth_(smooth), keepPixels_(keepPixels) {}
+                           bool readable)
+    : renderer_(renderer), decoder_(std::move(decoder)), smooth_(smooth), readable_(readable) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
 void PictureCache::Clear() {
-  for (auto& [name, picture] : pictures_) {
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+  for (auto& [name, entry] : pictures_) {
+    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   }
   pictures_.clear();
 }
 
 const PictureCache::Picture& PictureCache::Find(std::string_view name) {
-  if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
-  return pictures_.emplace(std::string(name), Upload(name, decoder_->Take(name))).first->second;
+  const auto found = pictures_.find(name);
+  if (found == pictures_.end()) {
+    return pictures_.emplace(std::string(name), Entry{Upload(name, decoder_->Take(name))}).first->second.picture;
+  }
+  Entry& entry = found->second;
+  if (entry.letGo) entry = Entry{Upload(name, decoder_->Take(name))};
+  return entry.picture;
+}
+
+const PictureCache::Picture& PictureCache::Known(std::string_view name) {
+  const auto found = pictures_.find(name);
+  return found != pictures_.end() ? found->second.picture : Find(name);
+}
+
+void PictureCache::LetGoOfLarge(std::string_view name) {
+  const auto found = pictures_.find(name);
+  if (found == pictures_.end()) return;
+  Picture& picture = found->second.picture;
+  if (!picture.texture || picture.width * picture.height < kLargePixels) return;
+  SDL_DestroyTexture(picture.texture);
+  picture.texture = nullptr;
+  found->second.letGo = true;
 }
 
 void PictureCache::Preload(std::span<const std::string> names) {
   std::vector<std::string> wanted;
   for (const auto& name : names) {
-    if (!pictures_.contains(name)) wanted.push_back(name);
+    const auto found = pictures_.find(name);
+    // A picture let go is drawn through its copy; it loads again only when wanted otherwise.
+    if (found == pictures_.end()) wanted.push_back(name);
   }
   decoder_->Start(wanted);
   for (const auto& name : wanted) Find(name);
@@ -41,21 +68,44 @@ PictureCache::Picture PictureCache::Upload(std::string_view name, PictureDecoder
     Log("missing picture " + std::string(name));
     return {};
   }
-  Picture picture{SDL_CreateTextureFromSurface(renderer_, decoded.argb), decoded.argb->w, decoded.argb->h,
-                  decoded.opaque, nullptr};
+  Picture picture{MakeTexture(*decoded.argb), decoded.argb->w, decoded.argb->h, decoded.opaque, readable_};
+  SDL_FreeSurface(decoded.argb);  // the texture holds the pixels from here on
   if (!picture.texture) {
     Log("picture " + std::string(name) + " could not be made a texture: " + SDL_GetError());
-    SDL_FreeSurface(decoded.argb);
     return {};
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(picture.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  if (keepPixels_) {
-    picture.pixels = decoded.argb;
-  } else {
-    SDL_FreeSurface(decoded.argb);
-  }
   return picture;
+}
+
+// A readable texture is a streaming one in the pictures' own layout: the software renderer then
+// keeps the very pixels it is filled with, with no converted copy beside them.
+SDL_Texture* PictureCache::MakeTexture(SDL_Surface& argb) const {
+  if (!readable_) return SDL_CreateTextureFromSurface(renderer_, &argb);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb.w, argb.h);
+  if (texture && SDL_UpdateTexture(texture, nullptr, argb.pixels, argb.pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+// The software renderer hands out the texture's own pixels when it is locked.
+bool PictureCache::ReadPixels(const Picture& picture, const std::function<void(SDL_Surface&)>& use) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!picture.readable || !picture.texture || SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, 32, pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (view) {
+    use(*view);
+    SDL_FreeSurface(view);
+  }
+  SDL_UnlockTexture(picture.texture);
+  return view != nullptr;
 }
 
 }  // namespace plat

@@ -20,7 +20,11 @@ namespace plat {
 // The textures of baked pictures, by name ("art/pickup/coin" is art/pickup/coin.png in the asset
 // folder), each loaded the first time it is asked for. A missing picture is logged once and then
 // draws nothing. Pixels are kept in 32-bit ARGB, the one layout SDL's software blitters have fast
-// paths for.
+// paths for, and each picture is held once: its texture. On the software renderer a texture is
+// itself pixels in memory, made readable (streaming) so that resized copies are made from it
+// rather than from a second, decoded copy of every picture. A large picture that is drawn only
+// through a resized copy lets go of its full-size texture (LetGoOfLarge) and is decoded again
+// from its file if it is ever wanted at another size.
 class PictureCache {
  public:
   struct Picture {
@@ -28,31 +32,48 @@ class PictureCache {
     int width = 0;
     int height = 0;
     bool opaque = false;             // no pixel lets anything through: drawn without blending
-    SDL_Surface* pixels = nullptr;   // kept for resized copies on the software renderer
+    bool readable = false;           // the texture's pixels can be read back (ReadPixels)
   };
 
   // Pictures come from `decoder`'s folder, possibly already decoded. `smooth`: scale linearly
-  // (else nearest); `keepPixels`: keep each picture's pixels in memory.
-  PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth, bool keepPixels);
+  // (else nearest); `readable`: textures whose pixels can be read back, which only the software
+  // renderer keeps in plain memory.
+  PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth, bool readable);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
+  // The picture with its texture, loaded (again) when it has none.
   const Picture& Find(std::string_view name);
+  // The picture as it stands, its texture let go or not: its size (zero when it is missing) and
+  // whether it is opaque. Loaded only when it was never loaded.
+  const Picture& Known(std::string_view name);
+  // Lets go of the texture of a large picture: a copy stands in for it.
+  void LetGoOfLarge(std::string_view name);
   // Loads the pictures not loaded yet, decoding them on several threads at once.
   void Preload(std::span<const std::string> names);
   const std::filesystem::path& Folder() const { return decoder_->Folder(); }
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
 
+  // Runs `use` with the pixels of a readable picture, viewed as a surface for the moment of the
+  // call; false (and no call) when the picture is not readable.
+  static bool ReadPixels(const Picture& picture, const std::function<void(SDL_Surface&)>& use);
+
  private:
+  struct Entry {
+    Picture picture;
+    bool letGo = false;  // the texture was let go and is loaded again when wanted
+  };
+
   Picture Upload(std::string_view name, PictureDecoder::Decoded decoded) const;
+  SDL_Texture* MakeTexture(SDL_Surface& argb) const;
 
   SDL_Renderer* renderer_;
   std::unique_ptr<PictureDecoder> decoder_;
   bool smooth_;
-  bool keepPixels_;
-  std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
+  bool readable_;
+  std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> pictures_;
 };
 
 }  // namespace plat

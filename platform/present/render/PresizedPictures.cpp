@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <functional>
+#include <iterator>
 
 namespace plat {
 namespace {
@@ -15,41 +15,61 @@ constexpr int kLargestSide = 4096;
 
 }  // namespace
 
-std::size_t PresizedPictures::KeyHash::operator()(const Key& key) const {
-  const std::size_t where = std::hash<const void*>{}(key.source);
-  const auto size = static_cast<std::size_t>(static_cast<std::uint32_t>(key.width) << 16 ^
-                                             static_cast<std::uint32_t>(key.height));
-  return where ^ (size * 0x9E3779B97F4A7C15ull);
-}
-
 PresizedPictures::~PresizedPictures() { Clear(); }
 
 void PresizedPictures::Clear() {
-  for (auto& [key, copy] : copies_) {
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  for (auto& [name, sizes] : copies_) {
+    for (const Copy& copy : sizes) {
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
+    }
   }
   copies_.clear();
 }
 
-SDL_Texture* PresizedPictures::Find(const PictureCache::Picture& picture, int width, int height) {
-  if (!picture.pixels || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
-  Copy& copy = copies_[{picture.texture, width, height}];
+PresizedPictures::Copy& PresizedPictures::CopyOf(std::string_view name, int width, int height) {
+  auto found = copies_.find(name);
+  if (found == copies_.end()) found = copies_.emplace(std::string(name), std::vector<Copy>{}).first;
+  std::vector<Copy>& sizes = found->second;
+  for (Copy& copy : sizes) {
+    if (copy.width == width && copy.height == height) return copy;
+  }
+  return sizes.emplace_back(Copy{.width = width, .height = height});
+}
+
+SDL_Texture* PresizedPictures::Find(PictureCache& pictures, std::string_view name, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
+  Copy& copy = CopyOf(name, width, height);
   copy.lastUsed = frame_;
   if (!copy.texture && ++copy.draws >= kDrawsBeforeCopy && madeThisFrame_ < kCopiesPerFrame) {
+    const PictureCache::Picture& picture = pictures.Find(name);
+    if (!picture.readable) return nullptr;
     ++madeThisFrame_;
     copy.texture = Make(picture, width, height);
   }
   return copy.texture;
 }
 
+// Resized straight into the copy's own pixels: no picture of that size is made on the side.
 SDL_Texture* PresizedPictures::Make(const PictureCache::Picture& picture, int width, int height) const {
-  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!resized) return nullptr;
-  SDL_Texture* texture = nullptr;
-  if (SDL_SoftStretchLinear(picture.pixels, nullptr, resized, nullptr) == 0) {
-    texture = SDL_CreateTextureFromSurface(renderer_, resized);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!texture) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool made = false;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+      PictureCache::ReadPixels(picture, [into, &made](SDL_Surface& from) {
+        made = SDL_SoftStretchLinear(&from, nullptr, into, nullptr) == 0;
+      });
+      SDL_FreeSurface(into);
+    }
+    SDL_UnlockTexture(texture);
   }
-  SDL_FreeSurface(resized);
+  if (!made) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return texture;
 }
 
@@ -57,12 +77,14 @@ void PresizedPictures::EndFrame() {
   ++frame_;
   madeThisFrame_ = 0;
   if (frame_ % kSweepEveryFrames != 0) return;
-  std::erase_if(copies_, [this](const auto& entry) {
-    const Copy& copy = entry.second;
-    if (frame_ - copy.lastUsed < kKeepFrames) return false;
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-    return true;
-  });
+  for (auto entry = copies_.begin(); entry != copies_.end();) {
+    std::erase_if(entry->second, [this](const Copy& copy) {
+      if (frame_ - copy.lastUsed < kKeepFrames) return false;
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
+      return true;
+    });
+    entry = entry->second.empty() ? copies_.erase(entry) : std::next(entry);
+  }
 }
 
 }  // namespace plat

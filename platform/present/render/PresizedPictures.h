@@ -1,10 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/present/render/PictureCache.h"
+#include "platform/present/render/StringHash.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +18,8 @@ namespace plat {
 // scales a picture several times slower than it copies one, and sprites are drawn at the same
 // size frame after frame, so after a few draws at one size the picture gets a smoothly resized
 // copy of that size. Sizes that keep changing (a sprite growing) never earn one; copies not drawn
-// for a while are let go.
+// for a while are let go. Copies are known by the picture's name, so they outlive the picture's
+// own texture when the cache lets that go.
 class PresizedPictures {
  public:
   explicit PresizedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,32 +27,27 @@ class PresizedPictures {
   PresizedPictures(const PresizedPictures&) = delete;
   PresizedPictures& operator=(const PresizedPictures&) = delete;
 
-  // The copy of `picture` at width x height, or null when there is none (yet).
-  SDL_Texture* Find(const PictureCache::Picture& picture, int width, int height);
+  // The copy of the picture `name` from `pictures` at width x height, or null when there is none
+  // (yet). The picture itself is only looked at to make the copy.
+  SDL_Texture* Find(PictureCache& pictures, std::string_view name, int width, int height);
   // Once per frame.
   void EndFrame();
   void Clear();
 
  private:
-  struct Key {
-    const SDL_Texture* source;
-    int width;
-    int height;
-    friend bool operator==(const Key&, const Key&) = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
   struct Copy {
+    int width = 0;
+    int height = 0;
     SDL_Texture* texture = nullptr;
     int draws = 0;
     std::uint64_t lastUsed = 0;
   };
 
+  Copy& CopyOf(std::string_view name, int width, int height);
   SDL_Texture* Make(const PictureCache::Picture& picture, int width, int height) const;
 
   SDL_Renderer* renderer_;
-  std::unordered_map<Key, Copy, KeyHash> copies_;
+  std::unordered_map<std::string, std::vector<Copy>, StringHash, std::equal_to<>> copies_;
   std::uint64_t frame_ = 0;
   int madeThisFrame_ = 0;
 };

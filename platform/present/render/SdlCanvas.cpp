@@ -104,33 +104,30 @@ Vec2 SdlCanvas::OutputSize() const {
 }
 
 Vec2 SdlCanvas::PictureSize(std::string_view picture) {
-  const auto& found = pictures_.Find(picture);
-  if (!found.texture) return {};
-  return {static_cast<float>(found.width), static_cast<float>(found.height)};
+  const auto& known = pictures_.Known(picture);
+  return {static_cast<float>(known.width), static_cast<float>(known.height)};
 }
 
 void SdlCanvas::DrawImage(const ImageDraw& image) {
-  const auto& picture = pictures_.Find(image.picture);
-  if (!picture.texture || image.dest.w <= 0.0f || image.dest.h <= 0.0f) return;
-  const auto w = static_cast<float>(picture.width);
-  const auto h = static_cast<float>(picture.height);
-  SDL_Texture* texture = picture.texture;
-  SDL_Rect source{static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
-                  static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
+  if (image.dest.w <= 0.0f || image.dest.h <= 0.0f) return;
+  const auto& known = pictures_.Known(image.picture);
+  if (known.width <= 0 || known.height <= 0) return;
   SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
-  if (software_ && image.rotation == 0.0f && IsWhole(image.source)) {
-    const int width = static_cast<int>(std::lround(dest.w));
-    const int height = static_cast<int>(std::lround(dest.h));
-    if (width != picture.width || height != picture.height) {
-      if (SDL_Texture* resized = presized_.Find(picture, width, height)) {
-        texture = resized;
-        source = {0, 0, width, height};
-        dest.w = static_cast<float>(width);
-        dest.h = static_cast<float>(height);
-      }
-    }
+  SDL_Rect source{};
+  SDL_Texture* texture = PresizedCopy(image, known, dest);
+  if (texture) {
+    source = {0, 0, static_cast<int>(dest.w), static_cast<int>(dest.h)};
+    pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
+  } else {
+    const auto& picture = pictures_.Find(image.picture);
+    if (!picture.texture) return;
+    texture = picture.texture;
+    const auto w = static_cast<float>(picture.width);
+    const auto h = static_cast<float>(picture.height);
+    source = {static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
+              static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
   }
-  Tint(texture, image.tint, picture.opaque);
+  Tint(texture, image.tint, known.opaque);
   const int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (image.rotation == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, texture, &source, &dest);
@@ -139,6 +136,21 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
   const SDL_FPoint centre{image.pivot.x * dest.w, image.pivot.y * dest.h};
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, static_cast<double>(-image.rotation), &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// On the software renderer, a whole picture drawn unturned at another size than its own comes from
+// a copy at that size, placed on whole pixels.
+SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest) {
+  if (!software_ || image.rotation != 0.0f || !IsWhole(image.source)) return nullptr;
+  const int width = static_cast<int>(std::lround(dest.w));
+  const int height = static_cast<int>(std::lround(dest.h));
+  if (width == known.width && height == known.height) return nullptr;
+  SDL_Texture* resized = presized_.Find(pictures_, image.picture, width, height);
+  if (resized) {
+    dest.w = static_cast<float>(width);
+    dest.h = static_cast<float>(height);
+  }
+  return resized;
 }
 
 void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {

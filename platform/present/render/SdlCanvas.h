@@ -20,7 +20,7 @@ namespace plat {
 // It does not own the renderer, which must outlive it. Pictures and texts are cached as textures.
 // Pictures scale smoothly; on the software renderer, where scaling is slow, a picture drawn at
 // the same size frame after frame is drawn from a copy resized once (PresizedPictures), and other
-// scaling is nearest-pixel.
+// scaling is nearest-pixel. A large picture drawn only through its copy lets go of its own texture.
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
@@ -52,6 +52,7 @@ class SdlCanvas : public Canvas {
  private:
   bool ReadPixels(std::vector<std::uint32_t>& into, int& width, int& height);
   SDL_Texture* BlurTexture(int width, int height);
+  SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest);
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
 
   SDL_Renderer* renderer_;
