@@ -193,7 +193,9 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
 
 RanOutPanels AddRanOutPanels(plat::Engine& engine, plat::GameObject& finishPanel) {
   const PopupPanel notEnough = MakePopupPanel(engine, "RanOutOfCoin", kNotEnoughOrder, {520.0f, 320.0f},
-                                              "Not enough coins", "not_enough", 0.3f);
+                                              "Not enough coins", "not_enough", 0.4f);
+  // Stacked below the ran-out panel's title, which stays readable above it.
+  notEnough.panel->GetComponent<plat::UiRect>()->offset = {0.0f, 64.0f};
   BodyText(engine, *notEnough.panel, "A revive costs 500 coins.\nTake more coins on your runs!", 74.0f, 440.0f);
   auto& freeCoins = notEnough.root->AddComponent<game::RanOutOfCoinAds>();
   plat::Button& video = WideButton(engine, "freeCoinBtn", notEnough.panel, "Free coins", ButtonColor::Green,
