@@ -4,6 +4,7 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "meta/panels/PanelPair.h"
+#include "meta/panels/SettingPanels.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -79,7 +80,13 @@ void HallPanelHandler::ShowRateStep(plat::GameObject* step) {
 
 void HallPanelHandler::SettingOpen() { PanelPair::Open(blackPanel, PanelSetting); }
 void HallPanelHandler::SettingClose() { PanelPair::Close(*this, blackPanel, PanelSetting, "SettingDeactive"); }
-void HallPanelHandler::SettingDeactive() { PanelPair::Deactivate(blackPanel, PanelSetting); }
+void HallPanelHandler::SettingDeactive() {
+  PanelPair::Deactivate(blackPanel, PanelSetting);
+  // Like the rate panel's steps, a tutorial or credits page left open is not there next time.
+  if (auto* pages = PanelSetting != nullptr ? PanelSetting->GetComponentInChildren<SettingPanels>() : nullptr) {
+    pages->ClosePages();
+  }
+}
 
 void HallPanelHandler::FreeCoinOpen() { PanelPair::Open(blackPanel, PanelFreeCoin); }
 void HallPanelHandler::FreeCoinClose() { PanelPair::Close(*this, blackPanel, PanelFreeCoin, "FreeCoinDeactive"); }

@@ -21,6 +21,12 @@ void SettingPanels::ActivateCredit() {
   if (CreditPanel != nullptr) CreditPanel->SetActive(true);
 }
 
+void SettingPanels::ClosePages() {
+  for (plat::GameObject* page : {TutorialPanel, CreditPanel}) {
+    if (page != nullptr) page->SetActive(false);
+  }
+}
+
 void SettingPanels::OpenPrivacyPolicy() {
   auto& device = engine().System<plat::Device>();
   device.urlOpener().Open(device.settings().privacyPage);

@@ -22,6 +22,9 @@ class SettingPanels : public plat::Component {
   void ActivateCredit();
   void OpenPrivacyPolicy();
   void OpenGiveFeedback();
+  // Hides both pages, so the settings open on their menu each time (the hall calls it as the
+  // settings panel is put away).
+  void ClosePages();
 };
 
 }  // namespace game

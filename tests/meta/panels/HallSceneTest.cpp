@@ -99,6 +99,30 @@ TEST_F(HallSceneTest, TheSettingsShowTheirPagesAndOpenTheTwoAddresses) {
   EXPECT_EQ(OpenedPages(), (std::vector<std::string>{kPrivacyPage, kStorePage}));
 }
 
+// A tutorial or credits page left open when the settings are put away is gone when they open
+// again: the settings start on their menu, as the rate panel starts on its first step.
+TEST_F(HallSceneTest, TheSettingsOpenOnTheirMenuAgainAfterAPageWasLeftOpen) {
+  struct Case {
+    const char* control;
+    const char* page;
+  };
+  for (const Case& c : {Case{"TutorialBtn", "TutorialPanel"}, Case{"CreditBtn", "CreditPanel"}}) {
+    SCOPED_TRACE(c.page);
+    StartIn("3Hall");
+    Press("settingsButton");
+    Seconds(0.4);
+    Press(c.control);
+    ASSERT_TRUE(Shown(c.page));
+    Press("SettingCloseBtn");
+    Seconds(0.6);
+    Press("settingsButton");
+    Seconds(0.4);
+    EXPECT_TRUE(Shown("PanelSetting"));
+    EXPECT_FALSE(Shown(c.page));
+    EXPECT_TRUE(Shown("TutorialBtn"));
+  }
+}
+
 TEST_F(HallSceneTest, TheGiftsPanelOffersVideosThatNeverPayAndRedeemsATypedCode) {
   Record().CoinAmount = 100;
   StartIn("3Hall");
