@@ -43,6 +43,13 @@ void AnimateIn(plat::GameObject& board) {
       .Track(plat::ScaleOf(board), {{0.35, {1.0f, 1.0f}}, {0.42, {1.05f, 0.95f}}, {0.5, {1.0f, 1.0f}}});
 }
 
+// The popup only tells: presses go through it, its ribbon and its icon to the controls beneath (in
+// the shop it comes down over the panel tiles).
+void LetPressesThrough(plat::GameObject& element) {
+  if (auto* image = element.GetComponent<plat::Image>()) image->catchPresses = false;
+  for (plat::GameObject* child : element.Children()) LetPressesThrough(*child);
+}
+
 // The shared sound source the achievement sound plays on; a menu scene without one gets one.
 void EnsureAudioMan(plat::Engine& engine) {
   if (engine.FindWithTag("AudioMan", true) != nullptr) return;
@@ -57,7 +64,6 @@ game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
   EnsureAudioMan(engine);
   plat::GameObject& board = Panel(engine, "achievementBoard", nullptr, {Anchor::Top(), {0.0f, kHiddenY}, {540.0f, 104.0f}},
                                   "Goal reached!");
-  board.GetComponent<plat::Image>()->catchPresses = false;
   board.GetComponent<plat::UiRect>()->order = kPopupOrder;
   board.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.0f};
   AnimateIn(board);
@@ -72,6 +78,7 @@ game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
   missions.missionText = &Text(engine, "text", &board, "", TextStyle::Body, {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
   missions.missionTextMultiline = &Text(engine, "textMultiline", &board, "", TextStyle::Body,
                                         {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
+  LetPressesThrough(board);
   missions.trophySprite = UiArt("icon_trophy");
   missions.rocketSprite = UiArt("icon_rocket");
   missions.fishSprite = "art/fish/fishyboy_body";
