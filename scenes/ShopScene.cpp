@@ -24,11 +24,12 @@ void BuildShopScene(plat::Engine& engine) {
   plat::GameObject& frame = kit::Panel(engine, "shopFrame", nullptr, Place{Anchor::Centre(), {0.0f, 78.0f}, {1040.0f, 530.0f}}, "Your fish");
   plat::GameObject& content = kit::Element(engine, "shopContent", &frame, Place{Anchor::Stretch(), {0.0f, 12.0f}, {-80.0f, -96.0f}});
   shop::BuildFishTab(engine, content);
-  shop::AddShopPanels(engine);
+  const Place backPlace{Anchor::TopLeft(), {24.0f, 20.0f}, {80.0f, 85.0f}};
+  shop::AddShopPanels(engine, backPlace);
   // The wallet stays in sight over the open panels, where the coins are spent.
   basics.wallet->gameObject().GetComponent<plat::UiRect>()->order = kit::kPanelOrder + 1;
 
-  plat::Button& back = kit::RoundButton(engine, "backButton", nullptr, "icon_back", Place{Anchor::TopLeft(), {24.0f, 20.0f}, {80.0f, 85.0f}});
+  plat::Button& back = kit::RoundButton(engine, "backButton", nullptr, "icon_back", backPlace);
   auto& toHall = back.gameObject().AddComponent<game::GoToHall>();
   toHall.fadeToBlack = basics.fade;
   toHall.audioSource = basics.music;

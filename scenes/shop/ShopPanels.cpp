@@ -8,6 +8,7 @@
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
+#include "platform/present/ui/UiRect.h"
 #include "scenes/kit/PanelShell.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/ShopContent.h"
@@ -42,7 +43,7 @@ constexpr ShopPanel kPanels[] = {
      "PowerUpClose", BuildPowerUpPanel},
 };
 
-// Nearly the whole screen; its back control lands on the shop's own back control.
+// Nearly the whole 1280x720 box, its top-left corner under the back control.
 constexpr plat::Vec2 kPanelSize{1180.0f, 620.0f};
 constexpr plat::Vec2 kPanelOffset{0.0f, -4.0f};
 constexpr plat::Vec2 kTileSize{290.0f, 104.0f};
@@ -67,15 +68,22 @@ kit::PanelShell Shell(plat::Engine& engine, const ShopPanel& panel) {
   plan.title = panel.title;
   plan.size = kPanelSize;
   plan.offset = kPanelOffset;
-  plan.closeName = panel.back;
-  plan.closeIcon = "icon_back";
-  plan.closeAtLeft = true;
   return kit::AddPanelShell(engine, plan);
+}
+
+// The panel's back control stands on the screen, exactly over the shop's own back control, so the
+// way back stays in one place whatever the screen's shape (on the panel's corner it drifted off it
+// on 4:3 and 21:9 screens). It shows and hides with its panel, over the overlay.
+plat::Button& BackControl(plat::Engine& engine, const ShopPanel& panel, const Place& shopBack) {
+  plat::Button& back = kit::RoundButton(engine, panel.back, nullptr, "icon_back", shopBack);
+  back.gameObject().GetComponent<plat::UiRect>()->order = kit::kPanelOrder + 1;
+  back.gameObject().SetActive(false);
+  return back;
 }
 
 }  // namespace
 
-game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine) {
+game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine, const Place& shopBack) {
   auto& handler = engine.CreateObject("ItemsPanelHandler").AddComponent<game::ItemsPanelHandler>();
   handler.blackPanel = &kit::PanelOverlay(engine);
   plat::GameObject** panels[] = {&handler.PanelGun, &handler.PanelEgg, &handler.PanelPowerUp};
@@ -84,9 +92,10 @@ game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine) {
     const ShopPanel& panel = kPanels[i];
     const kit::PanelShell shell = Shell(engine, panel);
     panel.fill(engine, *shell.body);
-    shell.close->OnClick(handler, panel.close);
+    plat::Button& back = BackControl(engine, panel, shopBack);
+    back.OnClick(handler, panel.close);
     *panels[i] = shell.root;
-    *backs[i] = &shell.close->gameObject();
+    *backs[i] = &back.gameObject();
     Tile(engine, panel, i).OnClick(handler, panel.open);
   }
   return handler;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/kit/Widgets.h"
+
 namespace plat {
 class Engine;
 }
@@ -10,9 +12,9 @@ class ItemsPanelHandler;
 
 namespace scenes::shop {
 
-// The shop's three panels (guns, the egg, power-ups) over the shared overlay, each with its back
-// control, filled by their builders and hidden; and the three big controls along the top of the
-// shop that open them.
-game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine);
+// The shop's three panels (guns, the egg, power-ups) over the shared overlay, filled by their
+// builders and hidden, each with its back control at `shopBack` (where the shop's own back control
+// is); and the three big controls along the top of the shop that open them.
+game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine, const kit::Place& shopBack);
 
 }  // namespace scenes::shop

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "meta/panels/MenuSceneFixture.h"
+#include "platform/present/ui/UiSystem.h"
 
 namespace {
 
@@ -28,6 +31,31 @@ TEST_F(PowerUpShopSceneTest, EachBigControlOpensItsPanelAndItsBackControlClosesI
     EXPECT_FALSE(Shown("blackPanel"));
   }
   EXPECT_EQ(Active(), "4Shop");  // closing a panel never left the shop
+}
+
+// Whatever the screen's shape, an open panel's back control covers the shop's own back control,
+// so the way back never moves under the player's thumb.
+TEST_F(PowerUpShopSceneTest, EachPanelsBackControlLandsOnTheShopsBackControlOnEveryScreenShape) {
+  auto& ui = engine().System<plat::UiSystem>();
+  StartIn("4Shop");
+  const std::pair<const char*, const char*> panels[] = {
+      {"gunsButton", "GunBackBtn"}, {"eggButton", "EggBackBtn"}, {"powerUpsButton", "PowerUpBackBtn"}};
+  for (const auto& [open, back] : panels) {
+    SCOPED_TRACE(back);
+    Press(open);
+    Seconds(0.4);
+    for (const plat::Vec2 pixels : {plat::Vec2{1280.0f, 720.0f}, plat::Vec2{1024.0f, 768.0f}, plat::Vec2{2520.0f, 1080.0f}}) {
+      SCOPED_TRACE(pixels.x);
+      const plat::UiScreen screen = ui.ScreenOf(pixels);
+      const auto shop = ui.PixelRectOf(Find("backButton"), screen);
+      const auto panel = ui.PixelRectOf(Find(back), screen);
+      ASSERT_TRUE(shop.has_value() && panel.has_value());
+      EXPECT_NEAR(panel->Centre().x, shop->Centre().x, 1.0f);
+      EXPECT_NEAR(panel->Centre().y, shop->Centre().y, 1.0f);
+    }
+    Press(back);
+    Seconds(0.6);
+  }
 }
 
 TEST_F(PowerUpShopSceneTest, ASecondPressWithinASecondIsIgnoredAndTheStockShows) {
