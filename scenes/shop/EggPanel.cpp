@@ -14,6 +14,7 @@
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/FishShopParts.h"
 #include "scenes/shop/ShopContent.h"
+#include "scenes/shop/StatusBadge.h"
 
 namespace scenes::shop {
 
@@ -96,21 +97,17 @@ plat::GameObject& Preview(plat::Engine& engine, plat::GameObject& board, game::D
   wheel.fishName = &kit::Text(engine, "fishName", &preview, "", kit::TextStyle::Title, Place{Anchor::Centre(), {0.0f, 88.0f}, {500.0f, 44.0f}});
 
   const Place below{Anchor::Bottom(), {0.0f, -8.0f}, {230.0f, 72.0f}};
-  plat::Button& use = kit::WideButton(engine, "useWonFishBtn", &preview, "USE IT", kit::ButtonColor::Green, below, "icon_play");
-  plat::Image& inUse = kit::Picture(engine, "wonFishInUse", &preview, UiArt("fishtab_badge"), below);
-  inUse.borders = {48.0f, 0.0f, 48.0f, 0.0f};
-  inUse.borderScale = 0.5f;
-  inUse.color = {0.361f, 0.784f, 0.353f, 1.0f};
-  kit::Text(engine, "word", &inUse.gameObject(), "IN USE", kit::TextStyle::ButtonLabel, Place{Anchor::Stretch(), {0.0f, -3.0f}, {}});
-  auto& pop = inUse.gameObject().AddComponent<plat::Animator>();
+  plat::Button& use = kit::WideButton(engine, "useWonFishBtn", &preview, "USE IT", kit::ButtonColor::Green, below, "icon_check");
+  plat::GameObject& inUse = StatusBadge(engine, "wonFishInUse", preview, "IN USE", "icon_check", badge::kGreen, below);
+  auto& pop = inUse.AddComponent<plat::Animator>();
   pop.realTime = true;
-  pop.AddState("pop").Track(plat::ScaleOf(inUse.gameObject()), {{0.0, {0.6f, 0.6f}}, {0.15, {1.1f, 1.1f}}, {0.25, {1.0f, 1.0f}}});
+  pop.AddState("pop").Track(plat::ScaleOf(inUse), {{0.0, {0.6f, 0.6f}}, {0.15, {1.1f, 1.1f}}, {0.25, {1.0f, 1.0f}}});
   pop.defaultState = "pop";
-  inUse.gameObject().SetActive(false);
+  inUse.SetActive(false);
   use.OnClick(wheel, "SetFishAsUsed");
   use.OnClick([&use, &inUse] {
     use.gameObject().SetActive(false);
-    inUse.gameObject().SetActive(true);
+    inUse.SetActive(true);
   });
   preview.SetActive(false);
   return preview;

@@ -15,6 +15,7 @@
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/FishShopParts.h"
 #include "scenes/shop/ShopContent.h"
+#include "scenes/shop/StatusBadge.h"
 
 namespace scenes::shop {
 
@@ -32,8 +33,6 @@ constexpr Vec2 kRaiseControl{150.0f, 60.0f};
 constexpr Vec2 kSegment{40.0f, 48.0f};
 constexpr float kSegmentPitch = 50.0f;
 constexpr double kSegmentDelay = 0.04;  // each segment of a bar pops a little after the one before
-constexpr plat::Color kGold{1.0f, 0.824f, 0.247f, 1.0f};
-constexpr plat::Color kGreen{0.361f, 0.784f, 0.353f, 1.0f};
 
 // Feedback on the shown fish: it pops in when it changes, and jumps in a flash of gold on a raise.
 plat::Animator& FishFeedback(plat::GameObject& pose, plat::Image& glow) {
@@ -47,24 +46,6 @@ plat::Animator& FishFeedback(plat::GameObject& pose, plat::Image& glow) {
       .At(0.0, plat::SetTo(plat::ActiveOf(glow.gameObject()), true))
       .AtEnd(plat::SetTo(plat::ActiveOf(glow.gameObject()), false));
   return look;
-}
-
-// A white badge tinted `color`, with an optional icon before its word.
-plat::GameObject& Badge(plat::Engine& engine, const std::string& name, plat::GameObject& parent, const std::string& word,
-                        const std::string& icon, plat::Color color, const Place& place) {
-  plat::Image& badge = kit::Picture(engine, name, &parent, UiArt("fishtab_badge"), place);
-  badge.borders = {48.0f, 0.0f, 48.0f, 0.0f};
-  badge.borderScale = 0.5f;
-  badge.color = color;
-  const float iconSize = place.size.y * 0.7f;
-  const float iconRoom = icon.empty() ? 0.0f : iconSize + 10.0f;  // the word centres in what the icon leaves
-  if (!icon.empty()) {
-    kit::Picture(engine, "icon", &badge.gameObject(), UiArt(icon),
-                 Place{Anchor::Left(), {10.0f, -2.0f}, {iconSize, iconSize}}).catchPresses = false;
-  }
-  kit::Text(engine, "word", &badge.gameObject(), word, kit::TextStyle::ButtonLabel,
-            Place{Anchor::Stretch(), {iconRoom * 0.5f, -3.0f}, {-iconRoom, 0.0f}});
-  return badge.gameObject();
 }
 
 // The tank with the shown fish, its name, the browse controls and the use control or the in-use
@@ -92,10 +73,10 @@ void Showcase(plat::Engine& engine, plat::GameObject& tab, game::PlayerChooser& 
   chooser.nextBtn = &next;
 
   const Place below{Anchor::Centre(), {kShowcaseX, 178.0f}, {210.0f, 64.0f}};
-  plat::Button& use = kit::WideButton(engine, "useFishBtn", &tab, "USE", kit::ButtonColor::Green, below, "icon_play");
+  plat::Button& use = kit::WideButton(engine, "useFishBtn", &tab, "USE", kit::ButtonColor::Green, below, "icon_check");
   use.OnClick(chooser, "SetFish");
   chooser.useGameObj = &use.gameObject();
-  chooser.inUseGameObj = &Badge(engine, "fishInUse", tab, "IN USE", "icon_check", kGreen, below);
+  chooser.inUseGameObj = &StatusBadge(engine, "fishInUse", tab, "IN USE", "icon_check", badge::kGreen, below);
 }
 
 // One level segment: the grey slot, and over it the lit segment that pops in each time it shows.
@@ -140,7 +121,7 @@ void StatCard(plat::Engine& engine, plat::GameObject& tab, game::PlayerChooser& 
   paid.OnClick(chooser, attack ? "UpgradeFishAttackMultiplier" : "UpgradeFishHealthMultiplier");
   plat::Button& free = kit::WideButton(engine, std::string("free_") + look.name, &face, "FREE", kit::ButtonColor::Green, control, "icon_video");
   free.OnClick(chooser, attack ? "FreeUpgradeAttackMultiplier" : "FreeUpgradeHealthMultiplier");
-  plat::GameObject& max = Badge(engine, std::string("max_") + look.name, face, "MAX", "icon_star", kGold, control);
+  plat::GameObject& max = StatusBadge(engine, std::string("max_") + look.name, face, "MAX", "icon_star", badge::kGold, control);
   auto* price = paid.gameObject().GetComponentInChildren<plat::Label>();
   (attack ? chooser.PaidAttackUpgradeBtn : chooser.PaidHealthUpgradeBtn) = &paid;
   (attack ? chooser.FreeAttackUpgradeBtn : chooser.FreeHealthUpgradeBtn) = &free;

@@ -14,6 +14,7 @@
 #include "platform/present/ui/Label.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/GunPanelParts.h"
+#include "scenes/shop/StatusBadge.h"
 
 namespace scenes::shop::guns {
 
@@ -90,13 +91,13 @@ void StatusEntries(plat::Engine& engine, plat::GameObject& view, game::GunSelect
   const Place place{Anchor::Centre(), {kShowcase.x, kStatusY}, {220.0f, 64.0f}};
   plat::Button& use = kit::WideButton(engine, "gunUseBtn", &view, "USE", kit::ButtonColor::Green, place, "icon_check");
   use.OnClick(selector, "SetGunChoosed");
-  plat::Image& inUse = kit::Picture(engine, "gunInUse", &view, UiArt("guntab_inuse"), Place{place.anchor, place.offset, {220.0f, 78.0f}});
+  plat::GameObject& inUse = StatusBadge(engine, "gunInUse", view, "IN USE", "icon_check", badge::kGreen, place);
   plat::Button& buy = kit::WideButton(engine, "gunBuyBtn", &view, "0000", kit::ButtonColor::Orange, place, "icon_coin");
   buy.OnClick(selector, "PurchaseGun");
   selector.GunPriceText = &CaptionOf(buy);
-  handler.GunBuyStatusBtn = {&use.gameObject(), &inUse.gameObject(), &buy.gameObject()};
+  handler.GunBuyStatusBtn = {&use.gameObject(), &inUse, &buy.gameObject()};
   PopWhenShown(use.gameObject(), 0.7f);
-  MarkerInAControlsPlace(inUse.gameObject());
+  MarkerInAControlsPlace(inUse);
   PopWhenShown(buy.gameObject(), 0.7f);
   for (plat::GameObject* entry : handler.GunBuyStatusBtn) entry->SetActive(false);
 }
@@ -148,10 +149,10 @@ void Row(plat::Engine& engine, plat::GameObject& view, const RaiseRow& row, game
   pay.OnClick(upgrades, row.operation);
   upgrades.*row.control = &pay;
   upgrades.*row.price = &CaptionOf(pay);
-  plat::Image& max = kit::Picture(engine, std::string(row.name) + "Max", &card, UiArt("guntab_max"), pricePlace);
-  MarkerInAControlsPlace(max.gameObject());
-  max.gameObject().SetActive(false);
-  upgrades.*row.max = &max.gameObject();
+  plat::GameObject& max = StatusBadge(engine, std::string(row.name) + "Max", card, "MAX", "icon_star", badge::kGold, pricePlace);
+  MarkerInAControlsPlace(max);
+  max.SetActive(false);
+  upgrades.*row.max = &max;
 }
 
 }  // namespace
