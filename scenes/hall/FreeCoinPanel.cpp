@@ -27,15 +27,15 @@ constexpr std::size_t kLongestCode = 24;  // the codes are 14 to 16 characters
 // itself off, as no video ever comes).
 void VideoOffer(plat::Engine& engine, plat::GameObject& body, const char* name, const char* icon, const char* caption,
                 float x, bool ducks) {
-  plat::GameObject& card = kit::Element(engine, name, &body, Place{Anchor::Top(), {x, 0.0f}, {280.0f, 190.0f}});
+  plat::GameObject& card = kit::Element(engine, name, &body, Place{Anchor::Top(), {x, 0.0f}, {280.0f, 200.0f}});
   plat::Image& plate = kit::Picture(engine, "plate", &card, UiArt("panel"), Place{Anchor::Stretch(), {}, {}});
   plate.borders = {64.0f, 64.0f, 64.0f, 64.0f};
   plate.borderScale = 0.3f;
   plate.color = {0.96f, 0.9f, 0.76f, 1.0f};
-  kit::Picture(engine, "icon", &card, UiArt(icon), Place{Anchor::Top(), {0.0f, 14.0f}, {68.0f, 68.0f}}).catchPresses = false;
-  kit::Text(engine, "caption", &card, caption, kit::TextStyle::Body, Place{Anchor::Top(), {0.0f, 84.0f}, {260.0f, 30.0f}});
+  kit::Picture(engine, "icon", &card, UiArt(icon), Place{Anchor::Top(), {0.0f, 12.0f}, {60.0f, 60.0f}}).catchPresses = false;
+  kit::Text(engine, "caption", &card, caption, kit::TextStyle::Body, Place{Anchor::Top(), {0.0f, 76.0f}, {260.0f, 30.0f}});
   plat::Button& watch = kit::WideButton(engine, std::string(name) + "Btn", &card, "Watch", ButtonColor::Green,
-                                        Place{Anchor::Bottom(), {0.0f, -12.0f}, {200.0f, 60.0f}}, "icon_video");
+                                        Place{Anchor::Bottom(), {0.0f, -14.0f}, {200.0f, 60.0f}}, "icon_video");
   auto& offer = watch.gameObject().AddComponent<game::RanOutOfCoinAds>();
   offer.freeCoinAds = &watch;
   offer.isFreeCoinHall = true;

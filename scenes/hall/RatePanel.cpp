@@ -63,9 +63,9 @@ void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::
       .OnClick(handler, "RateStep1Yes");
 
   plat::GameObject& rate = Step(engine, body, "Rate2");
-  Decoration(engine, rate, "hall_rate_stars", {330.0f, 80.0f}, 10.0f);
-  Line(engine, rate, "Give us five stars in the store\nand get a thank-you gift!", 104.0f);
-  RewardRow(engine, rate, 176.0f);
+  Decoration(engine, rate, "hall_rate_stars", {330.0f, 80.0f}, 0.0f);
+  Line(engine, rate, "Give us five stars in the store\nand get a thank-you gift!", 88.0f);
+  RewardRow(engine, rate, 164.0f);
   kit::WideButton(engine, "RateLaterBtn", &rate, "Later", ButtonColor::Orange, ButtonAt(-130.0f))
       .OnClick(handler, "RateClose");
   plat::Button& sure = kit::WideButton(engine, "RateSureBtn", &rate, "Rate", ButtonColor::Green, ButtonAt(130.0f), "icon_rate");

@@ -8,6 +8,7 @@
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/hall/HallPanels.h"
+#include "scenes/kit/PopIn.h"
 #include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 
@@ -30,13 +31,13 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {"TutorialBtn", "Tutorial", "icon_hand", "ActivateTutorial", -140.0f, 72.0f},
-    {"CreditBtn", "Credits", "icon_star", "ActivateCredit", 140.0f, 72.0f},
-    {"PrivacyBtn", "Privacy", "icon_lock", "OpenPrivacyPolicy", -140.0f, 176.0f},
-    {"FeedbackBtn", "Feedback", "icon_rate", "OpenGiveFeedback", 140.0f, 176.0f},
+    {"TutorialBtn", "Tutorial", "icon_hand", "ActivateTutorial", -140.0f, 100.0f},
+    {"CreditBtn", "Credits", "icon_star", "ActivateCredit", 140.0f, 100.0f},
+    {"PrivacyBtn", "Privacy", "icon_lock", "OpenPrivacyPolicy", -140.0f, 204.0f},
+    {"FeedbackBtn", "Feedback", "icon_rate", "OpenGiveFeedback", 140.0f, 204.0f},
 };
 
-// A page over the settings menu, with its way back to the menu.
+// A page over the settings menu, with its way back to the menu; it pops in like a panel.
 plat::GameObject& Page(plat::Engine& engine, plat::GameObject& body, const std::string& name, const std::string& title) {
   plat::GameObject& page = kit::Panel(engine, name, &body, Place{Anchor::Stretch(), {0.0f, -6.0f}, {16.0f, 12.0f}});
   kit::Text(engine, "heading", &page, title, kit::TextStyle::Hud, Place{Anchor::Top(), {0.0f, 18.0f}, {400.0f, 40.0f}});
@@ -45,6 +46,7 @@ plat::GameObject& Page(plat::Engine& engine, plat::GameObject& body, const std::
     kit::PlayUiSound(engine, "panel_close");
     page.SetActive(false);
   });
+  kit::PopIn(page, "panel_open");
   page.SetActive(false);
   return page;
 }
@@ -54,9 +56,9 @@ void PageRow(plat::Engine& engine, plat::GameObject& page, const std::string& pi
              int index) {
   const float y = 76.0f + static_cast<float>(index) * 62.0f;
   const float middle = y + 26.0f;
-  kit::Picture(engine, "icon", &page, picture, Place{Anchor::TopLeft(), {86.0f - size.x * 0.5f, middle - size.y * 0.5f}, size})
+  kit::Picture(engine, "icon", &page, picture, Place{Anchor::TopLeft(), {64.0f - size.x * 0.5f, middle - size.y * 0.5f}, size})
       .catchPresses = false;
-  plat::Label& line = kit::Text(engine, "line", &page, text, kit::TextStyle::Body, Place{Anchor::TopLeft(), {128.0f, y}, {470.0f, 52.0f}});
+  plat::Label& line = kit::Text(engine, "line", &page, text, kit::TextStyle::Body, Place{Anchor::TopLeft(), {104.0f, y}, {480.0f, 52.0f}});
   line.align = plat::TextAlign::Left;
 }
 
@@ -65,17 +67,17 @@ plat::GameObject& TutorialPage(plat::Engine& engine, plat::GameObject& body) {
   const plat::Vec2 icon{52.0f, 52.0f};
   PageRow(engine, page, UiArt("icon_hand"), icon, "Hold the screen to rise, let go to sink.", 0);
   PageRow(engine, page, "art/swimmer/food_guppy", {64.0f, 46.0f}, "Eat smaller fish: they fill your guns.", 1);
-  PageRow(engine, page, UiArt("icon_boss"), icon, "Fire both guns and rockets at the bosses.", 2);
+  PageRow(engine, page, UiArt("icon_boss"), icon, "Fire your guns and rockets at bosses.", 2);
   PageRow(engine, page, UiArt("icon_coin"), icon, "Spend coins and ducks in the shop.", 3);
   return page;
 }
 
 plat::GameObject& CreditPage(plat::Engine& engine, plat::GameObject& body) {
   plat::GameObject& page = Page(engine, body, "CreditPanel", "Credits");
-  kit::Picture(engine, "logo", &page, UiArt("logo"), Place{Anchor::Top(), {0.0f, 64.0f}, {234.0f, 86.0f}}).catchPresses = false;
+  kit::Picture(engine, "logo", &page, UiArt("logo"), Place{Anchor::Top(), {0.0f, 62.0f}, {312.0f, 114.0f}}).catchPresses = false;
   kit::Text(engine, "lines", &page,
             "Game, art, music and sound\nby the Driftscale team\n\nQuicksand typeface, SIL Open Font License",
-            kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 160.0f}, {520.0f, 120.0f}});
+            kit::TextStyle::Body, Place{Anchor::Top(), {0.0f, 190.0f}, {540.0f, 140.0f}});
   return page;
 }
 
