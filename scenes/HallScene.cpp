@@ -5,6 +5,7 @@
 #include "meta/panels/HallPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -52,14 +53,28 @@ plat::Button& SideControl(plat::Engine& engine, const char* name, const char* ic
   return button;
 }
 
+// A control whose press opens nothing in the game (sharing and trophies belong to the phone) still
+// answers it: it jumps a little, on top of its click.
+void JumpWhenPressed(plat::Button& button) {
+  plat::GameObject& face = button.gameObject();
+  auto& jump = face.AddComponent<plat::Animator>();
+  jump.realTime = true;
+  jump.AddState("pressed").Track(plat::ScaleOf(face), {{0.0, {0.9f, 0.9f}}, {0.12, {1.15f, 1.15f}}, {0.26, {1.0f, 1.0f}}});
+  button.OnClick([&jump] { jump.Play("pressed"); });
+}
+
 // The round controls down both sides and the panels they open.
 void AddPanelControls(plat::Engine& engine) {
   plat::Button& rate = SideControl(engine, "rateButton", "icon_rate", "Rate us", true, 1);
   auto& panels = scenes::hall::AddHallPanels(engine, rate.gameObject());
   rate.OnClick(panels, "RateOpen");
   SideControl(engine, "settingsButton", "icon_settings", "Settings", false, 0).OnClick(panels, "SettingOpen");
-  SideControl(engine, "shareButton", "icon_share", "Share", false, 1).OnClick(panels, "ShareOpen");
-  SideControl(engine, "trophyButton", "icon_trophy", "Trophies", false, 2).OnClick(panels, "AchievementOpen");
+  plat::Button& share = SideControl(engine, "shareButton", "icon_share", "Share", false, 1);
+  share.OnClick(panels, "ShareOpen");
+  JumpWhenPressed(share);
+  plat::Button& trophies = SideControl(engine, "trophyButton", "icon_trophy", "Trophies", false, 2);
+  trophies.OnClick(panels, "AchievementOpen");
+  JumpWhenPressed(trophies);
   SideControl(engine, "giftButton", "icon_gift", "Gifts", true, 0).OnClick(panels, "FreeCoinOpen");
 }
 
