@@ -6,6 +6,7 @@
 #include "meta/MapManager.h"
 #include "meta/StageChoiceMarker.h"
 #include "meta/StageManager.h"
+#include "core/CoinDuckManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/audio/SoundSource.h"
@@ -142,6 +143,17 @@ plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, 
   return kit::ShortPanel(engine, plan);
 }
 
+// Holds a control at its place in the map's 1280x720 box rather than at the screen's edges, so the
+// map and everything on it keep the 16:9 layout whole on any screen: on a wider screen the corner
+// controls stay inside the map's frame instead of straddling its edge, on a taller one they no
+// longer overlap its top.
+void InTheMapBox(plat::GameObject& element) {
+  auto& rect = *element.GetComponent<plat::UiRect>();
+  const Vec2 point = rect.anchor.min;  // a point anchor
+  rect.offset = rect.offset + Vec2{(point.x - 0.5f) * 1280.0f, (point.y - 0.5f) * 720.0f};
+  rect.anchor = Anchor::Centre();
+}
+
 void WireStageManager(game::StageManager& stages, const std::array<StageView, 5>& views) {
   plat::Label** texts[] = {&stages.complAmount1, &stages.complAmount2, &stages.complAmount3, &stages.complAmount4,
                            &stages.complAmount5};
@@ -190,7 +202,7 @@ void BuildMapScene(plat::Engine& engine) {
   stages.audioSource = &engine.CreateObject("StageSound").AddComponent<plat::SoundSource>();
   stages.purchaseSfx = "purchase";
 
-  kit::Ribbon(engine, "title", nullptr, "Choose a stage", Place{Anchor::Top(), {0.0f, 22.0f}, {0.0f, 0.0f}});
+  plat::GameObject& title = kit::Ribbon(engine, "title", nullptr, "Choose a stage", Place{Anchor::Top(), {0.0f, 22.0f}, {0.0f, 0.0f}});
 
   plat::Button& play = kit::WideButton(engine, "playButton", nullptr, "PLAY", kit::ButtonColor::Green,
                                        Place{Anchor::Bottom(), {0.0f, -28.0f}, {240.0f, 80.0f}}, "icon_play");
@@ -205,6 +217,9 @@ void BuildMapScene(plat::Engine& engine) {
   toHall.fadeToBlack = basics.fade;
   toHall.audioSource = basics.music;
   back.OnClick(toHall, "DebugClicked");
+  for (plat::GameObject* control : {&title, &play.gameObject(), marker.hint, &back.gameObject(), &basics.wallet->gameObject()}) {
+    InTheMapBox(*control);
+  }
 }
 
 }  // namespace scenes
