@@ -90,8 +90,11 @@ plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* p
 }
 
 plat::Image& Backdrop(plat::Engine& engine, std::string picture, BackdropFit fit) {
+  // A covering backdrop stands on the screen's bottom edge: a wide screen crops it from the top,
+  // so the sea floor and the shop's floor stay under the controls that stand on them.
+  const Anchor anchor = fit == BackdropFit::Cover ? Anchor::Bottom() : Anchor::Centre();
   plat::Image& image = Picture(engine, "background", nullptr, std::move(picture),
-                               {Anchor::Centre(), {}, {plat::UiScreen::kReferenceWidth, plat::UiScreen::kReferenceHeight}});
+                               {anchor, {}, {plat::UiScreen::kReferenceWidth, plat::UiScreen::kReferenceHeight}});
   if (fit == BackdropFit::Cover) image.gameObject().AddComponent<CoverScreen>();
   auto& rect = *image.gameObject().GetComponent<plat::UiRect>();
   rect.inSafeArea = false;

@@ -54,7 +54,8 @@ plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* p
                      const Place& place);
 // How a 1280x720 backdrop meets a screen of another shape; neither stretches it.
 enum class BackdropFit {
-  Cover,    // scaled to cover the whole screen, centred, the overflow cropped
+  Cover,    // scaled to cover the whole screen, the overflow cropped: a 4:3 screen loses a strip
+            // at each side, a 21:9 one a strip at the top (its bottom edge, the floor, stays)
   Contain,  // the 1280x720 box in the middle, whole (art that controls must line up with)
 };
 
