@@ -18,7 +18,8 @@ struct Shape {
 };
 
 // On every window shape a backdrop keeps the 16:9 shape it was drawn at: covering, it reaches
-// every edge of the screen and is cropped by the overflow; contained, it lies whole inside.
+// every edge of the screen and is cropped by the overflow, its bottom edge (the floor the menu
+// controls stand on) on the screen's; contained, it lies whole inside.
 TEST(BackdropFit, KeepsItsShapeOnEveryScreen) {
   for (const Shape& shape : {Shape{"4:3", 1024.0f, 768.0f}, Shape{"16:9", 1280.0f, 720.0f},
                              Shape{"21:9", 2520.0f, 1080.0f}, Shape{"tall phone", 1080.0f, 2340.0f}}) {
@@ -40,7 +41,7 @@ TEST(BackdropFit, KeepsItsShapeOnEveryScreen) {
     EXPECT_LE(covered->x, 0.5f);
     EXPECT_LE(covered->y, 0.5f);
     EXPECT_GE(covered->x + covered->w, shape.width - 0.5f);
-    EXPECT_GE(covered->y + covered->h, shape.height - 0.5f);
+    EXPECT_NEAR(covered->y + covered->h, shape.height, 0.5f);
     EXPECT_GE(contained->x, -0.5f);
     EXPECT_GE(contained->y, -0.5f);
     EXPECT_LE(contained->x + contained->w, shape.width + 0.5f);
