@@ -96,13 +96,26 @@ void Badge(plat::Engine& engine, plat::GameObject& group, StageView& view) {
   view.badge->SetActive(false);
 }
 
+// A locked stage's picture answers a press with its click and a shake of its lock: it cannot be
+// chosen yet, and the price controls under it say how to open it.
+void ShakeWhenPressed(plat::Image& thumb, plat::Image& lock) {
+  lock.catchPresses = false;
+  plat::GameObject& shaken = lock.gameObject();
+  auto& shake = shaken.AddComponent<plat::Animator>();
+  shake.realTime = true;
+  shake.AddState("shake").Track(plat::RotationOf(shaken),
+                                {{0.0, 0.0f}, {0.06, -16.0f}, {0.14, 14.0f}, {0.22, -9.0f}, {0.3, 5.0f}, {0.36, 0.0f}});
+  kit::MakeButton(thumb.gameObject()).OnClick([&shake] { shake.Play("shake"); });
+}
+
 // The locked look: the picture greyed with a lock, and the two purchase controls under it.
 void LockedView(plat::Engine& engine, plat::GameObject& group, const StageSpot& spot, const game::StageInfo& stage,
                 game::StageManager& stages, StageView& view) {
   plat::GameObject& locked = kit::Element(engine, std::string(stage.id) + "Locked", &group, Place{Anchor::Stretch(), {}, {}});
   plat::Image& thumb = kit::Picture(engine, "thumb", &locked, Thumb(spot), Place{Anchor::Centre(), {}, kThumb});
   thumb.color = kit::palette::kLockedTint;
-  kit::Picture(engine, "lock", &locked, UiArt("icon_lock"), Place{Anchor::Centre(), {}, {56.0f, 56.0f}});
+  plat::Image& lock = kit::Picture(engine, "lock", &locked, UiArt("icon_lock"), Place{Anchor::Centre(), {}, {56.0f, 56.0f}});
+  ShakeWhenPressed(thumb, lock);
   plat::Button& coins = kit::SmallButton(engine, "buyWithCoins", &locked, std::to_string(stages.CoinPrice(stage.id)), "icon_coin",
                                          Place{Anchor::Centre(), {-56.0f, 80.0f}, {108.0f, 48.0f}});
   coins.OnClick([&stages, id = stage.id] { stages.PurchaseStageCoin(id); });

@@ -6,7 +6,9 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/anim/Animator.h"
 #include "platform/present/audio/AudioDevice.h"
+#include "platform/present/ui/Button.h"
 #include "platform/present/ui/UiSystem.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Scenes.h"
@@ -64,6 +66,19 @@ TEST_F(MapFeel, TooFewCoinsOpenTheirPanelWithASoundAndItClosesWithOne) {
   Tap("ranOutPanelClose");
   EXPECT_EQ(Played("panel_close"), 1);
   EXPECT_FALSE(engine().FindByName("ranOutPanel", true)->ActiveSelf());
+}
+
+// A locked stage cannot be chosen, but a press on its picture is still answered: it clicks and its
+// lock shakes, while the play control stays as it was.
+TEST_F(MapFeel, APressOnALockedStageClicksShakesItsLockAndChoosesNothing) {
+  Start(100);
+  plat::GameObject& locked = *engine().FindByName("arthurLakeLocked");
+  const bool playReady = engine().FindByName("playButton")->GetComponent<plat::Button>()->Pressable();
+  Tap(*locked.FindChild("thumb"));
+  EXPECT_EQ(Played("button"), 1);
+  EXPECT_EQ(locked.FindChild("lock")->GetComponent<plat::Animator>()->CurrentState(), "shake");
+  EXPECT_EQ(engine().FindByName("playButton")->GetComponent<plat::Button>()->Pressable(), playReady);
+  EXPECT_EQ(Played("not_enough"), 0);
 }
 
 }  // namespace
