@@ -29,9 +29,7 @@ void AddOutAnimation(plat::GameObject& root, plat::GameObject& panel, const std:
 }
 
 plat::Button& CloseControl(plat::Engine& engine, plat::GameObject& panel, const ShellPlan& plan) {
-  const Place place = plan.closeAtLeft ? Place{Anchor::TopLeft(), {-22.0f, -22.0f}, {72.0f, 76.0f}}
-                                       : Place{Anchor::TopRight(), {22.0f, -22.0f}, {72.0f, 76.0f}};
-  return RoundButton(engine, plan.closeName, &panel, plan.closeIcon, place);
+  return RoundButton(engine, plan.closeName, &panel, "icon_close", Place{Anchor::TopRight(), {22.0f, -22.0f}, {72.0f, 76.0f}});
 }
 
 }  // namespace

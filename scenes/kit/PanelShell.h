@@ -18,7 +18,7 @@ inline constexpr int kPanelOrder = 995;
 
 // What a panel that opens over a dimmed screen looks like. Every such panel of the game is made
 // here: the cream panel with its title ribbon, a body to fill, an optional round close control on
-// a top corner, the pop-in with its sound each time it is shown and the out-animation
+// its top-right corner, the pop-in with its sound each time it is shown and the out-animation
 // "PanelRateAnimOut" (it shrinks away with the close sound; whoever closes the panel hides it).
 struct ShellPlan {
   std::string name;   // the object to show and hide
@@ -29,8 +29,6 @@ struct ShellPlan {
   std::string openCue = "panel_open";
   std::string closeCue = "panel_close";
   std::string closeName;  // the close control's name; empty: no close control
-  std::string closeIcon = "icon_close";
-  bool closeAtLeft = false;  // top-left corner (a back control) instead of top-right
   // Above 0: the panel brings its own dimmer of this darkness, shown and hidden with it, for
   // panels that open on their own (the run's panels, not-enough panels). At 0 it stands alone
   // over the scene's shared overlay (see PanelOverlay).
