@@ -8,6 +8,7 @@
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "run/missions/MissionManager.h"
+#include "scenes/kit/PanelShell.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/stage/PanelsContent.h"
 
@@ -17,7 +18,7 @@ namespace {
 using plat::Anchor;
 using namespace kit;
 
-constexpr int kPopupOrder = 900;  // over every panel, the finish panel included
+constexpr int kPopupOrder = kPanelOrder + 3;  // over every panel, the not-enough ones and the finish panel included
 constexpr float kHiddenY = -180.0f;
 constexpr float kShownY = 44.0f;  // the title ribbon pokes out above it
 
