@@ -54,10 +54,9 @@ void PictureCache::LetGoOfLarge(std::string_view name) {
 
 void PictureCache::Preload(std::span<const std::string> names) {
   std::vector<std::string> wanted;
+  // A picture let go is drawn through its copy; it loads again only when it is wanted otherwise.
   for (const auto& name : names) {
-    const auto found = pictures_.find(name);
-    // A picture let go is drawn through its copy; it loads again only when wanted otherwise.
-    if (found == pictures_.end()) wanted.push_back(name);
+    if (!pictures_.contains(name)) wanted.push_back(name);
   }
   decoder_->Start(wanted);
   for (const auto& name : wanted) Find(name);
