@@ -111,7 +111,9 @@ void BossAttackScript::OnUpdate() {
     SetAnimating(false);
     if (const auto* goal = target.Get()) MoveTowards(goal->WorldPosition());
     if (gprog) gprog->CanAttack = false;
-    if (shake) {
+    // A charge drawn while the game stands still (a ran-out or pause panel: the draws run on real
+    // time) waits there without a sound; it shakes the stage once the boss really sets off.
+    if (shake && engine().TimeScale() > 0.0f) {
       ShakeTheStage();
       shake = false;
     }
