@@ -262,29 +262,14 @@ void PlayerChooser::AfterRaise() {
   if (fishLook != nullptr) fishLook->Play("raised");
 }
 
-// Locks are kept here and lifted by the frame step on real time rather than by a waiting routine:
-// a routine would end with the tab's object if the shop hid it, and leave the control locked.
 void PlayerChooser::disableBtnForAWhile(plat::Button* control, double seconds) {
-  if (control == nullptr) return;
-  control->SetPressable(false);
-  locks_.push_back({control, time().realTime + seconds});
-}
-
-void PlayerChooser::ReleaseLocks() {
-  const double now = time().realTime;
-  for (const ControlLock& lock : locks_) {
-    if (lock.until > now) continue;
-    const bool stillLocked = std::ranges::any_of(
-        locks_, [&lock, now](const ControlLock& other) { return other.control == lock.control && other.until > now; });
-    if (!stillLocked) lock.control->SetPressable(true);
-  }
-  std::erase_if(locks_, [now](const ControlLock& lock) { return lock.until <= now; });
+  if (control != nullptr) locks_.Lock(*control, time().realTime + seconds);
 }
 
 // ---- each frame --------------------------------------------------------------------------------
 
 void PlayerChooser::OnUpdate() {
-  ReleaseLocks();
+  locks_.Release(time().realTime);
   if (saveData == nullptr) return;
   CoinAmount = saveData->CoinAmount;
   FollowTheWheel();

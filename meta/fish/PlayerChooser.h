@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/SaveData.h"
+#include "meta/ControlLocks.h"
 #include "meta/fish/FishPicture.h"
 #include "platform/engine/Component.h"
 
@@ -110,11 +111,6 @@ class PlayerChooser : public plat::Component {
     plat::Label* price;
     plat::GameObject* max;
   };
-  struct ControlLock {
-    plat::Button* control;
-    double until;  // real time
-  };
-
   static const LevelCopies* Copies(int index);
   StatControls ControlsOf(Stat stat) const;
   const FishInfo* ShownFish() const;
@@ -126,7 +122,6 @@ class PlayerChooser : public plat::Component {
   void ChangeFishMultiplier(const FishInfo& fish);
   void SaveGameData();
   void disableBtnForAWhile(plat::Button* control, double seconds);
-  void ReleaseLocks();
 
   void PaidRaise(Stat stat);
   void AskForFreeRaise(Stat stat);
@@ -137,7 +132,7 @@ class PlayerChooser : public plat::Component {
   void RefreshBrowse();
   void FollowTheWheel();
 
-  std::vector<ControlLock> locks_;
+  ControlLocks locks_;
 };
 
 }  // namespace game

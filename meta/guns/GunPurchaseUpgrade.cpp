@@ -104,7 +104,7 @@ void GunPurchaseUpgrade::Raise(const Stat& stat) {
   CheckPrice();
   const ShopGun* gun = GunTable::AtPosition(whichGun);
   plat::Button* control = this->*stat.control;
-  if (gun == nullptr || !(Save().*gun->unlocked) || Locked(control) || coinDuckManager == nullptr) return;
+  if (gun == nullptr || !(Save().*gun->unlocked) || locks_.Locked(control) || coinDuckManager == nullptr) return;
   SaveInt32& level = Save().*(gun->*stat.level);
   if (level >= GunTable::kTopLevel) return;
   const int price = this->*stat.price;
@@ -127,23 +127,12 @@ void GunPurchaseUpgrade::SaveGameData() { GlobalManager::Instance->DATA->SaveGam
 void GunPurchaseUpgrade::DeactiveButtonForAWhile(plat::Button& control, double seconds) {
   plat::Log("deactive");
   isUpgradeButtonEnabled = false;
-  control.SetPressable(false);
-  std::erase_if(locks_, [&control](const Lock& lock) { return lock.control == &control; });
-  locks_.push_back({&control, time().realTime + seconds});
-}
-
-bool GunPurchaseUpgrade::Locked(const plat::Button* control) const {
-  return std::ranges::any_of(locks_, [control](const Lock& lock) { return lock.control == control; });
+  locks_.Lock(control, time().realTime + seconds);
 }
 
 void GunPurchaseUpgrade::ReleaseLocks() {
-  const double now = time().realTime;
-  std::erase_if(locks_, [now](const Lock& lock) {
-    if (now < lock.endsAt) return false;
-    lock.control->SetPressable(true);
-    return true;
-  });
-  if (locks_.empty()) isUpgradeButtonEnabled = true;
+  locks_.Release(time().realTime);
+  if (locks_.Empty()) isUpgradeButtonEnabled = true;
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "core/save/SaveData.h"
+#include "meta/ControlLocks.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -92,17 +92,10 @@ class GunPurchaseUpgrade : public plat::Component {
   static ::SaveData& Save();
   void CheckPrice(const ShopGun& gun, const Stat& stat);
   void Raise(const Stat& stat);
-  bool Locked(const plat::Button* control) const;
   // Gives back the controls whose lock is over; the raise controls are free again once none runs.
   void ReleaseLocks();
 
-  // A lock is kept as the real time it ends rather than as a waiting routine, so that a lock over
-  // when the panel is shut again (which would stop a routine for good) still ends.
-  struct Lock {
-    plat::Button* control;
-    double endsAt;  // real time
-  };
-  std::vector<Lock> locks_;
+  ControlLocks locks_;
 };
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#include "meta/ControlLocks.h"
+
+#include <algorithm>
+
+#include "platform/present/ui/Button.h"
+
+namespace game {
+
+void ControlLocks::Lock(plat::Button& control, double endsAt) {
+  control.SetPressable(false);
+  const auto held = std::ranges::find(locks_, &control, &Entry::control);
+  if (held == locks_.end()) {
+    locks_.push_back({&control, endsAt});
+  } else {
+    held->endsAt = std::max(held->endsAt, endsAt);
+  }
+}
+
+void ControlLocks::Release(double now) {
+  std::erase_if(locks_, [now](const Entry& lock) {
+    if (now < lock.endsAt) return false;
+    lock.control->SetPressable(true);
+    return true;
+  });
+}
+
+bool ControlLocks::Locked(const plat::Button* control) const {
+  return std::ranges::find(locks_, control, &Entry::control) != locks_.end();
+}
+
+}  // namespace game
