@@ -11,7 +11,10 @@ std::filesystem::path FindAssetFolder() {
   std::error_code error;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return "assets";
-  return program.parent_path() / "assets";
+  const std::filesystem::path beside = program.parent_path() / "assets";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  // An installed program: the data folder the install laid out, from the program's folder.
+  return (program.parent_path() / INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal();
 }
 
 }  // namespace

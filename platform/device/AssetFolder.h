@@ -6,7 +6,7 @@
 namespace plat {
 
 // The folder of baked assets: $DRIFTSCALE_ASSETS when set (tests), otherwise "assets" beside the
-// program.
+// program (a build folder), otherwise the installed data folder (share/driftscale beside bin/).
 const std::filesystem::path& AssetFolder();
 
 // A baked asset's full path, from its path relative to the assets folder.
