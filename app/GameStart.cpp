@@ -6,6 +6,7 @@
 
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/desktop/DesktopBackends.h"
 #include "platform/device/desktop/DesktopDataFolder.h"
 #include "platform/device/recording/RecordingBackends.h"
@@ -40,7 +41,10 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend)
     return false;
   }
   if (!AddDevice(engine, options, backend)) return false;
-  if (backend == Backend::Window) engine.System<plat::AudioDevice>().OpenDevice();
+  auto& audio = engine.System<plat::AudioDevice>();
+  if (backend == Backend::Window) audio.OpenDevice();
+  const plat::Preferences preferences = plat::Preferences::Load(engine.System<plat::Device>().storage());
+  audio.SetLevels(preferences.musicVolume, preferences.effectsVolume);
 
   if (!options.scene.empty()) scenes::PrepareSceneStart(engine, first);
   engine.LoadScene(first);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameStart.h"
+#include "app/WindowPlaceKeeper.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/PictureDecoder.h"
@@ -50,11 +51,6 @@ bool PacedByDisplay(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-void ToggleFullScreen(SDL_Window* window) {
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 plat::Vec2 WindowSize(SDL_Window* window) {
   int width = 0;
   int height = 0;
@@ -81,7 +77,8 @@ plat::InputEvent ResizedTo(plat::Vec2 output) {
 // built before the drawing device is made, so that its pictures decode while that is under way.
 class WindowGame {
  public:
-  WindowGame(SDL_Window* window, const RunOptions& options) : window_(window), engine_(Config(options)) {}
+  WindowGame(SDL_Window* window, WindowPlaceKeeper& place, const RunOptions& options)
+      : window_(window), place_(place), engine_(Config(options)) {}
 
   ~WindowGame() { engine_.System<plat::Renderer>().SetCanvas(nullptr); }
 
@@ -138,7 +135,7 @@ class WindowGame {
       const auto translated = input_.Translate(event);
       if (!translated) continue;
       if (translated->type == plat::InputEvent::Type::KeyDown && translated->key == plat::Key::FullScreen) {
-        ToggleFullScreen(window_);
+        place_.ToggleFullScreen(window_);
       }
       engine_.input().Push(*translated);
     }
@@ -154,6 +151,7 @@ class WindowGame {
   }
 
   SDL_Window* window_;
+  WindowPlaceKeeper& place_;
   SDL_Renderer* renderer_ = nullptr;
   plat::Engine engine_;
   std::unique_ptr<plat::PictureDecoder> decoder_;  // until the canvas takes it
@@ -172,14 +170,14 @@ int RunWindow(const RunOptions& options) {
     std::fprintf(stderr, "driftscale: no display (%s); use --headless\n", SDL_GetError());
     return 1;
   }
-  const WindowHandle window(SDL_CreateWindow("Driftscale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             kStartWidth, kStartHeight, SDL_WINDOW_RESIZABLE));
+  WindowPlaceKeeper place(options.dataDir);
+  const WindowHandle window(place.OpenWindow("Driftscale", kStartWidth, kStartHeight));
   if (!window) {
     std::fprintf(stderr, "driftscale: no window (%s)\n", SDL_GetError());
     return 1;
   }
   RendererHandle renderer;  // made after the first scene; declared first, it ends after the game
-  WindowGame game(window.get(), options);
+  WindowGame game(window.get(), place, options);
   if (!game.Start(options)) return 2;
   renderer = MakeRenderer(window.get());
   if (!renderer) {
@@ -188,6 +186,7 @@ int RunWindow(const RunOptions& options) {
   }
   game.Attach(renderer.get());
   game.Run(options);
+  place.Keep(window.get());
   return 0;
 }
 

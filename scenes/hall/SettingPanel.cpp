@@ -1,6 +1,7 @@
 #include <string>
 
 #include "meta/panels/SettingPanels.h"
+#include "meta/panels/SoundSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"
@@ -81,9 +82,27 @@ plat::GameObject& CreditPage(plat::Engine& engine, plat::GameObject& body) {
   return page;
 }
 
+// The music and effects switches, side by side above the menu.
+void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
+  auto& sound = body.AddComponent<game::SoundSettings>();
+  sound.musicOnPicture = UiArt("icon_music");
+  sound.musicOffPicture = UiArt("icon_music_off");
+  sound.effectsOnPicture = UiArt("icon_sound_on");
+  sound.effectsOffPicture = UiArt("icon_sound_off");
+  plat::Button& music = kit::WideButton(engine, "MusicBtn", &body, "Music", ButtonColor::Green,
+                                        Place{Anchor::Top(), {-140.0f, 4.0f}, {250.0f, 72.0f}}, "icon_music");
+  music.OnClick(sound, "ToggleMusic");
+  plat::Button& effects = kit::WideButton(engine, "SoundBtn", &body, "Sounds", ButtonColor::Green,
+                                          Place{Anchor::Top(), {140.0f, 4.0f}, {250.0f, 72.0f}}, "icon_sound_on");
+  effects.OnClick(sound, "ToggleEffects");
+  sound.musicIcon = music.gameObject().FindChild("icon")->GetComponent<plat::Image>();
+  sound.effectsIcon = effects.gameObject().FindChild("icon")->GetComponent<plat::Image>();
+}
+
 }  // namespace
 
 void FillSettingPanel(plat::Engine& engine, plat::GameObject& body) {
+  SoundSwitches(engine, body);
   auto& pages = body.AddComponent<game::SettingPanels>();
   for (const Choice& choice : kChoices) {
     kit::WideButton(engine, choice.name, &body, choice.caption, ButtonColor::Orange,

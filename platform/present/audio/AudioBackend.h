@@ -20,6 +20,8 @@ class AudioBackend {
   virtual void SetVolume(Voice voice, float volume) = 0;
   virtual void Stop(Voice voice) = 0;
   virtual bool IsPlaying(Voice voice) const = 0;
+  // Scales every voice, playing or to come (not the music).
+  virtual void SetEffectsGain(float gain) = 0;
 
   // The music channel: one piece at a time, streamed from its file.
   virtual std::optional<int> LoadMusic(const std::filesystem::path& file) = 0;

@@ -1,11 +1,20 @@
 #include "platform/present/audio/AudioDevice.h"
 
+#include <algorithm>
+
 #include "platform/device/AssetFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/present/audio/MixerAudio.h"
 #include "platform/present/audio/SilentAudio.h"
 
 namespace plat {
+namespace {
+
+constexpr double kFocusFadeSeconds = 0.5;
+
+}  // namespace
 
 AudioDevice::AudioDevice() : backend_(std::make_unique<SilentAudio>()) {}
 
@@ -24,6 +33,7 @@ bool AudioDevice::OpenDevice() {
   silent_ = false;
   clips_.clear();
   music_.clear();
+  ApplyLevels();
   return true;
 }
 
@@ -63,7 +73,8 @@ AudioDevice::MusicTicket AudioDevice::PlayMusic(std::string_view clip, bool loop
   CountPlay(clip);
   ++musicTicket_;
   if (const auto id = Find(music_, clip, true)) {
-    backend_->PlayMusic(*id, loop, volume);
+    musicVolume_ = volume;
+    backend_->PlayMusic(*id, loop, volume * MusicGain());
   } else {
     backend_->StopMusic();
   }
@@ -71,7 +82,34 @@ AudioDevice::MusicTicket AudioDevice::PlayMusic(std::string_view clip, bool loop
 }
 
 void AudioDevice::SetMusicVolume(MusicTicket ticket, float volume) {
-  if (ticket != 0 && ticket == musicTicket_) backend_->SetMusicVolume(volume);
+  if (ticket == 0 || ticket != musicTicket_) return;
+  musicVolume_ = volume;
+  backend_->SetMusicVolume(volume * MusicGain());
+}
+
+void AudioDevice::SetLevels(float music, float effects) {
+  musicLevel_ = std::clamp(music, 0.0f, 1.0f);
+  effectsLevel_ = std::clamp(effects, 0.0f, 1.0f);
+  ApplyLevels();
+}
+
+void AudioDevice::ApplyLevels() {
+  backend_->SetEffectsGain(effectsLevel_ * focusGain_);
+  backend_->SetMusicVolume(musicVolume_ * MusicGain());
+}
+
+bool AudioDevice::HandleInput(Engine& /*engine*/, const InputEvent& event) {
+  if (event.type == InputEvent::Type::FocusLost) focused_ = false;
+  if (event.type == InputEvent::Type::FocusGained) focused_ = true;
+  return false;
+}
+
+void AudioDevice::Draw(Engine& engine) {
+  const float target = focused_ ? 1.0f : 0.0f;
+  if (focusGain_ == target) return;
+  const auto step = static_cast<float>(engine.time().unscaledFrameTime / kFocusFadeSeconds);
+  focusGain_ = focused_ ? std::min(1.0f, focusGain_ + step) : std::max(0.0f, focusGain_ - step);
+  ApplyLevels();
 }
 
 void AudioDevice::StopMusic(MusicTicket ticket) {

@@ -17,6 +17,10 @@ namespace plat {
 // run calls OpenDevice. A machine without sound stays silent and never fails. A clip that cannot
 // be read is written to the log once and plays as silence.
 //
+// Two levels (0..1) the player sets scale all the music and all the effects, at once, also what
+// is sounding; while the window has lost its focus everything fades out, and back in when it
+// returns (over half a second of real time).
+//
 // Components reach it as `engine.System<plat::AudioDevice>()`; SoundSource is the usual way in.
 class AudioDevice : public EngineSystem {
  public:
@@ -43,6 +47,15 @@ class AudioDevice : public EngineSystem {
   void StopMusic(MusicTicket ticket);
   bool MusicPlaying(MusicTicket ticket) const;
 
+  void SetLevels(float music, float effects);
+  float MusicLevel() const { return musicLevel_; }
+  float EffectsLevel() const { return effectsLevel_; }
+  // The share of the sound that the focus fade lets through now: 1 with the focus, 0 without.
+  float FocusGain() const { return focusGain_; }
+
+  bool HandleInput(Engine& engine, const InputEvent& event) override;
+  void Draw(Engine& engine) override;
+
   // How often a clip was asked to play since the start, heard or not (tests read it).
   int TimesPlayed(std::string_view clip) const;
 
@@ -50,6 +63,8 @@ class AudioDevice : public EngineSystem {
   using Cache = std::map<std::string, std::optional<int>, std::less<>>;
   std::optional<int> Find(Cache& cache, std::string_view clip, bool music);
   void CountPlay(std::string_view clip);
+  void ApplyLevels();
+  float MusicGain() const { return musicLevel_ * focusGain_; }
 
   std::unique_ptr<AudioBackend> backend_;
   bool silent_ = true;
@@ -57,6 +72,11 @@ class AudioDevice : public EngineSystem {
   Cache music_;
   std::map<std::string, int, std::less<>> plays_;
   MusicTicket musicTicket_ = 0;
+  float musicVolume_ = 1.0f;  // what the music's owner asked for, before the levels
+  float musicLevel_ = 1.0f;
+  float effectsLevel_ = 1.0f;
+  float focusGain_ = 1.0f;
+  bool focused_ = true;
 };
 
 }  // namespace plat

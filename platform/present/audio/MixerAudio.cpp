@@ -92,6 +92,8 @@ void MixerAudio::PlayMusic(int music, bool loop, float volume) {
   Mix_PlayMusic(music_[static_cast<std::size_t>(music)].get(), loop ? -1 : 1);
 }
 
+void MixerAudio::SetEffectsGain(float gain) { Mix_MasterVolume(MixerVolume(gain)); }
+
 void MixerAudio::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
 
 void MixerAudio::StopMusic() { Mix_HaltMusic(); }

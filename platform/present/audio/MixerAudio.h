@@ -25,6 +25,7 @@ class MixerAudio : public AudioBackend {
   void SetVolume(Voice voice, float volume) override;
   void Stop(Voice voice) override;
   bool IsPlaying(Voice voice) const override;
+  void SetEffectsGain(float gain) override;
 
   std::optional<int> LoadMusic(const std::filesystem::path& file) override;
   void PlayMusic(int music, bool loop, float volume) override;

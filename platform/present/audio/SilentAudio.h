@@ -13,6 +13,7 @@ class SilentAudio : public AudioBackend {
   void SetVolume(Voice /*voice*/, float /*volume*/) override {}
   void Stop(Voice /*voice*/) override {}
   bool IsPlaying(Voice /*voice*/) const override { return false; }
+  void SetEffectsGain(float /*gain*/) override {}
 
   std::optional<int> LoadMusic(const std::filesystem::path& file) override { return LoadClip(file); }
   void PlayMusic(int /*music*/, bool /*loop*/, float /*volume*/) override {}

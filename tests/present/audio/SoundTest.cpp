@@ -28,6 +28,7 @@ class RecordingBackend : public plat::AudioBackend {
   std::map<Voice, Playing> voices;
   std::string music;
   float musicVolume = 0.0f;
+  float effectsGain = 1.0f;
 
   std::optional<int> LoadClip(const std::filesystem::path& file) override {
     files.push_back(file.stem().string());
@@ -42,6 +43,7 @@ class RecordingBackend : public plat::AudioBackend {
   }
   void Stop(Voice voice) override { voices.erase(voice); }
   bool IsPlaying(Voice voice) const override { return voices.contains(voice); }
+  void SetEffectsGain(float gain) override { effectsGain = gain; }
   std::optional<int> LoadMusic(const std::filesystem::path& file) override { return LoadClip(file); }
   void PlayMusic(int id, bool, float volume) override {
     music = files[static_cast<std::size_t>(id)];
@@ -165,6 +167,49 @@ TEST(Sound, NewMusicTakesTheChannelAndTheOldSourceCannotStopIt) {
   hall.Stop();
   EXPECT_EQ(scene.heard->music, "music_run");
   EXPECT_FLOAT_EQ(scene.heard->musicVolume, 1.0f);
+}
+
+TEST(Sound, ThePlayersLevelsScaleTheMusicAndTheEffectsAtOnceAlsoWhatIsSounding) {
+  HeardScene scene;
+  auto& music = scene.harness.engine().CreateObject("AudioMan").AddComponent<plat::SoundSource>("music_menu");
+  music.loop = music.music = music.playOnStart = true;
+  music.SetVolume(0.8f);
+  scene.harness.Frames(1);
+  auto& device = scene.harness.engine().System<plat::AudioDevice>();
+  ASSERT_FLOAT_EQ(scene.heard->musicVolume, 0.8f);
+
+  device.SetLevels(0.5f, 0.0f);
+  EXPECT_FLOAT_EQ(scene.heard->musicVolume, 0.4f);  // the playing piece, at once
+  EXPECT_FLOAT_EQ(scene.heard->effectsGain, 0.0f);
+  music.SetVolume(0.6f);                              // its owner's own changes keep the level
+  EXPECT_FLOAT_EQ(scene.heard->musicVolume, 0.3f);
+  device.SetLevels(1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(scene.heard->musicVolume, 0.6f);
+  EXPECT_FLOAT_EQ(scene.heard->effectsGain, 1.0f);
+}
+
+TEST(Sound, EverythingFadesOutWhileTheWindowHasLostItsFocusAndBackWhenItReturns) {
+  HeardScene scene(0.125);
+  auto& engine = scene.harness.engine();
+  auto& music = engine.CreateObject("AudioMan").AddComponent<plat::SoundSource>("music_menu");
+  music.loop = music.music = music.playOnStart = true;
+  scene.harness.Frames(1);
+  engine.System<plat::AudioDevice>().SetLevels(1.0f, 0.5f);
+  engine.SetTimeScale(0.0f);  // a paused game fades all the same: the fade runs on real time
+
+  engine.input().Push({.type = plat::InputEvent::Type::FocusLost});
+  scene.harness.Frames(2);
+  EXPECT_FLOAT_EQ(scene.heard->musicVolume, 0.5f);
+  EXPECT_FLOAT_EQ(scene.heard->effectsGain, 0.25f);
+  scene.harness.Frames(4);
+  EXPECT_FLOAT_EQ(scene.heard->musicVolume, 0.0f);
+  EXPECT_FLOAT_EQ(scene.heard->effectsGain, 0.0f);
+  EXPECT_EQ(scene.heard->music, "music_menu");  // turned down, not stopped
+
+  engine.input().Push({.type = plat::InputEvent::Type::FocusGained});
+  scene.harness.Frames(4);
+  EXPECT_FLOAT_EQ(scene.heard->musicVolume, 1.0f);
+  EXPECT_FLOAT_EQ(scene.heard->effectsGain, 0.5f);
 }
 
 }  // namespace

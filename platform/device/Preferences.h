@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+namespace plat {
+
+class StorageFolder;
+
+// Where the window stood when the game last ended, in screen pixels.
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 1280;
+  int height = 720;
+  bool fullScreen = false;
+  friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
+// The player's own choices on this machine, kept between starts in "preferences.json" in the
+// private storage folder (beside the save file, never in it): the music and effects levels and
+// the window's place. A missing file, one that is not JSON, or a value of the wrong kind or out of
+// range gives the defaults for what it spoils (full sound, a centred window); a start never fails
+// on it.
+struct Preferences {
+  static constexpr const char* kFileName = "preferences.json";
+
+  float musicVolume = 1.0f;    // "musicVolume", 0..1
+  float effectsVolume = 1.0f;  // "effectsVolume", 0..1
+  std::optional<WindowPlace> window;  // "window": {"x", "y", "width", "height", "fullScreen"}
+
+  static Preferences Load(const StorageFolder& folder);
+  // Writes the whole file (through a new file put in place, so a crash never leaves half of
+  // one); false when it cannot be written.
+  bool Save(const StorageFolder& folder) const;
+};
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/device/Preferences.h"
+#include "platform/device/StorageFolder.h"
+#include "support/RunProgram.h"
+
+namespace {
+
+using plat::WindowPlace;
+
+// A window run on SDL's display-less drivers: the window's place goes through the real window.
+class WindowPlaceTest : public testing::Test {
+ protected:
+  WindowPlaceTest() : folder_(Folder()) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  static std::filesystem::path Folder() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const auto folder = std::filesystem::temp_directory_path() / ("driftscale-window-" + std::string(test->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  void Write(const std::string& text) { std::ofstream(*folder_.FilePath("preferences.json")) << text; }
+  std::optional<WindowPlace> PlayAndRead() {
+    const auto result = testing_support::RunProgram(testing_support::BuiltProgram("driftscale"),
+                                                    {"--frames", "3", "--data-dir", folder_.Path().string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return plat::Preferences::Load(folder_).window;
+  }
+
+  plat::StorageFolder folder_;
+};
+
+TEST_F(WindowPlaceTest, TheWindowComesBackWhereItStoodAtItsSizeAndInFullScreen) {
+  Write(R"({"window": {"x": 10, "y": 20, "width": 900, "height": 600, "fullScreen": false}})");
+  EXPECT_EQ(PlayAndRead(), (WindowPlace{10, 20, 900, 600, false}));
+
+  Write(R"({"musicVolume": 0, "window": {"x": 10, "y": 20, "width": 900, "height": 600, "fullScreen": true}})");
+  EXPECT_EQ(PlayAndRead(), (WindowPlace{10, 20, 900, 600, true}));  // the windowed place is kept under it
+  EXPECT_FLOAT_EQ(plat::Preferences::Load(folder_).musicVolume, 0.0f);
+}
+
+TEST_F(WindowPlaceTest, AWindowThatWasOnAScreenNoLongerThereOpensCentredAtItsSize) {
+  Write(R"({"window": {"x": 50000, "y": 20, "width": 900, "height": 600, "fullScreen": false}})");
+  const auto place = PlayAndRead();
+  ASSERT_TRUE(place.has_value());
+  EXPECT_LT(place->x, 2000);
+  EXPECT_EQ(place->width, 900);
+  EXPECT_EQ(place->height, 600);
+}
+
+TEST_F(WindowPlaceTest, ADamagedPreferencesFileStartsAtTheDefaultsAndIsMended) {
+  Write("{\"window\": {\"x\": 1");
+  const auto place = PlayAndRead();
+  ASSERT_TRUE(place.has_value());
+  EXPECT_EQ(place->width, 1280);
+  EXPECT_EQ(place->height, 720);
+  EXPECT_FALSE(place->fullScreen);
+}
+
+}  // namespace

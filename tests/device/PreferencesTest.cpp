@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/device/Preferences.h"
+#include "platform/device/ScratchFolder.h"
+#include "platform/device/StorageFolder.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using plat::Preferences;
+using plat::WindowPlace;
+
+class PreferencesTest : public testing::Test {
+ protected:
+  void Write(const std::string& text) {
+    std::ofstream(*folder_.FilePath(Preferences::kFileName), std::ios::binary) << text;
+  }
+
+  testing_support::LogCapture log_;
+  plat::ScratchFolder scratch_;
+  plat::StorageFolder folder_{scratch_.Path()};
+};
+
+TEST_F(PreferencesTest, WhatIsSavedComesBackAndTheSaveFileIsNotTouched) {
+  Preferences chosen;
+  chosen.musicVolume = 0.0f;
+  chosen.effectsVolume = 0.5f;
+  chosen.window = WindowPlace{-40, 30, 1024, 600, true};
+  ASSERT_TRUE(chosen.Save(folder_));
+
+  const Preferences read = Preferences::Load(folder_);
+  EXPECT_FLOAT_EQ(read.musicVolume, 0.0f);
+  EXPECT_FLOAT_EQ(read.effectsVolume, 0.5f);
+  EXPECT_EQ(read.window, chosen.window);
+  EXPECT_FALSE(folder_.Exists("tolvo.games"));
+  EXPECT_FALSE(folder_.Exists("preferences.json.new"));
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(PreferencesTest, NoFileMeansFullSoundAndNoKnownWindowQuietly) {
+  const Preferences read = Preferences::Load(folder_);
+  EXPECT_FLOAT_EQ(read.musicVolume, 1.0f);
+  EXPECT_FLOAT_EQ(read.effectsVolume, 1.0f);
+  EXPECT_FALSE(read.window.has_value());
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
+struct Damaged {
+  std::string text;
+  float music;    // what is read back
+  float effects;
+  bool window;    // the window's place survives
+};
+
+class DamagedPreferences : public PreferencesTest, public testing::WithParamInterface<Damaged> {};
+
+TEST_P(DamagedPreferences, GiveTheDefaultsForWhatTheyDamage) {
+  Write(GetParam().text);
+  const Preferences read = Preferences::Load(folder_);
+  EXPECT_FLOAT_EQ(read.musicVolume, GetParam().music);
+  EXPECT_FLOAT_EQ(read.effectsVolume, GetParam().effects);
+  EXPECT_EQ(read.window.has_value(), GetParam().window);
+}
+
+const std::string kWindow = R"("window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": false})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPreferences,
+    testing::Values(Damaged{"", 1.0f, 1.0f, false}, Damaged{"{\"musicVolume\": 0.2,", 1.0f, 1.0f, false},
+                    Damaged{"\x01\xff garbage", 1.0f, 1.0f, false}, Damaged{"[0, 0]", 1.0f, 1.0f, false},
+                    Damaged{R"({"musicVolume": "loud", "effectsVolume": 0.25})", 1.0f, 0.25f, false},
+                    Damaged{R"({"musicVolume": 7, "effectsVolume": -1})", 1.0f, 1.0f, false},
+                    Damaged{R"({"musicVolume": 0, "window": {"x": 5, "y": 6, "width": 800}})", 0.0f, 1.0f, false},
+                    Damaged{R"({"window": {"x": 5, "y": 6, "width": 20, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
+                    Damaged{R"({"window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": 1}})", 1.0f, 1.0f, false},
+                    Damaged{R"({"window": {"x": 5.5, "y": 6, "width": 800, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
+                    Damaged{"{\"effectsVolume\": 0, " + kWindow + "}", 1.0f, 0.0f, true}));
+
+}  // namespace
