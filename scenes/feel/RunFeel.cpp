@@ -3,10 +3,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Image.h"
+#include "platform/present/render/Camera.h"
+#include "run/feel/FishBandFraming.h"
 #include "run/feel/PauseOnFocusLoss.h"
 #include "run/flow/GameplayProgression.h"
 #include "scenes/feel/PanelCloseSound.h"
 #include "scenes/kit/PopIn.h"
+#include "scenes/stage/StageLayout.h"
 
 namespace scenes {
 namespace {
@@ -22,11 +25,25 @@ void SoundTheTutorial(plat::Engine& engine) {
   PanelCloseSound::Watch(engine, *cover);
 }
 
+// The camera never shows under the sea floor's art, and on narrow screens its view pans so that the
+// fish's band stays clear of the power-up controls at the left edge.
+void FrameTheRun(plat::Engine& engine) {
+  plat::GameObject* object = engine.FindWithTag("MainCamera");
+  auto* camera = object != nullptr ? object->GetComponent<plat::Camera>() : nullptr;
+  if (camera == nullptr) return;
+  camera->lowestShown = StageLayout::kBackdropBottom;
+  auto& framing = engine.CreateObject("FishBandFraming").AddComponent<game::FishBandFraming>();
+  framing.camera = camera;
+  framing.bandLeft = StageLayout::kFishTailEnd;
+  framing.leftControls = {engine.FindByName("Powerups")};
+}
+
 }  // namespace
 
 void AddRunFeel(plat::Engine& engine) {
   engine.CreateObject("FocusPause").AddComponent<game::PauseOnFocusLoss>();
   SoundTheTutorial(engine);
+  FrameTheRun(engine);
 }
 
 }  // namespace scenes

@@ -14,6 +14,8 @@ struct StageLayout {
   static constexpr float kTileHeight = 10.0f * kBackdropScale;
   // The tiles' water line is 7 of their 10 units above their bottom.
   static constexpr float kBackdropCentreY = kSurface - (7.0f - 5.0f) * kBackdropScale;
+  // The tiles' bottom edge, under the sea floor: the view never shows below it.
+  static constexpr float kBackdropBottom = kBackdropCentreY - kTileHeight / 2.0f;
   static constexpr float kSwimSpeed = 3.0f;      // how fast the stage scrolls past the fish
 
   // The fish's band: it tops out just under the surface (the ducks sit there) and stays clear of
@@ -21,6 +23,8 @@ struct StageLayout {
   static constexpr plat::Vec3 kFishStart{-4.6f, 0.0f, 0.0f};
   static constexpr float kMinDepth = 3.4f;
   static constexpr float kMaxDepth = -1.9f;
+  // The band's left edge: the fish's tail end, with room for its tilt and its wag.
+  static constexpr float kFishTailEnd = kFishStart.x - 0.8f;
 
   // The camera shows 9.2 units of height, so that on screens up to 19.5:9 things come in past the
   // right edge (x = 10) and leave past the left one (x = -11) out of sight.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/render/CameraView.h"
@@ -14,6 +16,12 @@ class Camera : public Component {
   float halfHeight = 5.0f;  // world units from the middle of the view to its top: 10 units tall
   Color background{0.05f, 0.18f, 0.32f, 1.0f};
   int depth = 0;
+  // A sideways move of the view alone (world units), set by the scene for the screen's shape:
+  // like a shake it never moves the object, so whatever follows or reads the camera is unchanged.
+  Vec2 framing{};
+  // The lowest world height the view ever shows: a shake that would carry the view's bottom edge
+  // under it (past the end of the scene's art) is held at it. None by default.
+  std::optional<float> lowestShown;
 
   void OnCreate() override;
 
