@@ -7,7 +7,9 @@
 #include "run/feel/FishBandFraming.h"
 #include "run/feel/PauseOnFocusLoss.h"
 #include "run/flow/GameplayProgression.h"
+#include "scenes/feel/BossDefeat.h"
 #include "scenes/feel/PanelCloseSound.h"
+#include "scenes/feel/TimeWarp.h"
 #include "scenes/kit/PopIn.h"
 #include "scenes/stage/StageLayout.h"
 
@@ -44,6 +46,8 @@ void AddRunFeel(plat::Engine& engine) {
   engine.CreateObject("FocusPause").AddComponent<game::PauseOnFocusLoss>();
   SoundTheTutorial(engine);
   FrameTheRun(engine);
+  AddBossDefeatMoment(engine);
+  AddTimeWarpLook(engine);
 }
 
 }  // namespace scenes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+
+namespace plat {
+class CameraShake;
+class GameObject;
+class ParticleEffect;
+}  // namespace plat
+
+namespace game {
+
+// A beaten boss gets a moment the player cannot miss (what it pays stays the progression's): at
+// the blow that empties its health a burst flies from it, the stage gives a short shake and the
+// "Boss defeated!" banner drops in at the middle of the screen, while the boss plays its death and
+// sinks away. Each boss gets its moment once. It only watches: it changes nothing of the boss.
+class BossDefeatMoment : public plat::Component {
+ public:
+  plat::GameObject* banner = nullptr;     // scene: hidden; its animation shows it in and out
+  plat::ParticleEffect* burst = nullptr;  // scene: on an object of its own, moved to the boss
+  plat::CameraShake* shake = nullptr;     // scene: the stage camera's
+
+  static constexpr float kShakeAmount = 0.45f;
+  static constexpr float kShakeSeconds = 0.7f;
+
+  void OnUpdate() override;
+
+ private:
+  void Celebrate(const plat::GameObject& boss);
+
+  std::uint64_t celebrated_ = 0;  // the boss whose moment has been given
+};
+
+}  // namespace game
