@@ -1,7 +1,10 @@
 #include "app/GameStart.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/device/AssetFolder.h"
@@ -19,15 +22,28 @@
 namespace app {
 namespace {
 
+// Standard error always; a window run shows it in a message box too, where a player sees it.
+void TellPlayer(Backend backend, const std::string& message) {
+  std::fprintf(stderr, "driftscale: %s\n", message.c_str());
+  if (backend == Backend::Window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Driftscale", message.c_str(), nullptr);
+}
+
 bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend) {
+  std::optional<plat::StorageFolder> storage;
   try {
-    engine.AddSystem<plat::Device>(plat::StorageFolder(plat::DesktopDataFolder(options.dataDir)),
-                                   plat::Settings::Load(plat::AssetPath("settings.json")),
-                                   backend == Backend::Window ? plat::DesktopBackends() : plat::RecordingBackends());
+    storage.emplace(plat::DesktopDataFolder(options.dataDir));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "driftscale: no data folder: %s\n", error.what());
     return false;
   }
+  // A second game on one save folder would write its older record over the first one's progress.
+  if (!storage->Claim()) {
+    TellPlayer(backend, "Driftscale is already running with the save folder " + storage->Path().string() +
+                            ". Only one game at a time can keep its progress there; this one ends without touching it.");
+    return false;
+  }
+  engine.AddSystem<plat::Device>(std::move(*storage), plat::Settings::Load(plat::AssetPath("settings.json")),
+                                 backend == Backend::Window ? plat::DesktopBackends() : plat::RecordingBackends());
   return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include "app/GameStart.h"
 #include "app/HeadlessTaps.h"
+#include "app/OptionValues.h"
+#include "app/QuitSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/HeadlessScreenshot.h"
 
@@ -25,13 +27,12 @@ std::uint64_t FramesToRun(const RunOptions& options) {
 // The screen of the run as the window would report it, so that other shapes can be drawn.
 bool SetScreenSize(plat::Engine& engine, const std::string& size) {
   if (size.empty()) return true;
-  int width = 0;
-  int height = 0;
-  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+  const std::optional<ScreenSize> parsed = ParseScreenSize(size);
+  if (!parsed) {
     std::fprintf(stderr, "driftscale: --size wants WIDTHxHEIGHT, not %s\n", size.c_str());
     return false;
   }
-  engine.input().Push({.type = plat::InputEvent::Type::Resized, .width = width, .height = height});
+  engine.input().Push({.type = plat::InputEvent::Type::Resized, .width = parsed->width, .height = parsed->height});
   return true;
 }
 
@@ -60,6 +61,7 @@ int RunHeadless(const RunOptions& options) {
   const std::uint64_t frames = FramesToRun(options);
   const std::optional<std::uint64_t> focusLoss = FocusLossFrame(options);
   for (std::uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    if (QuitSignals::Received()) break;
     if (focusLoss == i) engine.input().Push({.type = plat::InputEvent::Type::FocusLost});
     taps->At(engine, i);
     if (screenshot && i + 1 == frames) screenshot->Arm();

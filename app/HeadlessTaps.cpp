@@ -1,8 +1,9 @@
 #include "app/HeadlessTaps.h"
 
+#include "app/OptionValues.h"
+
 #include <cmath>
 #include <cstdio>
-#include <exception>
 
 #include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
@@ -13,16 +14,9 @@ namespace app {
 std::optional<HeadlessTaps> HeadlessTaps::Parse(const std::vector<std::string>& taps, double frameSeconds) {
   HeadlessTaps parsed;
   for (const std::string& tap : taps) {
-    const auto at = tap.rfind('@');
-    if (at == std::string::npos || at == 0) return std::nullopt;
-    double seconds = 0.0;
-    try {
-      seconds = std::stod(tap.substr(at + 1));
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-    if (seconds < 0.0) return std::nullopt;
-    parsed.taps_.push_back({tap.substr(0, at), static_cast<std::uint64_t>(std::llround(seconds / frameSeconds))});
+    const std::optional<TapValue> value = ParseTap(tap);
+    if (!value) return std::nullopt;
+    parsed.taps_.push_back({value->control, static_cast<std::uint64_t>(std::llround(value->seconds / frameSeconds))});
   }
   return parsed;
 }

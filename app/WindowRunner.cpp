@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameStart.h"
+#include "app/QuitSignals.h"
 #include "app/WindowPlaceKeeper.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/engine/Engine.h"
@@ -109,6 +110,7 @@ class WindowGame {
       if (options.frames && frame >= *options.frames) break;
       if (options.seconds && elapsed >= *options.seconds) break;
       PumpEvents();
+      if (QuitSignals::Received()) break;
       engine_.Step(frameSeconds);
       HoldPace(last, ticksPerSecond);
       const Uint64 now = SDL_GetPerformanceCounter();
@@ -165,6 +167,7 @@ class WindowGame {
 int RunWindow(const RunOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "Driftscale");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own QuitSignals handle them
   const SdlVideo video;
   if (!video.ready) {
     std::fprintf(stderr, "driftscale: no display (%s); use --headless\n", SDL_GetError());

@@ -1,15 +1,35 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <functional>
+#include <optional>
+
 #include "app/HeadlessRunner.h"
+#include "app/OptionValues.h"
+#include "app/QuitSignals.h"
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
+
+namespace {
+
+// A check for one option's values: CLI11 names the option in front of the message it gives.
+template <class Parse>
+CLI::Validator Wants(const char* what, Parse parse) {
+  return CLI::Validator(
+      [what, parse](std::string& value) { return parse(value) ? std::string() : "wants " + std::string(what) + ", not " + value; },
+      what);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::RunOptions options;
   CLI::App cli{"Driftscale: a small fish, a big sea."};
+  const auto seconds = Wants("seconds from 0 to 100000000", app::ParseSeconds);
   cli.add_flag("--headless", options.headless, "Run without a window or audio, at 60 frames per game second");
-  auto* frames = cli.add_option("--frames", options.frames, "Headless: number of frames to run");
-  cli.add_option("--seconds", options.seconds, "Headless: game seconds to run")->excludes(frames);
+  auto* frames = cli.add_option("--frames", options.frames, "Headless: number of frames to run")
+                     ->check(Wants("a number of frames", app::ParseFrames));
+  cli.add_option("--seconds", options.seconds, "Headless: game seconds to run")->excludes(frames)->check(seconds);
   cli.add_option("--seed", options.seed, "Seed of the random source")->each([&](const std::string&) {
     options.seedGiven = true;
   });
@@ -17,11 +37,22 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file");
   cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG file");
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
-  cli.add_option("--size", options.screenSize, "Headless: the screen's size, WIDTHxHEIGHT (e.g. 1024x768, 2520x1080)");
-  cli.add_option("--tap", options.taps, "Headless: tap the shown control CONTROL at SECONDS (CONTROL@SECONDS, repeatable)");
-  cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds");
-  CLI11_PARSE(cli, argc, argv);
+  cli.add_option("--size", options.screenSize, "Headless: the screen's size, WIDTHxHEIGHT (e.g. 1024x768, 2520x1080)")
+      ->check(Wants("WIDTHxHEIGHT, each from 1 to 16384", app::ParseScreenSize));
+  cli.add_option("--tap", options.taps, "Headless: tap the shown control CONTROL at SECONDS (CONTROL@SECONDS, repeatable)")
+      ->check(Wants("CONTROL@SECONDS", app::ParseTap));
+  cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds")
+      ->check(seconds);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return cli.exit(help);
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "driftscale: %s\nRun with --help for the options.\n", error.what());
+    return 2;
+  }
 
+  const app::QuitSignals signals;  // a closed terminal, a kill or Ctrl+C end the game as closing its window does
   if (!options.headless) return app::RunWindow(options);
   return app::RunHeadless(options);
 }

@@ -18,7 +18,9 @@ void Show(plat::Label* text, int amount) {
   if (text != nullptr) text->text = std::to_string(amount);
 }
 
-// The count has arrived: the record takes the balance and the whole file is written.
+// A change is the player's at once: the record takes the new balance and the whole record is
+// written with everything else the frame changed (the thing bought, the goal reached), so neither
+// a quit nor a kill can keep the one without the other. Only the shown number counts.
 void SaveBalance(SaveInt32 SaveData::*balance, int amount) {
   GameDataManager& data = *GlobalManager::Instance->DATA;
   data.SaveData()->*balance = amount;
@@ -61,6 +63,7 @@ int CoinDuckManager::SpendableDucks() const { return duckCount_.Running() ? duck
 
 void CoinDuckManager::AddCoin(int amount) {
   coinTargetLerp = SaturatingAdd(SpendableCoins(), amount);
+  SaveBalance(&SaveData::CoinAmount, coinTargetLerp);
   CoinCountTo(coinTargetLerp);
 }
 
@@ -68,21 +71,18 @@ void CoinDuckManager::ReduceCoin(int amount) { AddCoin(-amount); }
 
 void CoinDuckManager::AddDuck(int amount) {
   duckTargetLerp = SaturatingAdd(SpendableDucks(), amount);
+  SaveBalance(&SaveData::DuckAmount, duckTargetLerp);
   DuckCountTo(duckTargetLerp);
 }
 
 void CoinDuckManager::ReduceDuck(int amount) { AddDuck(-amount); }
 
 void CoinDuckManager::CoinCountTo(int target) {
-  coinCount_.CountTo<int>(
-      CoinAmount, target, CountDuration, [this](int shown) { Show(CoinText, shown); },
-      [target] { SaveBalance(&SaveData::CoinAmount, target); });
+  coinCount_.CountTo<int>(CoinAmount, target, CountDuration, [this](int shown) { Show(CoinText, shown); });
 }
 
 void CoinDuckManager::DuckCountTo(int target) {
-  duckCount_.CountTo<int>(
-      DuckAmount, target, CountDuration, [this](int shown) { Show(DuckText, shown); },
-      [target] { SaveBalance(&SaveData::DuckAmount, target); });
+  duckCount_.CountTo<int>(DuckAmount, target, CountDuration, [this](int shown) { Show(DuckText, shown); });
 }
 
 void CoinDuckManager::FindBlackPanel() {

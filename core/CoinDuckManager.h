@@ -12,13 +12,14 @@ namespace game {
 class ManagerIklan;
 
 // The scene's wallet, on the object tagged "CoinDuckManager": shows the coins and ducks and is the
-// only way to change them. A change counts the shown number to the new balance in half a second of
-// game time and writes the save file when the count arrives; every change moves the balance by its
-// full amount, however many come within one count.
+// only way to change them. A change puts the new balance into the save record at once and has the
+// record written at the end of the frame; only the shown number counts to it, in half a second of
+// game time. Every change moves the balance by its full amount, however many come within one count.
 //
 // Spending: check SpendableCoins()/SpendableDucks() before ReduceCoin/ReduceDuck. They give the
-// balance after every change made so far (the running count's target), where the shown amount and
-// the save record still lag behind, so no two quick purchases can together spend more than there is.
+// balance after every change made so far (the running count's target, which the record holds too),
+// where the shown amount still lags behind, so no two quick purchases can together spend more than
+// there is.
 class CoinDuckManager : public plat::Component {
  public:
   static constexpr double kCountDuration = 0.5;

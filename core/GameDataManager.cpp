@@ -3,8 +3,21 @@
 #include <utility>
 
 #include "core/save/SaveFile.h"
+#include "core/save/SaveStream.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+constexpr const char* kWriteRoutine = "WriteAtFrameEnd";
+
+}  // namespace
+
+GameDataManager::~GameDataManager() {
+  if (writeAsked_) HandOverRecord();
+  // The writer's own end writes what is waiting.
+}
 
 ::SaveData* GameDataManager::SaveData() {
   if (!m_SaveData) m_SaveData = LoadSaveData();
@@ -12,7 +25,18 @@
 }
 
 void GameDataManager::SaveGameData(bool) {
-  if (m_SaveData) SaveFile(SaveDataPath()).Write(*m_SaveData);
+  if (!m_SaveData || savingStopped_ || writeAsked_) return;
+  writeAsked_ = true;
+  StartRoutine(kWriteRoutine, WriteAtFrameEnd());
+}
+
+void GameDataManager::WaitForWrites() {
+  if (writeAsked_) {
+    StopRoutine(kWriteRoutine);
+    HandOverRecord();
+  }
+  if (writer_) writer_->Wait();
+  LogWriteProblems();
 }
 
 void GameDataManager::OnCreate() {
@@ -20,10 +44,21 @@ void GameDataManager::OnCreate() {
   m_SaveData = LoadSaveData();
 }
 
-void GameDataManager::OnAppQuit() { SaveWithFreshOpenTime(); }
+void GameDataManager::OnUpdate() { LogWriteProblems(); }
 
+void GameDataManager::OnAppQuit() {
+  SaveWithFreshOpenTime();
+  WaitForWrites();
+}
+
+// Leaving the app may be the last the game hears before the system ends it: written at once.
 void GameDataManager::OnFocusChanged(bool hasFocus) {
-  if (!hasFocus) SaveWithFreshOpenTime();
+  if (hasFocus) return;
+  SaveWithFreshOpenTime();
+  if (writeAsked_) {
+    StopRoutine(kWriteRoutine);
+    HandOverRecord();
+  }
 }
 
 std::filesystem::path GameDataManager::SaveDataPath() const {
@@ -32,9 +67,16 @@ std::filesystem::path GameDataManager::SaveDataPath() const {
 
 std::unique_ptr<::SaveData> GameDataManager::LoadSaveData() {
   if (!SaveDataCreatedCompletely) return nullptr;
-  SaveFileRead read = SaveFile(SaveDataPath()).Load();
+  const SaveFile file(SaveDataPath());
+  if (!writer_) writer_ = std::make_unique<SaveWriter>(file);
+  SaveFileRead read = file.Load();
   if (read.state == SaveFileState::Loaded) return std::make_unique<::SaveData>(std::move(*read.data));
-  // No file yet (the first start), or a damaged one that the load has moved aside.
+  // A file that cannot be used, or a damaged one that could not be moved aside, is never written
+  // over: this game plays on a new record and saves nothing (the load has logged why).
+  const bool fileInTheWay =
+      read.state == SaveFileState::Unusable || (read.state == SaveFileState::Damaged && read.keptAs.empty());
+  if (fileInTheWay) savingStopped_ = true;
+  // Otherwise: no file yet (the first start), or a damaged one that the load has moved aside.
   return NewSaveData();
 }
 
@@ -42,7 +84,10 @@ std::unique_ptr<::SaveData> GameDataManager::NewSaveData() {
   SaveDataCreatedCompletely = false;
   auto data = std::make_unique<::SaveData>();
   data->LastOpenTime = SaveDateTime::LocalNow();
-  SaveFile(SaveDataPath()).Write(*data);
+  if (!savingStopped_) {
+    writer_->Submit(SaveStream::Encode(*data));
+    writer_->Wait();  // the file is there as soon as the manager is
+  }
   SaveDataCreatedCompletely = true;
   return data;
 }
@@ -52,4 +97,26 @@ void GameDataManager::SaveWithFreshOpenTime() {
   if (!data) return;
   data->LastOpenTime = SaveDateTime::LocalNow();
   SaveGameData(false);
+}
+
+plat::Routine GameDataManager::WriteAtFrameEnd() {
+  co_await plat::EndOfFrame();
+  HandOverRecord();
+}
+
+void GameDataManager::HandOverRecord() {
+  writeAsked_ = false;
+  if (!m_SaveData || !writer_ || savingStopped_) return;
+  try {
+    writer_->Submit(SaveStream::Encode(*m_SaveData));
+  } catch (const std::exception& error) {  // out of memory while encoding
+    plat::Log(std::string("Save file not written: the record could not be encoded: ") + error.what());
+  }
+}
+
+void GameDataManager::LogWriteProblems() {
+  if (!writer_) return;
+  for (const std::string& problem : writer_->TakeProblems()) {
+    plat::Log("Save file " + SaveDataPath().string() + " not written: " + problem + "; the file on disk is unchanged");
+  }
 }

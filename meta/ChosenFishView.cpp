@@ -9,9 +9,16 @@
 
 namespace game {
 
+// The id comes from the save file, so it only picks a fish of the table: its text never becomes
+// part of a path.
+const FishInfo& ChosenFishView::FishOf(const std::string& fishId) {
+  const FishInfo* known = FishTable::Find(fishId);
+  return known != nullptr ? *known : FishTable::All().front();
+}
+
 std::string ChosenFishView::FishArt(const std::string& fishId, const std::string& part) {
   std::string art = "art/fish/";
-  for (const char c : fishId) art += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char c : FishOf(fishId).id) art += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return art + "_" + part;
 }
 
@@ -20,10 +27,7 @@ void ChosenFishView::OnStart() {
   const std::string& fish = PassData::Instance->fishSelected;
   if (body != nullptr) body->picture = FishArt(fish, "body");
   if (tail != nullptr) tail->picture = FishArt(fish, "tail");
-  if (name != nullptr) {
-    const FishInfo* info = FishTable::Find(fish);
-    name->text = info != nullptr ? std::string(info->shownName) : fish;
-  }
+  if (name != nullptr) name->text = std::string(FishOf(fish).shownName);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ class Label;
 
 namespace game {
 
+struct FishInfo;
+
 // Shows the fish chosen for runs (PassData.fishSelected) in the hall: its body and tail pictures
 // and its name, taken when the hall starts, after PassData has its choices.
 class ChosenFishView : public plat::Component {
@@ -21,8 +23,11 @@ class ChosenFishView : public plat::Component {
 
   void OnStart() override;
 
-  // The baked picture of a fish's body or tail: "art/fish/<id in lower case>_<part>".
+  // The baked picture of a fish's body or tail, "art/fish/<id in lower case>_<part>" (`part` is
+  // "body" or "tail"); an id not in the fish table gives the first fish's pictures, as it swims.
   static std::string FishArt(const std::string& fishId, const std::string& part);
+  // The fish of the table with that id; the first fish for an unknown id.
+  static const FishInfo& FishOf(const std::string& fishId);
 };
 
 }  // namespace game

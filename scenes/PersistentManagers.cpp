@@ -7,6 +7,7 @@
 #include "core/PassData.h"
 #include "core/StageTable.h"
 #include "platform/engine/Engine.h"
+#include "scenes/SaveNotice.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ void CreatePersistentManagers(plat::Engine& engine) {
   auto& manager = global.AddComponent<game::GlobalManager>();
   manager.DATA = &global.AddComponent<GameDataManager>();
   engine.CreateObject("PassData").AddComponent<game::PassData>();
+  AddSaveNotice(engine);
 }
 
 void PrepareSceneStart(plat::Engine& engine, std::string_view scene) {

@@ -51,9 +51,27 @@ Settings Defaults(const std::filesystem::path& file, const std::string& why) {
   return {};
 }
 
+// A settings file is a few hundred bytes; a larger one is not read.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+// Why the file cannot be read as text, or nothing when it can. Looked at before it is opened, so
+// a FIFO or a device in its place never holds up the start.
+Problem CheckFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (error) return "cannot be read (" + error.message() + ")";
+  if (!std::filesystem::is_regular_file(status)) return std::string("is not a regular file");
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return "cannot be read (" + error.message() + ")";
+  if (size > kLargestFile) return std::string("is too large");
+  return std::nullopt;
+}
+
 }  // namespace
 
+// Nothing a settings file can hold stops the game: every problem gives the defaults and one line.
 Settings Settings::Load(const std::filesystem::path& file) {
+  if (const auto problem = CheckFile(file)) return Defaults(file, *problem);
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return Defaults(file, "cannot be read");
   json root;
@@ -61,6 +79,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     root = json::parse(stream);
   } catch (const json::parse_error& error) {
     return Defaults(file, "is not valid JSON (at byte " + std::to_string(error.byte) + ")");
+  } catch (const std::exception&) {
+    return Defaults(file, "cannot be read");
   }
   Settings settings;
   if (const auto problem = ReadAll(root, settings)) return Defaults(file, "is broken: " + *problem);

@@ -60,4 +60,11 @@ std::ifstream StorageFolder::Open(std::string_view name) const {
   return file;
 }
 
+bool StorageFolder::Claim() {
+  auto lock = std::make_shared<const FolderLock>(folder_);
+  if (lock->TakenElsewhere()) return false;
+  claim_ = std::move(lock);
+  return true;
+}
+
 }  // namespace plat

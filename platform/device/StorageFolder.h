@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
+
+#include "platform/device/FolderLock.h"
 
 namespace plat {
 
@@ -29,8 +32,13 @@ class StorageFolder {
 
   static bool IsSafeFileName(std::string_view name);
 
+  // Claims the folder for this game while this folder object (or a copy) lives: false when another
+  // game holds it already, so that only one game ever writes its save.
+  bool Claim();
+
  private:
   std::filesystem::path folder_;
+  std::shared_ptr<const FolderLock> claim_;
 };
 
 }  // namespace plat

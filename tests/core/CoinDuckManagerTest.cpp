@@ -51,28 +51,21 @@ TEST_F(CoinDuckManagerTest, StartsWithTheSavedAmountsAndEmptyTallies) {
   EXPECT_EQ(wallet.adsManager, ads_);
 }
 
-TEST_F(CoinDuckManagerTest, TwoQuickAddsCountToTheFullSumWithOneWrite) {
+TEST_F(CoinDuckManagerTest, TwoQuickAddsCountToTheFullSum) {
   CoinDuckManager& wallet = MakeWallet(100, 20);
   wallet.AddCoin(2);
   scene_.Frames(1);
   wallet.AddCoin(2);
   EXPECT_EQ(wallet.SpendableCoins(), 104);
-  int writes = 0;
   std::vector<int> shown;
   for (int frame = 0; frame < 60; ++frame) {
     scene_.Frames(1);
     shown.push_back(wallet.CoinAmount);
-    if (fs::exists(SaveFilePath())) {
-      ++writes;
-      EXPECT_EQ(FileRecord()->CoinAmount, 104);
-      fs::remove(SaveFilePath());
-    }
   }
-  EXPECT_EQ(writes, 1);
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   EXPECT_EQ(wallet.CoinAmount, 104);
   EXPECT_EQ(coinText_->text, "104");
-  EXPECT_EQ(Record().CoinAmount, 104);
+  EXPECT_EQ(FileRecord()->CoinAmount, 104);
 }
 
 TEST_F(CoinDuckManagerTest, AnAddAndASpendInOneFrameBothCountInFull) {
@@ -85,32 +78,41 @@ TEST_F(CoinDuckManagerTest, AnAddAndASpendInOneFrameBothCountInFull) {
   EXPECT_EQ(FileRecord()->CoinAmount, 130);
 }
 
-TEST_F(CoinDuckManagerTest, TheSaveRecordLagsUntilTheCountArrives) {
+// The balance is the player's as soon as it changes: a quit or a kill during the count can no
+// longer keep a thing bought without its price, or a reward's flag without its coins.
+TEST_F(CoinDuckManagerTest, TheRecordAndTheFileHoldTheNewBalanceAtTheEndOfTheFrame) {
   CoinDuckManager& wallet = MakeWallet(100, 20);
   wallet.ReduceDuck(5);
-  scene_.RealSeconds(0.25);
-  EXPECT_EQ(Record().DuckAmount, 20);
-  EXPECT_GT(wallet.DuckAmount, 15);
-  EXPECT_EQ(wallet.SpendableDucks(), 15);
-  scene_.RealSeconds(0.3);
+  EXPECT_EQ(Record().DuckAmount, 15);
+  scene_.Frames(1);
+  EXPECT_GT(wallet.DuckAmount, 15);  // only the shown number counts
+  EXPECT_EQ(FileRecord()->DuckAmount, 15);
+  scene_.RealSeconds(0.55);
   EXPECT_EQ(wallet.DuckAmount, 15);
   EXPECT_EQ(duckText_->text, "15");
-  EXPECT_EQ(Record().DuckAmount, 15);
   EXPECT_EQ(wallet.CoinAmount, 100);  // the currencies count on their own
 }
 
-TEST_F(CoinDuckManagerTest, AChangeWhileTheGameIsStoppedWaitsForGameTime) {
+TEST_F(CoinDuckManagerTest, AChangeWhileTheGameIsStoppedIsSavedAndShownWhenGameTimeRuns) {
   CoinDuckManager& wallet = MakeWallet(100, 20);
   engine().SetTimeScale(0.0f);
   wallet.AddCoin(10);
   scene_.RealSeconds(3.0);
   EXPECT_EQ(wallet.CoinAmount, 100);
-  EXPECT_FALSE(fs::exists(SaveFilePath()));
+  ASSERT_TRUE(FileRecord());
+  EXPECT_EQ(FileRecord()->CoinAmount, 110);
   engine().SetTimeScale(1.0f);
   scene_.RealSeconds(0.6);
   EXPECT_EQ(wallet.CoinAmount, 110);
-  ASSERT_TRUE(fs::exists(SaveFilePath()));
-  EXPECT_EQ(FileRecord()->CoinAmount, 110);
+}
+
+// Taking a coin in a stopped game and closing it: the coin is in the quit save.
+TEST_F(CoinDuckManagerTest, AQuitDuringTheCountKeepsTheNewBalance) {
+  CoinDuckManager& wallet = MakeWallet(100, 20);
+  wallet.AddCoin(2);
+  engine().SetTimeScale(0.0f);
+  engine().SendAppQuit();
+  EXPECT_EQ(SaveFile(SaveFilePath()).Read().data.value_or(SaveData{}).CoinAmount, 102);
 }
 
 TEST_F(CoinDuckManagerTest, TheBlackPanelIsHandedToTheHooksOrReportedMissing) {

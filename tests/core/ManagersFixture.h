@@ -26,8 +26,11 @@ class ManagersFixture : public testing::Test {
   plat::Engine& engine() { return scene_.engine(); }
   ::SaveData& Record() { return *game::GlobalManager::Instance->DATA->SaveData(); }
   std::filesystem::path SaveFilePath() { return engine().System<plat::Device>().storage().Path() / "tolvo.games"; }
-  // The record in the file; none when there is no file.
-  std::optional<::SaveData> FileRecord() { return SaveFile(SaveFilePath()).Read().data; }
+  // The record in the file once the writes asked for so far are done; none when there is no file.
+  std::optional<::SaveData> FileRecord() {
+    if (game::GlobalManager::Instance != nullptr) game::GlobalManager::Instance->DATA->WaitForWrites();
+    return SaveFile(SaveFilePath()).Read().data;
+  }
 
   // Registers a scene that holds one named object, for scenes a test only needs to reach.
   void RegisterEmptyScene(const std::string& name) {

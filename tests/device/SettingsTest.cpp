@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -79,5 +82,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"PageNotAText", R"({"redeemCodes": ["SECRET-1"], "privacyPage": 7})"},
                     BrokenCase{"ProbeNull", R"({"redeemCodes": ["SECRET-1"], "probeAddress": null})"}),
     [](const testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.label); });
+
+}  // namespace
+
+namespace {
+
+// Whatever sits where the settings file should be, the game starts on the defaults with one line;
+// nothing is waited on (a FIFO) or read without end (a device).
+struct OddSettingsCase {
+  const char* label;
+  void (*make)(const std::filesystem::path& file);
+};
+
+class OddSettingsFile : public testing::TestWithParam<OddSettingsCase> {};
+
+TEST_P(OddSettingsFile, GivesTheDefaultsAndOneLogLine) {
+  plat::ScratchFolder scratch;
+  const auto file = scratch.Path() / "settings.json";
+  GetParam().make(file);
+  testing_support::LogCapture log;
+  ExpectDefaults(plat::Settings::Load(file));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("using the defaults"), std::string::npos) << log.Lines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OddSettingsFile,
+    testing::Values(
+        OddSettingsCase{"Folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+        OddSettingsCase{"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        OddSettingsCase{"Device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        OddSettingsCase{"InputOutputError",
+                        [](const std::filesystem::path& file) { std::filesystem::create_symlink("/proc/self/mem", file); }},
+        OddSettingsCase{"LinkLoop", [](const std::filesystem::path& file) { std::filesystem::create_symlink(file, file); }}),
+    [](const testing::TestParamInfo<OddSettingsCase>& test) { return std::string(test.param.label); });
 
 }  // namespace

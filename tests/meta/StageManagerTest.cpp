@@ -138,8 +138,8 @@ TEST_F(StageManagerTest, TwoQuickPurchasesCannotSpendMoreThanTheBalance) {
   Record().CoinAmount = 3000;
   MakeMap();
   stages_->PurchaseStageCoin("arthurLake");
-  Frames(5);  // the count runs: the saved balance still says 3000
-  EXPECT_EQ(Record().CoinAmount, 3000);
+  Frames(5);  // the count runs; the record holds the new balance at once
+  EXPECT_EQ(Record().CoinAmount, 500);
   stages_->PurchaseStageCoin("arthurLake");
   EXPECT_TRUE(stages_->ranOutPanel->ActiveSelf());
   Frames(40);

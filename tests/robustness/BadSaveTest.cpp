@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/present/ui/Image.h"
+
 #include <climits>
 #include <functional>
 #include <memory>
@@ -138,7 +140,7 @@ class BadSaveScene : public testing::TestWithParam<Case> {
     game::AttachAutoplay(engine());
     scene_.Frames(1);
     ASSERT_NE(game::GlobalManager::Instance, nullptr);
-    EXPECT_EQ(game::GlobalManager::Instance->DATA->SaveData()->CoinAmount, data.CoinAmount)
+    EXPECT_EQ(game::GlobalManager::Instance->DATA->SaveData()->LastOpenTime, data.LastOpenTime)
         << "the bad save was not the one loaded";
     scene_.RealSeconds(kSecondsPerScene);
   }
@@ -166,7 +168,7 @@ class BadSaveRun : public testing::Test {
  protected:
   // Starts the first stage in a fresh engine with the changed save; the fish and its guns are made
   // at once.
-  void StartStage(const std::function<void(SaveData&)>& change) {
+  void StartStage(const std::function<void(SaveData&)>& change, const char* scene = kStage) {
     scene_.reset();
     scene_ = std::make_unique<testing_support::SceneHarness>();
     SaveData data;
@@ -175,8 +177,8 @@ class BadSaveRun : public testing::Test {
     change(data);
     ASSERT_TRUE(SaveFile(engine().System<plat::Device>().storage().Path() / SaveFile::kFileName).Write(data));
     scenes::RegisterScenes(engine());
-    scenes::PrepareSceneStart(engine(), kStage);
-    engine().LoadScene(kStage);
+    scenes::PrepareSceneStart(engine(), scene);
+    engine().LoadScene(scene);
     scene_->Frames(2);
   }
   plat::Engine& engine() { return scene_->engine(); }
@@ -194,6 +196,26 @@ TEST_F(BadSaveRun, AnUnknownFishSwimsAsTheFirstOfTheRoster) {
   for (const char* fish : {"sharkZilla", "arthurLake", ""}) {
     SCOPED_TRACE(fish);
     StartStage([fish](SaveData& d) { d.fishSelected = fish; });
+    EXPECT_EQ(Fish().Name(), "FishyBoy");
+  }
+}
+
+// The saved text only picks a fish of the table: it never becomes part of a picture's path.
+TEST_F(BadSaveRun, AFishNameThatLooksLikeAPathShowsAndSwimsAsTheFirstFish) {
+  using namespace std::string_literals;
+  for (const std::string& fish : {"../../x"s, "fango\0/../../x"s, "/etc/passwd"s}) {
+    SCOPED_TRACE(fish);
+    StartStage([&fish](SaveData& d) { d.fishSelected = fish; }, "3Hall");
+    const plat::GameObject* shown = engine().FindByName("chosenFish");
+    ASSERT_NE(shown, nullptr);
+    std::vector<std::string> pictures;
+    for (const char* part : {"body", "tail"}) {
+      const plat::GameObject* object = shown->FindChild(part);
+      ASSERT_NE(object, nullptr) << part;
+      pictures.push_back(object->GetComponent<plat::Image>()->picture);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"art/fish/fishyboy_body", "art/fish/fishyboy_tail"}));
+    StartStage([&fish](SaveData& d) { d.fishSelected = fish; });
     EXPECT_EQ(Fish().Name(), "FishyBoy");
   }
 }

@@ -90,12 +90,14 @@ TEST_F(PlayerContactTest, ACoinAddsTwoToTheWalletTheTallyAndTheLifetimeCount) {
   EXPECT_FALSE(coinRef);
 }
 
-TEST_F(PlayerContactTest, ADuckAddsOneAndWritesTheSaveFileAtOnce) {
+TEST_F(PlayerContactTest, ADuckAddsOneAndWritesTheSaveFileAtTheEndOfTheFrame) {
   BuildRun();
   const int ducks = wallet_->SpendableDucks();
   plat::GameObject& duck = MakeBody("Duck");
   fs::remove(SaveFilePath());
   fish_->OnTriggerEnter(duck);
+  GameSeconds(kFrame);
+  game::GlobalManager::Instance->DATA->WaitForWrites();
   EXPECT_TRUE(fs::exists(SaveFilePath()));
   EXPECT_EQ(wallet_->SpendableDucks(), ducks + 1);
   EXPECT_EQ(wallet_->DuckCollected, 1);

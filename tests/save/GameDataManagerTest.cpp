@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,20 +29,29 @@ class GameDataManagerTest : public testing::Test {
   // Made as the persistent manager is, and run one frame: the engine tells only started components
   // of quitting and focus.
   GameDataManager& CreateManager() {
-    GameDataManager& manager = engine_.CreateObject("GlobalManager").AddComponent<GameDataManager>();
+    manager_ = &engine_.CreateObject("GlobalManager").AddComponent<GameDataManager>();
     engine_.Step(1.0 / 60.0);
-    return manager;
+    return *manager_;
   }
   void WriteFile(const SaveData& data) { ASSERT_TRUE(file_.Write(data)); }
-  Bytes FileBytes() const {
-    std::ifstream in(file_.Path(), std::ios::binary);
+  // What is on disk once the writes asked for so far are done.
+  Bytes FileBytes() {
+    if (manager_ != nullptr) manager_->WaitForWrites();
+    return BytesOf(file_.Path());
+  }
+  static Bytes BytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  SaveData FileRecord() const { return file_.Read().data.value_or(SaveData{}); }
+  SaveData FileRecord() {
+    if (manager_ != nullptr) manager_->WaitForWrites();
+    return file_.Read().data.value_or(SaveData{});
+  }
 
   testing_support::LogCapture log_;
   plat::Engine engine_;
   SaveFile file_{engine_.System<plat::Device>().storage().Path() / "tolvo.games"};
+  GameDataManager* manager_ = nullptr;
 };
 
 TEST_F(GameDataManagerTest, FirstStartWritesANewRecordAtOnce) {
@@ -74,8 +85,8 @@ TEST_F(GameDataManagerTest, DamagedFileIsKeptAsideAndANewRecordStarts) {
   std::ofstream(file_.Path(), std::ios::binary)
       .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
   GameDataManager& manager = CreateManager();
-  std::ifstream aside(file_.DamagedPath(), std::ios::binary);
-  EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), damaged);
+  EXPECT_EQ(BytesOf(file_.DamagedPath()), damaged);
+  EXPECT_FALSE(manager.SavingStopped());
   ASSERT_NE(manager.SaveData(), nullptr);
   EXPECT_EQ(manager.SaveData()->CoinAmount, 200);
   EXPECT_EQ(FileRecord(), *manager.SaveData());
@@ -132,6 +143,47 @@ TEST_F(GameDataManagerTest, RegainingFocusWritesNothing) {
   EXPECT_EQ(FileBytes(), before);
 }
 
+// Everything one frame changes reaches the disk together, in one write at the end of the frame,
+// away from the frame's own thread; quitting waits until it is there.
+TEST_F(GameDataManagerTest, TheRequestsOfAFrameAreOneWriteAtItsEnd) {
+  GameDataManager& manager = CreateManager();
+  const Bytes before = BytesOf(file_.Path());
+  manager.SaveData()->powerupHealthAmount = 4;
+  manager.SaveGameData(false);
+  manager.SaveData()->CoinAmount = 150;
+  manager.SaveGameData(false);
+  manager.WaitForWrites();
+  const SaveData written = file_.Read().data.value_or(SaveData{});
+  EXPECT_EQ(written.powerupHealthAmount, 4);
+  EXPECT_EQ(written.CoinAmount, 150);
+
+  manager.SaveData()->CoinAmount = 100;
+  manager.SaveGameData(false);
+  EXPECT_EQ(file_.Read().data.value_or(SaveData{}).CoinAmount, 150);  // not before the frame ends
+  engine_.Step(1.0 / 60.0);
+  EXPECT_EQ(FileRecord().CoinAmount, 100);
+  EXPECT_NE(BytesOf(file_.Path()), before);
+}
+
+TEST_F(GameDataManagerTest, QuittingReturnsOnlyOnceTheLastRecordIsOnDisk) {
+  GameDataManager& manager = CreateManager();
+  manager.SaveData()->CoinAmount = 4321;
+  manager.SaveGameData(false);
+  engine_.SendAppQuit();
+  EXPECT_EQ(file_.Read().data.value_or(SaveData{}).CoinAmount, 4321);
+}
+
+TEST_F(GameDataManagerTest, AFailedWriteIsLoggedOnTheGamesOwnThread) {
+  GameDataManager& manager = CreateManager();
+  fs::remove(file_.Path());
+  fs::create_directory(file_.Path());  // nothing can replace a folder
+  manager.SaveGameData(false);
+  manager.WaitForWrites();
+  ASSERT_EQ(log_.Lines().size(), 1u);
+  EXPECT_NE(log_.Lines()[0].find("not written"), std::string::npos) << log_.Lines()[0];
+  EXPECT_TRUE(fs::is_directory(file_.Path()));
+}
+
 TEST_F(GameDataManagerTest, SaveGameDataWritesTheSameWhateverItsFlag) {
   GameDataManager& manager = CreateManager();
   manager.SaveData()->DuckAmount = 99;
@@ -141,5 +193,59 @@ TEST_F(GameDataManagerTest, SaveGameDataWritesTheSameWhateverItsFlag) {
   EXPECT_EQ(FileBytes(), withFlag);
   EXPECT_EQ(FileRecord().DuckAmount, 99);
 }
+
+}  // namespace
+
+namespace {
+
+// A save the game cannot use is never replaced: the game plays on a new record, writes nothing,
+// quits without touching it, and says so.
+struct UnusableSaveCase {
+  const char* name;
+  void (*make)(const fs::path& save);
+};
+
+class GameDataManagerUnusableTest : public GameDataManagerTest, public testing::WithParamInterface<UnusableSaveCase> {};
+
+TEST_P(GameDataManagerUnusableTest, PlaysWithoutSavingAndLeavesTheFile) {
+  GetParam().make(file_.Path());
+  const auto before = fs::symlink_status(file_.Path()).type();
+  GameDataManager& manager = CreateManager();
+  EXPECT_TRUE(manager.SavingStopped());
+  ASSERT_NE(manager.SaveData(), nullptr);
+  EXPECT_EQ(manager.SaveData()->CoinAmount, 200);
+  manager.SaveData()->CoinAmount = 5;
+  manager.SaveGameData(false);
+  engine_.SendFocus(false);
+  engine_.SendAppQuit();
+  EXPECT_EQ(fs::symlink_status(file_.Path()).type(), before);
+  if (before == fs::file_type::regular) {
+    EXPECT_EQ(BytesOf(file_.Path()), (Bytes{'{', '}'}));
+  }
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(file_.Path().parent_path())) entries.push_back(entry.path().filename().string());
+  EXPECT_EQ(entries.size(), before == fs::file_type::regular ? 101u : 1u);
+}
+
+void DamagedWithEveryNameTaken(const fs::path& save) {
+  std::ofstream(save, std::ios::binary) << "{}";
+  fs::path aside = save;
+  aside += ".damaged";
+  fs::create_directories(aside / "full");
+  for (int n = 2; n <= 100; ++n) {
+    fs::path taken = aside;
+    taken += "-" + std::to_string(n);
+    fs::create_directories(taken / "full");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, GameDataManagerUnusableTest,
+    testing::Values(UnusableSaveCase{"Folder", [](const fs::path& save) { fs::create_directory(save); }},
+                    UnusableSaveCase{"Fifo", [](const fs::path& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }},
+                    UnusableSaveCase{"Device", [](const fs::path& save) { fs::create_symlink("/dev/null", save); }},
+                    UnusableSaveCase{"InputOutputError", [](const fs::path& save) { fs::create_symlink("/proc/self/mem", save); }},
+                    UnusableSaveCase{"DamagedAndNoNameToMoveItTo", DamagedWithEveryNameTaken}),
+    [](const testing::TestParamInfo<UnusableSaveCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

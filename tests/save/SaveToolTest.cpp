@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "core/save/SaveFile.h"
 #include "core/save/SaveStream.h"
+#include "platform/device/StorageFolder.h"
 #include "save/SaveTestStreams.h"
 
 namespace {
@@ -84,7 +86,59 @@ TEST_F(SaveToolTest, NewWritesANewRecordThatSetChanges) {
   expected.isGameRated = true;
   expected.LastOpenTime = SaveDateTime::FromTicks(639'336'180'301'234'567, DateTimeKind::Local);
   EXPECT_EQ(SaveFile(save_).Read().data, expected);
-  EXPECT_FALSE(fs::exists(SaveFile(save_).TempPath()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3);  // save, out, err
+}
+
+TEST_F(SaveToolTest, NewRefusesToReplaceProgressUnlessForced) {
+  ASSERT_EQ(Run({"new", save_.string()}).exitCode, 0);
+  ASSERT_EQ(Run({"set", save_.string(), "CoinAmount=9999"}).exitCode, 0);
+  const std::string progress = Text(save_);
+  fs::create_symlink(save_, folder_ / "link.games");
+  fs::create_symlink(folder_ / "nowhere", folder_ / "dangling.games");
+  for (const fs::path& taken : {save_, folder_ / "link.games", folder_ / "dangling.games"}) {
+    const ToolRun refused = Run({"new", taken.string()});
+    EXPECT_EQ(refused.exitCode, 2) << taken;
+    EXPECT_NE(refused.err.find("exists already"), std::string::npos) << refused.err;
+    EXPECT_EQ(Text(save_), progress);
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+  const ToolRun forced = Run({"new", "--force", (folder_ / "link.games").string()});
+  ASSERT_EQ(forced.exitCode, 0) << forced.err;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.games"));  // written through the link
+  EXPECT_EQ(SaveFile(save_).Read().data.value_or(SaveData{}).CoinAmount, 200);
+}
+
+// A FIFO, a folder or a device where the file should be is refused at once, never waited on.
+TEST_F(SaveToolTest, ThingsThatAreNoFileAreRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(save_.c_str(), 0600), 0);
+  fs::create_directory(folder_ / "folder.games");
+  fs::create_symlink("/dev/zero", folder_ / "device.games");
+  for (const fs::path& odd : {save_, folder_ / "folder.games", folder_ / "device.games"}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"dump", odd.string()}, {"set", odd.string(), "CoinAmount=1"}, {"new", "--force", odd.string()}}) {
+      const ToolRun run = Run(arguments);
+      EXPECT_EQ(run.exitCode, 2) << arguments[0] << " " << odd;
+      EXPECT_FALSE(run.err.empty());
+    }
+  }
+  EXPECT_EQ(fs::symlink_status(save_).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_directory(folder_ / "folder.games"));
+}
+
+// A running game would write its own record back over the tool's change.
+TEST_F(SaveToolTest, ChangesAreRefusedWhileAGameHoldsTheFolder) {
+  ASSERT_EQ(Run({"new", save_.string()}).exitCode, 0);
+  const std::string before = Text(save_);
+  plat::StorageFolder folder(folder_);
+  ASSERT_TRUE(folder.Claim());
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"set", save_.string(), "CoinAmount=1"}, {"new", "--force", save_.string()}}) {
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments[0];
+    EXPECT_NE(run.err.find("a game is running"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Text(save_), before);
+  EXPECT_EQ(Run({"dump", save_.string()}).exitCode, 0);  // reading is fine
 }
 
 TEST_F(SaveToolTest, ErrorsExitWithTwoAndLeaveTheFileAsItWas) {

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -51,6 +53,45 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   result.out = ReadAll(outPath);
   result.err = ReadAll(errPath);
   std::filesystem::remove_all(folder);
+  return result;
+}
+
+RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& arguments, std::string folder)
+    : folder_(std::move(folder)) {
+  std::filesystem::create_directories(folder_);
+  const std::string outPath = folder_ + "/out";
+  const std::string errPath = folder_ + "/err";
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+}
+
+RunningProgram::~RunningProgram() {
+  if (pid_ > 0) Stop(SIGKILL);
+}
+
+std::string RunningProgram::ErrSoFar() const { return ReadAll(folder_ + "/err"); }
+
+ProgramResult RunningProgram::Stop(int signal) {
+  ProgramResult result;
+  if (pid_ <= 0) return result;
+  kill(pid_, signal);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadAll(folder_ + "/out");
+  result.err = ReadAll(folder_ + "/err");
   return result;
 }
 

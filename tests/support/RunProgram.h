@@ -15,6 +15,26 @@ struct ProgramResult {
 // collects its exit code, standard output and standard error.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// One of the built programs started in the background, its output going to files in `folder`.
+class RunningProgram {
+ public:
+  RunningProgram(const std::string& program, const std::vector<std::string>& arguments, std::string folder);
+  ~RunningProgram();  // a program still running is killed
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  int Pid() const { return pid_; }
+  // What it has written to standard error so far.
+  std::string ErrSoFar() const;
+  // Sends `signal`, waits for the end and collects what it said; exitCode is -1 for a program
+  // that a signal ended.
+  ProgramResult Stop(int signal);
+
+ private:
+  int pid_ = -1;
+  std::string folder_;
+};
+
 // The full path of a program built beside the tests.
 std::string BuiltProgram(const std::string& name);
 

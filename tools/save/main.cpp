@@ -1,6 +1,9 @@
 // driftscale-save: inspects, makes and changes save files, for players backing up their progress
 // and for testers setting up a save. Every error goes to standard error with exit code 2, and a
-// command that fails leaves the file as it was.
+// command that fails leaves the file as it was. Files are written the way the game writes them
+// (a fresh temporary file renamed over the save, through a link to its target); `new` never
+// replaces a file that is there unless --force is given; `new` and `set` refuse a save folder that
+// a running game holds, since the game would write its own record back over the change.
 
 #include <cstdio>
 #include <iostream>
@@ -13,7 +16,7 @@
 #include "core/save/SaveData.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveJson.h"
-#include "platform/engine/Log.h"
+#include "platform/device/FolderLock.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ std::optional<SaveData> ReadRecord(const SaveFile& file, std::string& error) {
   SaveFileRead read = file.Read();
   if (read.state == SaveFileState::Missing) error = file.Path().string() + ": no such file";
   if (read.state == SaveFileState::Damaged) error = file.Path().string() + " is no save file: " + read.error;
+  if (read.state == SaveFileState::Unusable) error = file.Path().string() + " cannot be used: " + read.error;
   return std::move(read.data);
 }
 
@@ -40,28 +44,39 @@ int Dump(const SaveFile& file) {
   return 0;
 }
 
-int New(const SaveFile& file) {
+int Written(const SaveWriteResult& written) { return written ? 0 : Fail(written.error); }
+
+// False, with the message given, when a running game holds the file's folder.
+bool FolderFree(const SaveFile& file, std::string& error) {
+  const std::filesystem::path folder = file.Path().has_parent_path() ? file.Path().parent_path() : ".";
+  if (!plat::FolderLock(folder).TakenElsewhere()) return true;
+  error = "a game is running with the save folder " + folder.string() + "; close it first";
+  return false;
+}
+
+int New(const SaveFile& file, bool force) {
+  std::string error;
+  if (!FolderFree(file, error)) return Fail(error);
   SaveData data;
   data.LastOpenTime = SaveDateTime::LocalNow();
-  return file.Write(data) ? 0 : kError;
+  if (!force) return Written(file.Create(data));
+  return Written(file.Write(data));
 }
 
 int Set(const SaveFile& file, const std::vector<std::string>& assignments) {
   std::string error;
+  if (!FolderFree(file, error)) return Fail(error);
   std::optional<SaveData> data = ReadRecord(file, error);
   if (!data) return Fail(error);
   for (const std::string& assignment : assignments) {
     if (const auto problem = SetSaveField(*data, assignment)) return Fail(*problem);
   }
-  return file.Write(*data) ? 0 : kError;
+  return Written(file.Write(*data));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The save file's own log lines (a failed write) are errors of this tool.
-  plat::SetLogSink([](std::string_view line) { std::cerr << "driftscale-save: " << line << '\n'; });
-
   CLI::App app{"Reads, makes and changes Driftscale save files (tolvo.games)."};
   app.require_subcommand(1);
   std::string path;
@@ -69,8 +84,10 @@ int main(int argc, char** argv) {
 
   CLI::App* dump = app.add_subcommand("dump", "Print the save record as one JSON object, fields in record order.");
   dump->add_option("FILE", path, "save file")->required();
-  CLI::App* make = app.add_subcommand("new", "Write the record of a new game into FILE.");
+  bool force = false;
+  CLI::App* make = app.add_subcommand("new", "Write the record of a new game into FILE, which must not exist yet.");
   make->add_option("FILE", path, "save file")->required();
+  make->add_flag("--force", force, "Replace FILE when it exists (its progress is lost)");
   CLI::App* set = app.add_subcommand("set", "Change fields of the record in FILE.");
   set->add_option("FILE", path, "save file")->required();
   set->add_option("FIELDS", assignments,
@@ -88,6 +105,6 @@ int main(int argc, char** argv) {
 
   const SaveFile file(path);
   if (*dump) return Dump(file);
-  if (*make) return New(file);
+  if (*make) return New(file, force);
   return Set(file, assignments);
 }

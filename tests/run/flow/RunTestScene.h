@@ -52,7 +52,11 @@ class RunTestScene {
   testing_support::SceneHarness& scene() { return scene_; }
   SaveData& save() { return *game::GlobalManager::Instance->DATA->SaveData(); }
   game::PassData& pass() { return *game::PassData::Instance; }
-  SaveData SavedFile() { return SaveFile(SavePath()).Read().data.value_or(SaveData{}); }
+  // The record on disk once the writes asked for so far are done.
+  SaveData SavedFile() {
+    game::GlobalManager::Instance->DATA->WaitForWrites();
+    return SaveFile(SavePath()).Read().data.value_or(SaveData{});
+  }
   std::filesystem::path SavePath() { return engine().System<plat::Device>().storage().Path() / "tolvo.games"; }
   const testing_support::LogCapture& log() const { return log_; }
   int LogCount(const std::string& prefix) const {
