@@ -3,15 +3,20 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/GameStart.h"
 #include "app/QuitSignals.h"
 #include "app/WindowPlaceKeeper.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/engine/Engine.h"
+#include "platform/present/render/FramePacer.h"
 #include "platform/present/render/PictureDecoder.h"
 #include "platform/present/render/Renderer.h"
+#include "platform/present/render/RendererChoice.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SdlInputTranslator.h"
 #include "platform/present/ui/TextEntry.h"
@@ -22,7 +27,7 @@ namespace {
 
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
-constexpr double kSlowestPace = 1.0 / 60.0;  // frames are held to this when nothing else paces them
+constexpr double kSlowestPace = 1.0 / 60.0;  // the display's refresh when it does not tell
 
 struct SdlVideo {
   bool ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -38,18 +43,51 @@ struct RendererDeleter {
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
-// Accelerated and paced by the display when it can be, otherwise SDL's software renderer.
-RendererHandle MakeRenderer(SDL_Window* window) {
-  if (SDL_Renderer* fast = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-    return RendererHandle(fast);
-  }
-  std::fprintf(stderr, "driftscale: no accelerated drawing (%s); drawing in software\n", SDL_GetError());
+constexpr unsigned int kGlRenderer = 0x1F01;  // glGetString's name for the renderer string
+
+RendererHandle SoftwareRenderer(SDL_Window* window) {
   return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
-bool PacedByDisplay(SDL_Renderer* renderer) {
+// What the OpenGL context of a renderer that has just been made calls its renderer ("llvmpipe
+// (LLVM 15.0.6, 256 bits)"); empty for a renderer of another kind.
+std::string GlRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+  if (SDL_GL_GetCurrentContext() == nullptr) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Accelerated when it can be and the player does not say otherwise (DRIFTSCALE_RENDERER), but
+// SDL's software renderer where the accelerated one is a software rasteriser itself.
+RendererHandle MakeRenderer(SDL_Window* window) {
+  const char* wanted = std::getenv("DRIFTSCALE_RENDERER");
+  const auto asked = plat::RendererAskedFor(wanted ? wanted : "");
+  if (asked == plat::RendererKind::Software) return SoftwareRenderer(window);
+  RendererHandle fast(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!fast) {
+    std::fprintf(stderr, "driftscale: no accelerated drawing (%s); drawing in software\n", SDL_GetError());
+    return SoftwareRenderer(window);
+  }
+  if (asked == plat::RendererKind::Accelerated) return fast;
+  const std::string rasteriser = GlRendererName(fast.get());
+  if (!plat::IsSoftwareRasteriser(rasteriser)) return fast;
+  fast.reset();
+  // The window's picture then goes to the screen without the rasteriser as well.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::fprintf(stderr, "driftscale: accelerated drawing is %s; drawing in software\n", rasteriser.c_str());
+  return SoftwareRenderer(window);
+}
+
+// One refresh of the window's display, 1/60 s when the display does not tell.
+double RefreshSeconds(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kSlowestPace;
+  return 1.0 / static_cast<double>(mode.refresh_rate);
 }
 
 plat::Vec2 WindowSize(SDL_Window* window) {
@@ -94,7 +132,6 @@ class WindowGame {
   // Draws with `renderer` from now on.
   void Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    pacedByDisplay_ = PacedByDisplay(renderer);
     auto canvas = std::make_unique<plat::SdlCanvas>(renderer, std::move(decoder_));
     canvas_ = canvas.get();
     engine_.System<plat::Renderer>().SetCanvas(std::move(canvas));
@@ -102,8 +139,10 @@ class WindowGame {
   }
 
   void Run(const RunOptions& options) {
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
+    plat::FramePacer pacer(RefreshSeconds(window_));
+    double last = seconds();
     double elapsed = 0.0;
     double frameSeconds = kSlowestPace;
     for (std::uint64_t frame = 0; !engine_.QuitRequested(); ++frame) {
@@ -112,9 +151,10 @@ class WindowGame {
       PumpEvents();
       if (QuitSignals::Received()) break;
       engine_.Step(frameSeconds);
-      HoldPace(last, ticksPerSecond);
-      const Uint64 now = SDL_GetPerformanceCounter();
-      frameSeconds = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
+      const double wait = pacer.WaitAfterFrame(seconds());
+      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+      const double now = seconds();
+      frameSeconds = now - last;
       elapsed += frameSeconds;
       last = now;
     }
@@ -143,15 +183,6 @@ class WindowGame {
     }
   }
 
-  // Without the display's pacing (software drawing, a minimised window) a frame lasts at least
-  // 1/60 s, so the loop does not spin.
-  void HoldPace(Uint64 frameStart, Uint64 ticksPerSecond) const {
-    const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
-    if (pacedByDisplay_ && !minimised) return;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
-    if (spent < kSlowestPace) SDL_Delay(static_cast<Uint32>((kSlowestPace - spent) * 1000.0));
-  }
-
   SDL_Window* window_;
   WindowPlaceKeeper& place_;
   SDL_Renderer* renderer_ = nullptr;
@@ -159,7 +190,6 @@ class WindowGame {
   std::unique_ptr<plat::PictureDecoder> decoder_;  // until the canvas takes it
   plat::SdlCanvas* canvas_ = nullptr;
   plat::SdlInputTranslator input_;
-  bool pacedByDisplay_ = false;
 };
 
 }  // namespace

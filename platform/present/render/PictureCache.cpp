@@ -15,8 +15,8 @@ constexpr int kLargePixels = 512 * 512;
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth,
-                           bool readable)
-    : renderer_(renderer), decoder_(std::move(decoder)), smooth_(smooth), readable_(readable) {}
+                           bool readable, std::uint32_t opaqueFormat)
+    : renderer_(renderer), decoder_(std::move(decoder)), smooth_(smooth), readable_(readable), opaqueFormat_(opaqueFormat) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
@@ -67,7 +67,8 @@ PictureCache::Picture PictureCache::Upload(std::string_view name, PictureDecoder
     Log("missing picture " + std::string(name));
     return {};
   }
-  Picture picture{MakeTexture(*decoded.argb), decoded.argb->w, decoded.argb->h, decoded.opaque, readable_};
+  const std::uint32_t format = readable_ && decoded.opaque ? opaqueFormat_ : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
+  Picture picture{MakeTexture(*decoded.argb, format), decoded.argb->w, decoded.argb->h, decoded.opaque, readable_, format};
   SDL_FreeSurface(decoded.argb);  // the texture holds the pixels from here on
   if (!picture.texture) {
     Log("picture " + std::string(name) + " could not be made a texture: " + SDL_GetError());
@@ -78,11 +79,12 @@ PictureCache::Picture PictureCache::Upload(std::string_view name, PictureDecoder
   return picture;
 }
 
-// A readable texture is a streaming one in the pictures' own layout: the software renderer then
-// keeps the very pixels it is filled with, with no converted copy beside them.
-SDL_Texture* PictureCache::MakeTexture(SDL_Surface& argb) const {
+// A readable texture is a streaming one in the pictures' own layout (or that layout read without
+// its alpha): the software renderer then keeps the very pixels it is filled with, with no
+// converted copy beside them.
+SDL_Texture* PictureCache::MakeTexture(SDL_Surface& argb, std::uint32_t format) const {
   if (!readable_) return SDL_CreateTextureFromSurface(renderer_, &argb);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb.w, argb.h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, argb.w, argb.h);
   if (texture && SDL_UpdateTexture(texture, nullptr, argb.pixels, argb.pitch) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,12 +34,16 @@ class PictureCache {
     int height = 0;
     bool opaque = false;             // no pixel lets anything through: drawn without blending
     bool readable = false;           // the texture's pixels can be read back (ReadPixels)
+    std::uint32_t format = 0;        // the texture's SDL pixel format
   };
 
   // Pictures come from `decoder`'s folder, possibly already decoded. `smooth`: scale linearly
   // (else nearest); `readable`: textures whose pixels can be read back, which only the software
-  // renderer keeps in plain memory.
-  PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth, bool readable);
+  // renderer keeps in plain memory. Readable opaque pictures are kept in `opaqueFormat`, ARGB8888
+  // or the same bytes read without alpha (RGB888): the screen's own layout, which the software
+  // renderer copies onto the screen without converting each pixel.
+  PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, bool smooth, bool readable,
+               std::uint32_t opaqueFormat);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -67,12 +72,13 @@ class PictureCache {
   };
 
   Picture Upload(std::string_view name, PictureDecoder::Decoded decoded) const;
-  SDL_Texture* MakeTexture(SDL_Surface& argb) const;
+  SDL_Texture* MakeTexture(SDL_Surface& argb, std::uint32_t format) const;
 
   SDL_Renderer* renderer_;
   std::unique_ptr<PictureDecoder> decoder_;
   bool smooth_;
   bool readable_;
+  std::uint32_t opaqueFormat_;
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> pictures_;
 };
 

@@ -49,9 +49,10 @@ SDL_Texture* PresizedPictures::Find(PictureCache& pictures, std::string_view nam
   return copy.texture;
 }
 
-// Resized straight into the copy's own pixels: no picture of that size is made on the side.
+// Resized straight into the copy's own pixels: no picture of that size is made on the side. The
+// copy has the picture's layout, whose bytes are ARGB8888's (with or without the alpha read).
 SDL_Texture* PresizedPictures::Make(const PictureCache::Picture& picture, int width, int height) const {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;

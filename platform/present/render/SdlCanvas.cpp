@@ -57,6 +57,15 @@ struct Placement {
   }
 };
 
+// The layout of the screen's pixels when it is ARGB8888's without the alpha (a window on a 24-bit
+// display), else ARGB8888. Only the software renderer's screen is plain memory.
+Uint32 ScreenFormat(SDL_Renderer* renderer, bool software) {
+  SDL_Window* window = software ? SDL_RenderGetWindow(renderer) : nullptr;
+  const SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (screen && screen->format->format == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets)
@@ -65,7 +74,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
-      pictures_(renderer, std::move(decoder), !software_, software_),
+      screenFormat_(ScreenFormat(renderer, software_)),
+      pictures_(renderer, std::move(decoder), !software_, software_, screenFormat_),
       presized_(renderer),
       texts_(renderer, pictures_.Folder() / "fonts") {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -240,7 +250,8 @@ SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
     return blurTexture_;
   }
   if (blurTexture_) SDL_DestroyTexture(blurTexture_);
-  blurTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  // The blurred screen is opaque: in the screen's own layout it is copied without converting.
+  blurTexture_ = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (blurTexture_) {
     SDL_SetTextureBlendMode(blurTexture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(blurTexture_, SDL_ScaleModeLinear);

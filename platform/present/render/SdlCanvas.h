@@ -57,6 +57,7 @@ class SdlCanvas : public Canvas {
 
   SDL_Renderer* renderer_;
   bool software_;
+  std::uint32_t screenFormat_;  // ARGB8888, or RGB888 when the screen's pixels are that
   PictureCache pictures_;
   PresizedPictures presized_;
   TextCache texts_;

@@ -59,7 +59,8 @@ class PresizedPicturesTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(target_.Ready()); }
 
   plat::OffscreenTarget target_{640, 360};
-  plat::PictureCache pictures_{target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder()), false, true};
+  plat::PictureCache pictures_{target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder()), false, true,
+                              SDL_PIXELFORMAT_ARGB8888};
   plat::PresizedPictures presized_{target_.renderer()};
 };
 
