@@ -11,9 +11,10 @@ class Engine;
 
 namespace app {
 
-// The taps a headless run was asked for ("resumeBtn@12.5"): at its frame each one presses and
-// releases the middle of the named control where it shows, as a finger would, so that a run can
-// be walked to a panel for its screenshot.
+// The taps a run was asked for ("resumeBtn@12.5"): at its moment each one presses and releases the
+// middle of the named control where it shows, as a finger would, so that a run can be walked to a
+// panel for its screenshot (headless, at its frame) or through the scenes for a measurement (in a
+// window, at its second of real time).
 class HeadlessTaps {
  public:
   // Nothing when a tap is not CONTROL@SECONDS.
@@ -21,12 +22,17 @@ class HeadlessTaps {
 
   // Taps what is due at frame `frame`; a control that is not shown is written to stderr.
   void At(plat::Engine& engine, std::uint64_t frame) const;
+  // Taps what is due from `from` seconds into the run until before `to`.
+  void Between(plat::Engine& engine, double from, double to) const;
 
  private:
   struct Tap {
     std::string control;
     std::uint64_t frame = 0;
+    double seconds = 0.0;
   };
+
+  static void Press(plat::Engine& engine, const Tap& tap);
   std::vector<Tap> taps_;
 };
 

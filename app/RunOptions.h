@@ -21,6 +21,7 @@ struct RunOptions {
   std::string screenSize;              // headless: "WIDTHxHEIGHT" in pixels; empty: 1280x720
   std::vector<std::string> taps;       // headless: "CONTROL@SECONDS", a finger tapping a shown control then
   std::optional<double> loseFocusAt;  // headless: seconds into the run when the window loses its focus
+  std::string frameLog;                // window: file of each frame's times and scene (scripts/bench-game)
 };
 
 }  // namespace app

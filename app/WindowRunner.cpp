@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/FrameLog.h"
 #include "app/GameStart.h"
+#include "app/HeadlessTaps.h"
 #include "app/QuitSignals.h"
 #include "app/WindowPlaceKeeper.h"
 #include "platform/device/AssetFolder.h"
@@ -138,10 +141,12 @@ class WindowGame {
     if (OutputSize(renderer) != WindowSize(window_)) engine_.input().Push(ResizedTo(OutputSize(renderer)));
   }
 
-  void Run(const RunOptions& options) {
+  // `taps` press controls at seconds of real time into the run.
+  void Run(const RunOptions& options, const HeadlessTaps& taps) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto seconds = [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
     plat::FramePacer pacer(RefreshSeconds(window_));
+    FrameLog log(options.frameLog);
     double last = seconds();
     double elapsed = 0.0;
     double frameSeconds = kSlowestPace;
@@ -150,11 +155,14 @@ class WindowGame {
       if (options.seconds && elapsed >= *options.seconds) break;
       PumpEvents();
       if (QuitSignals::Received()) break;
+      taps.Between(engine_, elapsed - frameSeconds, elapsed);
       engine_.Step(frameSeconds);
-      const double wait = pacer.WaitAfterFrame(seconds());
+      const double worked = seconds();
+      const double wait = pacer.WaitAfterFrame(worked);
       if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
       const double now = seconds();
       frameSeconds = now - last;
+      log.Frame(frameSeconds, worked - last, engine_.ActiveScene());
       elapsed += frameSeconds;
       last = now;
     }
@@ -198,6 +206,11 @@ int RunWindow(const RunOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "Driftscale");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own QuitSignals handle them
+  const std::optional<HeadlessTaps> taps = HeadlessTaps::Parse(options.taps, kSlowestPace);
+  if (!taps) {
+    std::fprintf(stderr, "driftscale: --tap wants CONTROL@SECONDS\n");
+    return 2;
+  }
   const SdlVideo video;
   if (!video.ready) {
     std::fprintf(stderr, "driftscale: no display (%s); use --headless\n", SDL_GetError());
@@ -218,7 +231,7 @@ int RunWindow(const RunOptions& options) {
     return 1;
   }
   game.Attach(renderer.get());
-  game.Run(options);
+  game.Run(options, *taps);
   place.Keep(window.get());
   return 0;
 }

@@ -39,10 +39,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
   cli.add_option("--size", options.screenSize, "Headless: the screen's size, WIDTHxHEIGHT (e.g. 1024x768, 2520x1080)")
       ->check(Wants("WIDTHxHEIGHT, each from 1 to 16384", app::ParseScreenSize));
-  cli.add_option("--tap", options.taps, "Headless: tap the shown control CONTROL at SECONDS (CONTROL@SECONDS, repeatable)")
+  cli.add_option("--tap", options.taps,
+                 "Tap the shown control CONTROL at SECONDS (CONTROL@SECONDS, repeatable; in a window, seconds of real time)")
       ->check(Wants("CONTROL@SECONDS", app::ParseTap));
   cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds")
       ->check(seconds);
+  cli.add_option("--frame-log", options.frameLog, "Window: write each frame's length, work and scene to this file");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
