@@ -48,9 +48,9 @@ int RunHeadless(const RunOptions& options) {
   if (options.seedGiven) config.seed = options.seed;
   plat::Engine engine(config);
   if (!SetScreenSize(engine, options.screenSize)) return 2;
-  const std::optional<HeadlessTaps> taps = HeadlessTaps::Parse(options.taps, kFrameSeconds);
+  const std::optional<HeadlessTaps> taps = HeadlessTaps::Parse(options.taps, options.keys, kFrameSeconds);
   if (!taps) {
-    std::fprintf(stderr, "driftscale: --tap wants CONTROL@SECONDS\n");
+    std::fprintf(stderr, "driftscale: --tap wants CONTROL@SECONDS, --key KEY@SECONDS\n");
     return 2;
   }
   if (!StartGame(engine, options, Backend::Headless)) return 2;

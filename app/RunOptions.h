@@ -20,6 +20,7 @@ struct RunOptions {
   bool autoplay = false;
   std::string screenSize;              // headless: "WIDTHxHEIGHT" in pixels; empty: 1280x720
   std::vector<std::string> taps;       // headless: "CONTROL@SECONDS", a finger tapping a shown control then
+  std::vector<std::string> keys;       // headless: "KEY@SECONDS", a key pressed then
   std::optional<double> loseFocusAt;  // headless: seconds into the run when the window loses its focus
   std::string frameLog;                // window: file of each frame's times and scene (scripts/bench-game)
 };

@@ -15,6 +15,7 @@
 #include "app/QuitSignals.h"
 #include "app/WindowPlaceKeeper.h"
 #include "platform/device/AssetFolder.h"
+#include "platform/device/desktop/SdlGamepads.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/FramePacer.h"
 #include "platform/present/render/PictureDecoder.h"
@@ -33,7 +34,8 @@ constexpr int kStartHeight = 720;
 constexpr double kSlowestPace = 1.0 / 60.0;  // the display's refresh when it does not tell
 
 struct SdlVideo {
-  bool ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  bool ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0 ||
+               SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;  // a machine without controller support plays on
   ~SdlVideo() { SDL_Quit(); }
 };
 
@@ -180,6 +182,7 @@ class WindowGame {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvas_->DropTextures();
+      if (gamepads_.Handle(event)) continue;  // a controller plugged in or pulled out
       if (plat::ForwardTextEntry(engine_.System<plat::UiSystem>(), event)) continue;  // typing into a field
       input_.SetSizes(WindowSize(window_), OutputSize(renderer_));
       const auto translated = input_.Translate(event);
@@ -198,6 +201,7 @@ class WindowGame {
   std::unique_ptr<plat::PictureDecoder> decoder_;  // until the canvas takes it
   plat::SdlCanvas* canvas_ = nullptr;
   plat::SdlInputTranslator input_;
+  plat::SdlGamepads gamepads_;
 };
 
 }  // namespace
@@ -206,7 +210,7 @@ int RunWindow(const RunOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "Driftscale");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own QuitSignals handle them
-  const std::optional<HeadlessTaps> taps = HeadlessTaps::Parse(options.taps, kSlowestPace);
+  const std::optional<HeadlessTaps> taps = HeadlessTaps::Parse(options.taps, {}, kSlowestPace);
   if (!taps) {
     std::fprintf(stderr, "driftscale: --tap wants CONTROL@SECONDS\n");
     return 2;

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
   cli.add_option("--tap", options.taps,
                  "Tap the shown control CONTROL at SECONDS (CONTROL@SECONDS, repeatable; in a window, seconds of real time)")
       ->check(Wants("CONTROL@SECONDS", app::ParseTap));
+  cli.add_option("--key", options.keys,
+                 "Headless: press KEY at SECONDS (KEY@SECONDS, repeatable; up, down, left, right, confirm, back, pause, "
+                 "space, slot1, slot2)")
+      ->check(Wants("KEY@SECONDS", app::ParseTap));
   cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds")
       ->check(seconds);
   cli.add_option("--frame-log", options.frameLog, "Window: write each frame's length, work and scene to this file");

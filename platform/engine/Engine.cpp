@@ -288,7 +288,6 @@ void Engine::DispatchInput() {
 
 void Engine::DispatchEvent(const InputEvent& event) {
   using Type = InputEvent::Type;
-  const bool pointer = event.type == Type::PointerDown || event.type == Type::PointerUp;
   bool used = false;
   for (const auto& system : systems_) {
     if (system->HandleInput(*this, event)) {
@@ -296,8 +295,9 @@ void Engine::DispatchEvent(const InputEvent& event) {
       break;
     }
   }
-  // A press taken by a control does not count as holding the screen; its release always counts.
-  if (!(used && pointer && event.type == Type::PointerDown)) input_.Apply(event);
+  // A press or key taken by a control (a focus move, a key that presses a control) does not count
+  // as held; its release always counts.
+  if (!(used && (event.type == Type::PointerDown || event.type == Type::KeyDown))) input_.Apply(event);
   if (event.type == Type::Quit) quitRequested_ = true;
   if (event.type == Type::FocusLost || event.type == Type::FocusGained) {
     SendFocus(event.type == Type::FocusGained);

@@ -7,8 +7,11 @@
 
 namespace plat {
 
-// Keys the game listens to. Back is Escape on desktop and the phone's back key on Android.
-enum class Key { Back, Space, FullScreen, Other };
+// Keys the game listens to, from a keyboard or a gamepad (SdlInputTranslator says which is which).
+// Back is Escape, a pad's B and the phone's back key; Space is the space key and a pad's X; the
+// four ways are the arrows (W A S D too) and a pad's d-pad or left stick; Confirm is Enter and a
+// pad's A; Slot1 and Slot2 are the keys 1 and 2 and a pad's shoulders; Pause is P and Start.
+enum class Key { Back, Space, FullScreen, Up, Down, Left, Right, Confirm, Slot1, Slot2, Pause, Other };
 
 // One event from the device layer, a bot or a test. Positions are window pixels, y downward.
 struct InputEvent {

@@ -79,7 +79,12 @@ void AutoplayBot::WhileStopped() {
   }
   if (stoppedSince_ < 0.0) stoppedSince_ = time().realTime;
   if (time().realTime - stoppedSince_ < kReadingSeconds) return;
-  if (TapPanelControl("TutorialPanel")) stoppedSince_ = -1.0;
+  if (hands_.answerPanel) {
+    hands_.answerPanel();
+    stoppedSince_ = -1.0;
+  } else if (TapPanelControl("TutorialPanel")) {
+    stoppedSince_ = -1.0;
+  }
 }
 
 void AutoplayBot::Look(const plat::GameObject& fish) {
@@ -136,6 +141,11 @@ void AutoplayBot::LaunchAtEnemies() {
   const auto* fill = ring ? ring->GetComponent<plat::Image>() : nullptr;
   if (!fill || fill->fillShare < 1.0f) return;
   lastLaunch_ = time().realTime;
+  if (hands_.rocket) {
+    hands_.rocket();
+    ++rocketTaps_;
+    return;
+  }
   if (holding_) {  // the thumb is on the screen: the other hand has the space key
     engine().input().Push({.type = Type::KeyDown, .key = plat::Key::Space});
     engine().input().Push({.type = Type::KeyUp, .key = plat::Key::Space});
@@ -173,7 +183,11 @@ void AutoplayBot::Push(Type type, plat::Vec2 at) {
 }
 
 void AutoplayBot::Press() {
-  Push(Type::PointerDown, SteeringPoint());
+  if (hands_.hold) {
+    hands_.hold(true);
+  } else {
+    Push(Type::PointerDown, SteeringPoint());
+  }
   holding_ = true;
   slowingFrames_ = 0;
   lastChange_ = time().realTime;
@@ -181,7 +195,11 @@ void AutoplayBot::Press() {
 }
 
 void AutoplayBot::Release() {
-  Push(Type::PointerUp, SteeringPoint());
+  if (hands_.hold) {
+    hands_.hold(false);
+  } else {
+    Push(Type::PointerUp, SteeringPoint());
+  }
   holding_ = false;
   lastChange_ = time().realTime;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,16 @@ class AutoplayBot : public plat::Component {
   // engine's random source, so a seeded run repeats.
   static AutoplayBot& Attach(plat::Engine& engine);
 
+  // Other hands than a finger on the screen and the space key (a test's gamepad): `hold` puts the
+  // steering thumb down or lifts it, `rocket` launches a rocket, `answerPanel` presses the control
+  // of the panel the game stands still behind.
+  struct Hands {
+    std::function<void(bool)> hold;
+    std::function<void()> rocket;
+    std::function<void()> answerPanel;
+  };
+  void UseHands(Hands hands) { hands_ = std::move(hands); }
+
   void OnUpdate() override;
 
   int Presses() const { return presses_; }
@@ -55,6 +66,7 @@ class AutoplayBot : public plat::Component {
   bool MayChange() const;
   plat::Vec2 SteeringPoint() const;
 
+  Hands hands_;
   BotEyes eyes_;
   BotPlanner planner_;
   std::vector<SeenThing> seen_;

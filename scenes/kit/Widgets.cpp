@@ -8,6 +8,7 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "platform/present/ui/UiSystem.h"
 #include "platform/present/ui/UiScreen.h"
 #include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/CoverScreen.h"
@@ -76,6 +77,16 @@ void Caption(plat::Engine& engine, plat::GameObject& face, const std::string& ca
 }  // namespace
 
 std::string UiArt(const std::string& name) { return "art/ui/" + name; }
+
+void UseFocusLook(plat::Engine& engine) {
+  plat::UiFocus::Look& look = engine.System<plat::UiSystem>().KeyFocus().look;
+  look.picture = UiArt("focus_ring");
+  look.corner = 48.0f;      // picture pixels (the art is drawn at twice the canvas size)
+  look.cornerUnits = 34.0f;
+  look.margin = 10.0f;
+  look.pulse = 4.0f;
+  look.tint = palette::kWhite;
+}
 
 plat::GameObject& Element(plat::Engine& engine, std::string name, plat::GameObject* parent, const Place& place) {
   plat::GameObject& object = engine.CreateObject(std::move(name), parent);

@@ -85,6 +85,9 @@ plat::Button& RoundButton(plat::Engine& engine, std::string name, plat::GameObje
 // Makes an existing element pressable: its picture becomes the control's face.
 plat::Button& MakeButton(plat::GameObject& element);
 
+// The game's look for the keyboard's and gamepad's focus (a sunny frame around the control).
+void UseFocusLook(plat::Engine& engine);
+
 // The baked path of a UI picture, e.g. UiArt("icon_coin") is "art/ui/icon_coin".
 std::string UiArt(const std::string& name);
 

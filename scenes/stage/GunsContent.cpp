@@ -149,6 +149,8 @@ SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
   face.borderScale = 0.5f;
   face.gameObject().SetTag("gun" + n + "Btn");
   parts.button = &kit::MakeButton(face.gameObject());
+  parts.button->focusable = false;  // fired by its own key: 1 or 2, a pad's shoulders
+  parts.button->shortcut = number == 1 ? plat::Key::Slot1 : plat::Key::Slot2;
   parts.picture = &kit::Picture(engine, "gun", &face.gameObject(), "", {Anchor::Centre(), {-6.0f, -5.0f}, {100.0f, 60.0f}});
   parts.picture->catchPresses = false;
 

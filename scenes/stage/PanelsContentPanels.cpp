@@ -128,6 +128,7 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
   pauser.PausePanel = pause.root;
 
   plat::Button& resume = WideButton(engine, "resumeBtn", pause.panel, "Resume", ButtonColor::Green, BottomButton(125.0f), "icon_play");
+  resume.shortcut = plat::Key::Pause;  // P or Start again goes back to the run
   resume.OnClick(pauser, "Resume");
   auto* escKey = engine.FindComponent<game::EscKeyManager>();
   plat::Button& map = WideButton(engine, "pauseMapBtn", pause.panel, "Map", ButtonColor::Orange, BottomButton(-125.0f), "icon_map");
@@ -140,6 +141,8 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
   plat::Button& pauseControl = RoundButton(engine, "pauseBtn", nullptr, "icon_pause",
                                            {Anchor::TopRight(), {-222.0f, 22.0f}, {64.0f, 68.0f}});
   pauseControl.OnClick(pauser, "Pause");
+  pauseControl.focusable = false;  // in play the four ways steer the fish; P or Start pauses
+  pauseControl.shortcut = plat::Key::Pause;
   pause.root->SetActive(false);
   return pauser;
 }

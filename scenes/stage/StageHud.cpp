@@ -80,7 +80,9 @@ void AddRocketControl(plat::Engine& engine, game::PlayerManager& fish) {
   kit::Picture(engine, "icon", &face.gameObject(), kit::UiArt("icon_rocket"),
                {Anchor::Centre(), {0.0f, -5.0f}, {70.0f, 70.0f}})
       .catchPresses = false;
-  kit::MakeButton(face.gameObject()).OnClick(fish, "FireFalcon");
+  plat::Button& rocket = kit::MakeButton(face.gameObject());
+  rocket.OnClick(fish, "FireFalcon");
+  rocket.focusable = false;  // launched with its own key: space, a pad's X
   fish.falconGunFillBtn = &ring;
 }
 

@@ -5,14 +5,54 @@ namespace {
 
 using Type = InputEvent::Type;
 
+constexpr Sint16 kStickOn = 16000;   // a stick pushed past this counts as that way held
+constexpr Sint16 kStickOff = 8000;   // and back under this as let go
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Back;
     case SDLK_SPACE: return Key::Space;
     case SDLK_F11: return Key::FullScreen;
+    case SDLK_UP:
+    case SDLK_w: return Key::Up;
+    case SDLK_DOWN:
+    case SDLK_s: return Key::Down;
+    case SDLK_LEFT:
+    case SDLK_a: return Key::Left;
+    case SDLK_RIGHT:
+    case SDLK_d: return Key::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Confirm;
+    case SDLK_1: return Key::Slot1;
+    case SDLK_2: return Key::Slot2;
+    case SDLK_p: return Key::Pause;
     default: return std::nullopt;
   }
+}
+
+std::optional<Key> PadKeyOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::Confirm;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: return Key::Back;
+    case SDL_CONTROLLER_BUTTON_X: return Key::Space;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::Slot1;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Slot2;
+    case SDL_CONTROLLER_BUTTON_START: return Key::Pause;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+    default: return std::nullopt;
+  }
+}
+
+InputEvent KeyEvent(bool down, Key key) {
+  InputEvent made;
+  made.type = down ? Type::KeyDown : Type::KeyUp;
+  made.key = key;
+  return made;
 }
 
 InputEvent PointerEvent(Type type, Vec2 position) {
@@ -45,11 +85,15 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event) 
     case SDL_KEYUP: {
       const auto key = KeyOf(event.key.keysym.sym);
       if (!key || event.key.repeat != 0) return std::nullopt;
-      InputEvent made;
-      made.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
-      made.key = *key;
-      return made;
+      return KeyEvent(event.type == SDL_KEYDOWN, *key);
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const auto key = PadKeyOf(event.cbutton.button);
+      if (!key) return std::nullopt;
+      return KeyEvent(event.type == SDL_CONTROLLERBUTTONDOWN, *key);
+    }
+    case SDL_CONTROLLERAXISMOTION: return Stick(event.caxis);
     case SDL_WINDOWEVENT: return Window(event.window);
     case SDL_APP_WILLENTERBACKGROUND: return Focus(false);
     case SDL_APP_DIDENTERFOREGROUND: return Focus(true);
@@ -104,6 +148,24 @@ std::optional<InputEvent> SdlInputTranslator::Window(const SDL_WindowEvent& even
     }
     default: return std::nullopt;
   }
+}
+
+std::optional<InputEvent> SdlInputTranslator::Stick(const SDL_ControllerAxisEvent& event) {
+  const bool across = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
+  if (!across && event.axis != SDL_CONTROLLER_AXIS_LEFTY) return std::nullopt;
+  std::optional<Key>& held = across ? stickAcross_ : stickAlong_;
+  const Key toward = event.value < 0 ? (across ? Key::Left : Key::Up) : (across ? Key::Right : Key::Down);
+  const int push = event.value < 0 ? -static_cast<int>(event.value) : event.value;
+  if (held && (push < kStickOff || *held != toward)) {  // let go (a flick to the other side lets go first)
+    const Key released = *held;
+    held.reset();
+    return KeyEvent(false, released);
+  }
+  if (!held && push > kStickOn) {
+    held = toward;
+    return KeyEvent(true, toward);
+  }
+  return std::nullopt;
 }
 
 std::optional<InputEvent> SdlInputTranslator::Focus(bool hasFocus) {

@@ -10,9 +10,10 @@ namespace plat {
 
 // Turns SDL's events into the engine's input events. Mouse presses and the first finger on a
 // touch screen are the press, move and release of the pointer, at output pixels (which differ from
-// window pixels on high-density screens); Escape and the phone's back key are Key::Back, space is
-// Key::Space, F11 is Key::FullScreen; losing window focus or being minimised is one FocusLost and
-// coming back one FocusGained; a size change is Resized with the new output size; closing is Quit.
+// window pixels on high-density screens); keys and a game controller's buttons are the keys that
+// Key lists (F11 is Key::FullScreen), a controller's left stick pushed well over is the way it
+// points; losing window focus or being minimised is one FocusLost and coming back one FocusGained;
+// a size change is Resized with the new output size; closing is Quit.
 class SdlInputTranslator {
  public:
   // The window's size in its own pixels and the drawing output's size, as they are now.
@@ -25,12 +26,15 @@ class SdlInputTranslator {
   std::optional<InputEvent> Finger(const SDL_Event& event);
   std::optional<InputEvent> Window(const SDL_WindowEvent& event);
   std::optional<InputEvent> Focus(bool hasFocus);
+  std::optional<InputEvent> Stick(const SDL_ControllerAxisEvent& event);
   Vec2 ToOutput(float windowX, float windowY) const;
 
   Vec2 window_{1280.0f, 720.0f};
   Vec2 output_{1280.0f, 720.0f};
   bool focused_ = true;
   std::optional<SDL_FingerID> finger_;  // the finger that acts as the pointer
+  std::optional<Key> stickAcross_;      // the way the left stick is held, if any
+  std::optional<Key> stickAlong_;
 };
 
 }  // namespace plat

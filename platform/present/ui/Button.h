@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/ui/UiControl.h"
 
@@ -31,9 +32,15 @@ class Button : public UiControl {
 
   float pressedScale = 0.92f;
   Color dimmedShade{0.55f, 0.55f, 0.55f, 0.85f};
+  // The keyboard's and gamepad's focus passes over it when false (controls that have a key of
+  // their own where the four ways steer the game, like a run's fire controls).
+  bool focusable = true;
+  // A key that presses it while it is shown and could be pressed (Key::Other: none).
+  Key shortcut = Key::Other;
 
   bool PointerDown(UiSystem& ui, Vec2 at) override;
   void PointerUp(UiSystem& ui, Vec2 at, bool inside) override;
+  bool TakesFocus() const override { return focusable && pressable_ && Enabled(); }
 
  private:
   std::vector<std::function<void()>> actions_;

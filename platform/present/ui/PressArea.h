@@ -16,6 +16,7 @@ class PressArea : public UiControl {
 
   bool PointerDown(UiSystem& ui, Vec2 at) override;
   void PointerUp(UiSystem& ui, Vec2 at, bool inside) override;
+  bool TakesFocus() const override { return false; }  // a screen area, not a control to move to
 };
 
 }  // namespace plat

@@ -21,8 +21,12 @@ bool ForwardTextEntry(UiSystem& ui, const SDL_Event& event) {
     ui.TypeText(event.text.text);
     return true;
   }
-  if (event.type != SDL_KEYDOWN) return false;
-  switch (event.key.keysym.sym) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  // Letters, digits and the space are the field's (they come as text): they move no focus and press nothing.
+  if (key >= SDLK_SPACE && key < SDLK_DELETE) return true;
+  if (event.type == SDL_KEYUP) return false;
+  switch (key) {
     case SDLK_BACKSPACE: ui.EraseText(); return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: ui.Focus(nullptr); return true;

@@ -15,6 +15,8 @@ class UiControl : public Component {
   virtual bool PointerDown(UiSystem& ui, Vec2 at) = 0;
   // `inside`: the release is over this control's element.
   virtual void PointerUp(UiSystem& /*ui*/, Vec2 /*at*/, bool /*inside*/) {}
+  // The keyboard's and gamepad's focus may stand on it now (UiFocus).
+  virtual bool TakesFocus() const { return Enabled(); }
 };
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/present/render/Renderer.h"
+#include "platform/present/ui/PressTarget.h"
 #include "platform/present/ui/TextEntry.h"
 #include "platform/present/ui/TextInput.h"
 #include "platform/present/ui/UiControl.h"
@@ -15,22 +16,6 @@
 
 namespace plat {
 namespace {
-
-UiControl* EnabledControlOf(const GameObject& object) {
-  for (const auto& component : object.Components()) {
-    auto* control = dynamic_cast<UiControl*>(component.get());
-    if (control && control->Enabled()) return control;
-  }
-  return nullptr;
-}
-
-bool CatchesPresses(const GameObject& object) {
-  for (const auto& component : object.Components()) {
-    const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
-    if (graphic && graphic->Enabled() && graphic->CatchesPresses()) return true;
-  }
-  return false;
-}
 
 const UiPlacement* Find(const std::vector<UiPlacement>& placed, const GameObject& object) {
   const auto found = std::find_if(placed.begin(), placed.end(),
@@ -68,15 +53,24 @@ std::optional<Rect> UiSystem::PixelRectOf(const GameObject& element, const UiScr
 void UiSystem::DrawOverlay(Canvas& canvas) {
   const UiScreen screen = ScreenOf(canvas.OutputSize());
   const float pixelsPerUnit = screen.Scale();
-  for (const UiPlacement& placed : Place(screen)) {
+  const auto placements = Place(screen);
+  for (const UiPlacement& placed : placements) {
     for (const auto& component : placed.object->Components()) {
       auto* graphic = dynamic_cast<UiGraphic*>(component.get());
       if (graphic && graphic->Enabled()) graphic->Draw(canvas, placed, pixelsPerUnit);
     }
   }
+  keyFocus_.Draw(canvas, placements, pixelsPerUnit, realTime_);
 }
 
-void UiSystem::Draw(Engine& engine) { JoinRenderer(engine); }
+void UiSystem::Draw(Engine& engine) {
+  realTime_ = engine.time().realTime;
+  JoinRenderer(engine);
+  if (keyFocus_.Shown()) {
+    const Input& input = engine.input();
+    keyFocus_.Follow(Place(ScreenOf({static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())})));
+  }
+}
 
 void UiSystem::JoinRenderer(Engine& engine) {
   if (renderer_) return;
@@ -88,8 +82,12 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
   const Input& input = engine.input();
   const UiScreen screen = ScreenOf({static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())});
   switch (event.type) {
-    case InputEvent::Type::PointerDown: return PointerDown(screen.ToReference(event.position), screen);
+    case InputEvent::Type::PointerDown:
+      keyFocus_.PointerUsed();
+      return PointerDown(screen.ToReference(event.position), screen);
     case InputEvent::Type::PointerUp: return PointerUp(screen.ToReference(event.position), screen);
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyUp: return keyFocus_.HandleKey(*this, Place(screen), event);
     default: return false;
   }
 }
@@ -98,21 +96,11 @@ bool UiSystem::PointerDown(Vec2 at, const UiScreen& screen) {
   // A press whose release never came (a lost touch) ends before the next one begins.
   if (held_.control) Release(std::exchange(held_, {}), at, screen);
   const auto placed = Place(screen);
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (!it->area.Contains(at)) continue;
-    if (UiControl* control = EnabledControlOf(*it->object)) {
-      // A press anywhere but on the focused field ends its entry.
-      if (control != FocusedInput()) Focus(nullptr);
-      if (control->PointerDown(*this, at)) held_ = {it->object, control};
-      return true;
-    }
-    if (CatchesPresses(*it->object)) {
-      Focus(nullptr);
-      return true;
-    }
-  }
-  Focus(nullptr);
-  return false;
+  const PressTarget target = PressTargetAt(placed, at);
+  // A press anywhere but on the focused field ends its entry.
+  if (!target.control || target.control != FocusedInput()) Focus(nullptr);
+  if (target.control && target.control->PointerDown(*this, at)) held_ = {target.placed->object, target.control};
+  return target.placed != nullptr;
 }
 
 bool UiSystem::PointerUp(Vec2 at, const UiScreen& screen) {

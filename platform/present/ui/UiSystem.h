@@ -8,6 +8,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/render/Overlay.h"
+#include "platform/present/ui/UiFocus.h"
 #include "platform/present/ui/UiPlacement.h"
 #include "platform/present/ui/UiScreen.h"
 
@@ -26,7 +27,8 @@ class UiRect;
 // pointer whose control (Button, TextInput, PressArea) is enabled takes the press, or an element
 // whose Image catches presses stops it; either way the event is used up and nothing beneath
 // (another control, the game's held-pointer state) sees the press. The release goes to the
-// control that took the press.
+// control that took the press. Keys go to the focus (UiFocus): the keyboard's and gamepad's way
+// through the same controls, drawn over them all.
 //
 // It draws as an overlay of the engine's Renderer, over the world, and joins it by itself once
 // both exist. Both are engine systems and go with the engine, the Renderer never drawing again
@@ -51,6 +53,9 @@ class UiSystem : public EngineSystem, public Overlay {
   void Draw(Engine& engine) override;
   bool HandleInput(Engine& engine, const InputEvent& event) override;
 
+  UiFocus& KeyFocus() { return keyFocus_; }
+  const UiFocus& KeyFocus() const { return keyFocus_; }
+
   // Text entry: the focused field takes typed text (UTF-8), loses its last character, or the
   // focus (the Return key). The device layer feeds these from its text events.
   void Focus(TextInput* input);
@@ -70,6 +75,8 @@ class UiSystem : public EngineSystem, public Overlay {
   void JoinRenderer(Engine& engine);
 
   Renderer* renderer_ = nullptr;
+  UiFocus keyFocus_;
+  double realTime_ = 0.0;
   std::vector<UiRect*> rects_;
   UiScreen::Insets safeShares_{};
   Held held_;

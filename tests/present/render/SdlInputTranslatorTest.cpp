@@ -93,8 +93,14 @@ TEST_F(SdlInputTranslatorTest, KeysTheGameKnowsAndNoRepeats) {
     SDL_Keycode code;
     plat::Key key;
   };
-  for (const auto& [code, key] : {KeyCase{SDLK_ESCAPE, plat::Key::Back}, KeyCase{SDLK_AC_BACK, plat::Key::Back},
-                                  KeyCase{SDLK_SPACE, plat::Key::Space}, KeyCase{SDLK_F11, plat::Key::FullScreen}}) {
+  using plat::Key;
+  for (const auto& [code, key] :
+       {KeyCase{SDLK_ESCAPE, Key::Back}, KeyCase{SDLK_AC_BACK, Key::Back}, KeyCase{SDLK_SPACE, Key::Space},
+        KeyCase{SDLK_F11, Key::FullScreen}, KeyCase{SDLK_UP, Key::Up}, KeyCase{SDLK_w, Key::Up},
+        KeyCase{SDLK_DOWN, Key::Down}, KeyCase{SDLK_s, Key::Down}, KeyCase{SDLK_LEFT, Key::Left},
+        KeyCase{SDLK_a, Key::Left}, KeyCase{SDLK_RIGHT, Key::Right}, KeyCase{SDLK_d, Key::Right},
+        KeyCase{SDLK_RETURN, Key::Confirm}, KeyCase{SDLK_KP_ENTER, Key::Confirm}, KeyCase{SDLK_1, Key::Slot1},
+        KeyCase{SDLK_2, Key::Slot2}, KeyCase{SDLK_p, Key::Pause}}) {
     const auto down = Feed(KeyEvent(SDL_KEYDOWN, code));
     ASSERT_TRUE(down.has_value()) << code;
     EXPECT_EQ(down->type, Type::KeyDown);
@@ -104,7 +110,66 @@ TEST_F(SdlInputTranslatorTest, KeysTheGameKnowsAndNoRepeats) {
     ASSERT_TRUE(up.has_value());
     EXPECT_EQ(up->type, Type::KeyUp);
   }
-  EXPECT_FALSE(Feed(KeyEvent(SDL_KEYDOWN, SDLK_a)).has_value());
+  EXPECT_FALSE(Feed(KeyEvent(SDL_KEYDOWN, SDLK_q)).has_value());
+}
+
+SDL_Event PadButton(Uint32 type, SDL_GameControllerButton button) {
+  SDL_Event event{};
+  event.type = type;
+  event.cbutton.button = static_cast<Uint8>(button);
+  return event;
+}
+
+SDL_Event Stick(SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.axis = static_cast<Uint8>(axis);
+  event.caxis.value = value;
+  return event;
+}
+
+TEST_F(SdlInputTranslatorTest, AGamepadsButtonsAreTheGamesKeys) {
+  using plat::Key;
+  const std::pair<SDL_GameControllerButton, Key> cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, Key::Confirm}, {SDL_CONTROLLER_BUTTON_B, Key::Back},
+      {SDL_CONTROLLER_BUTTON_X, Key::Space}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Slot1},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Slot2}, {SDL_CONTROLLER_BUTTON_START, Key::Pause},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}};
+  for (const auto& [button, key] : cases) {
+    const auto down = Feed(PadButton(SDL_CONTROLLERBUTTONDOWN, button));
+    ASSERT_TRUE(down.has_value()) << button;
+    EXPECT_EQ(down->type, Type::KeyDown);
+    EXPECT_EQ(down->key, key);
+    const auto up = Feed(PadButton(SDL_CONTROLLERBUTTONUP, button));
+    ASSERT_TRUE(up.has_value());
+    EXPECT_EQ(up->type, Type::KeyUp);
+    EXPECT_EQ(up->key, key);
+  }
+  EXPECT_FALSE(Feed(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)).has_value());
+}
+
+TEST_F(SdlInputTranslatorTest, TheLeftStickHoldsAWayOnceItIsPushedWellOverAndLetsGoNearTheMiddle) {
+  EXPECT_FALSE(Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -9000)).has_value());  // a resting thumb
+  const auto up = Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -20000));
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->type, Type::KeyDown);
+  EXPECT_EQ(up->key, plat::Key::Up);
+  EXPECT_FALSE(Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -12000)).has_value());  // still held
+  const auto flicked = Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, 30000));
+  ASSERT_TRUE(flicked.has_value());
+  EXPECT_EQ(flicked->type, Type::KeyUp);  // over to the other side: let go first
+  const auto down = Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, 30000));
+  ASSERT_TRUE(down.has_value());
+  EXPECT_EQ(down->key, plat::Key::Down);
+  const auto across = Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, 20000));  // the other axis on its own
+  ASSERT_TRUE(across.has_value());
+  EXPECT_EQ(across->key, plat::Key::Right);
+  const auto back = Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, 100));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->type, Type::KeyUp);
+  EXPECT_EQ(back->key, plat::Key::Down);
+  EXPECT_FALSE(Feed(Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000)).has_value());
 }
 
 TEST_F(SdlInputTranslatorTest, FocusAndMinimisingMakeOneLossAndOneReturn) {

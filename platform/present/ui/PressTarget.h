@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Vec.h"
+#include "platform/present/ui/UiPlacement.h"
+
+namespace plat {
+
+class UiControl;
+
+// What a press lands on: the topmost shown element under it that has an enabled control, or one
+// whose picture catches presses (then `control` is null). Neither: the press reaches the world.
+struct PressTarget {
+  const UiPlacement* placed = nullptr;
+  UiControl* control = nullptr;
+};
+
+// `at` in reference units; `placed` in drawing order.
+PressTarget PressTargetAt(const std::vector<UiPlacement>& placed, Vec2 at);
+// The element's first enabled control, if any.
+UiControl* EnabledControlOf(const GameObject& object);
+
+}  // namespace plat
