@@ -113,9 +113,17 @@ class GamepadPlay : public testing::Test {
   testing_support::VirtualPad pad_;
 };
 
-TEST_F(GamepadPlay, TheControllerIsPluggedInWhileTheGameRuns) {
+TEST_F(GamepadPlay, TheControllerIsOpenedWhenPluggedInAndClosedWhenPulledOutWhileTheGameRuns) {
   ASSERT_TRUE(pad_.Plugged());
   EXPECT_EQ(pad_.ControllersOpen(), 1);
+  pad_.Unplug();
+  Frames(2);
+  EXPECT_EQ(pad_.ControllersOpen(), 0);
+  pad_.Replug();
+  Frames(2);
+  EXPECT_EQ(pad_.ControllersOpen(), 1);
+  FocusAndPress("shopButton");  // and it plays
+  EXPECT_TRUE(WaitForScene("4Shop"));
 }
 
 TEST_F(GamepadPlay, ASeededRunFromTheHallReachesTheFirstBoss) {

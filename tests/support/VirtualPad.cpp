@@ -7,6 +7,17 @@ namespace testing_support {
 VirtualPad::VirtualPad() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   pads_.emplace();
+  Replug();
+}
+
+void VirtualPad::Unplug() {
+  if (joystick_) SDL_JoystickClose(joystick_);
+  if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+  joystick_ = nullptr;
+  device_ = -1;
+}
+
+void VirtualPad::Replug() {
   SDL_VirtualJoystickDesc pad{};
   pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -20,8 +31,7 @@ VirtualPad::VirtualPad() {
 VirtualPad::~VirtualPad() {
   if (!pads_) return;
   pads_.reset();
-  if (joystick_) SDL_JoystickClose(joystick_);
-  if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+  Unplug();
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 

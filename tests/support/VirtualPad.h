@@ -21,6 +21,9 @@ namespace testing_support {
 class VirtualPad {
  public:
   VirtualPad();
+  // Pulls the pad out and plugs it in again, as a player would.
+  void Unplug();
+  void Replug();
   ~VirtualPad();
   VirtualPad(const VirtualPad&) = delete;
   VirtualPad& operator=(const VirtualPad&) = delete;
