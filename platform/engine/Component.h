@@ -15,7 +15,8 @@ class GameObject;
 struct Clock;
 
 // A piece of behaviour on a scene object. The engine calls the hooks below in its fixed frame
-// order (see Engine.h). Disabled components get no start, frame, fixed-step or contact hooks.
+// order (see Engine.h). Disabled components get no start, frame or fixed-step hooks; contact
+// hooks reach every component of a touching object, switched off or not (see Engine.h).
 class Component {
  public:
   Component() = default;

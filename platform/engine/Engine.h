@@ -52,6 +52,10 @@ struct EngineConfig {
 //  10. removals (asked now, or after a delay that has run out)
 //  11. drawing
 //  12. end-of-frame routines, then removals they asked for
+// Contact events (step 4) go to every component of the two objects, enabled or not: switching a
+// component off stops its frame and fixed-step hooks, not its hearing of contacts (a swimmer whose
+// motion is switched off as it dies still reacts to a second bullet). To stop contacts, switch the
+// collider off or deactivate the object. Disabled components get no other hook.
 // Creation hooks run when an object is made; the objects of a scene build or a template copy are
 // all made first, then their creation hooks run in the order their components were added.
 class Engine {

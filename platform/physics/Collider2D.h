@@ -21,8 +21,8 @@ using ColliderShape = std::variant<b2CircleShape, b2PolygonShape>;
 // An area of the object that touches other areas: a trigger area (reports, never pushes) or a
 // solid one. Switching the component off takes the area out of the world; switching it on while
 // it overlaps something reports that contact again. The outline is scaled by the object's world
-// scale. Without a Rigidbody2D on the same object the area sits on a static body that follows
-// the object's transform.
+// scale. Without a Rigidbody2D on the same object the area sits on a kinematic body that follows
+// the object's transform, so it meets every other area (see PhysicsBody.h).
 class Collider2D : public Component {
  public:
   bool isTrigger = false;

@@ -60,14 +60,15 @@ void PhysicsBody::RemoveCollider(Collider2D& collider) {
   collider.body_ = nullptr;
 }
 
+// A body without a rigidbody moves only with its transform: its own velocity is none.
 void PhysicsBody::ApplyVelocity() {
-  if (body_ && motion_ != Motion::Static) body_->SetLinearVelocity(ToBox2D(rigidbody_->velocity_));
+  if (body_ && motion_ != Motion::Static) body_->SetLinearVelocity(ToBox2D(rigidbody_ ? rigidbody_->velocity_ : Vec2{}));
 }
 
 Vec2 PhysicsBody::Velocity() const {
   if (body_ && motion_ == Motion::Dynamic)
     return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
-  return rigidbody_->velocity_;
+  return rigidbody_ ? rigidbody_->velocity_ : Vec2{};
 }
 
 bool PhysicsBody::Live() const {
@@ -75,8 +76,10 @@ bool PhysicsBody::Live() const {
   return !rigidbody_ || (rigidbody_->Enabled() && rigidbody_->simulated);
 }
 
+// Areas without a rigidbody belong to things the game moves by their transform (swimmers, pickups,
+// the shield on the fish): kinematic, so that they meet every other area, each other included.
 PhysicsBody::Motion PhysicsBody::WantedMotion() const {
-  if (!rigidbody_) return Motion::Static;
+  if (!rigidbody_) return Motion::Kinematic;
   switch (rigidbody_->bodyType) {
     case BodyType::Dynamic: return Motion::Dynamic;
     case BodyType::Kinematic: return Motion::Kinematic;

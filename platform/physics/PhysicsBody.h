@@ -16,7 +16,15 @@ class Collider2D;
 class GameObject;
 class Rigidbody2D;
 
-// One object's Box2D body with the rigidbody that drives it (if any) and its colliders. Before
+// One object's Box2D body with the rigidbody that drives it (if any) and its colliders.
+//
+// How bodies are made, so that every two areas that touch really meet: Box2D makes contacts only
+// when one of the two bodies is dynamic, so kinematic bodies are dynamic ones underneath (heavy,
+// never pushed: see ContactRecorder::PreSolve), and an object whose areas have no rigidbody gets a
+// kinematic body that follows its transform. A static body is made only for a Rigidbody2D that
+// asks for one; it meets everything but other static bodies.
+//
+// Before
 // each step it takes over what changed on the object (activation, switched colliders, outline
 // and scale, a transform moved in code); after the step it hands what physics moved back to the
 // object's transform.

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -85,15 +86,54 @@ void PhysicsWorld::ReleaseIfEmpty(PhysicsBody& body) {
   bodies_.pop_back();
 }
 
-void PhysicsWorld::DeliverContacts(Engine& engine) {
-  const auto& events = recorder_.Events();
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const ContactEvent contact = events[i];
-    if (!Listener(engine, contact.a) || !Listener(engine, contact.b)) continue;
-    Tell(engine, contact.a.object, contact.b.object, contact.trigger);
-    Tell(engine, contact.b.object, contact.a.object, contact.trigger);
+namespace {
+
+// The contacts of one pair of objects in one step, by kind.
+struct Meeting {
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::vector<ContactEvent> contacts;
+};
+
+bool SamePair(const Meeting& meeting, const ContactEvent& contact) {
+  return (meeting.a == contact.a.object && meeting.b == contact.b.object) ||
+         (meeting.a == contact.b.object && meeting.b == contact.a.object);
+}
+
+// The step's contacts gathered into meetings, in the order their first contacts began.
+std::vector<Meeting> Meetings(const std::vector<ContactEvent>& events) {
+  std::vector<Meeting> meetings;
+  for (const ContactEvent& contact : events) {
+    auto found = std::find_if(meetings.begin(), meetings.end(),
+                              [&contact](const Meeting& meeting) { return SamePair(meeting, contact); });
+    if (found == meetings.end()) {
+      meetings.push_back({contact.a.object, contact.b.object, {}});
+      found = meetings.end() - 1;
+    }
+    found->contacts.push_back(contact);
   }
+  return meetings;
+}
+
+}  // namespace
+
+void PhysicsWorld::DeliverContacts(Engine& engine) {
+  const std::vector<Meeting> meetings = Meetings(recorder_.Events());
   recorder_.Clear();
+  for (const Meeting& meeting : meetings) {
+    // Which kinds of contact the meeting holds, as it stands when its turn comes.
+    bool trigger = false;
+    bool collision = false;
+    for (const ContactEvent& contact : meeting.contacts) {
+      if (!Listener(engine, contact.a) || !Listener(engine, contact.b)) continue;
+      (contact.trigger ? trigger : collision) = true;
+    }
+    for (const bool kind : {true, false}) {
+      if (!(kind ? trigger : collision)) continue;
+      Tell(engine, meeting.a, meeting.b, kind);
+      Tell(engine, meeting.b, meeting.a, kind);
+    }
+  }
 }
 
 GameObject* PhysicsWorld::Listener(Engine& engine, const ContactSide& side) {
@@ -113,8 +153,8 @@ void PhysicsWorld::Tell(Engine& engine, std::uint64_t receiver, std::uint64_t ot
     listener = engine.FindById(receiver);
     GameObject* otherObject = engine.FindById(other);
     if (!listener || !otherObject) return;
+    // Switched-off components hear too: a swimmer whose motion has stopped still reacts.
     Component& component = *listener->Components()[i];
-    if (!component.Enabled()) continue;
     if (trigger) {
       component.OnTriggerEnter(*otherObject);
     } else {

@@ -21,12 +21,17 @@ class Rigidbody2D;
 // The 2D physics of the scene, in metres (world units), stepped once per fixed step. Each step:
 // bodies take over their objects' changes, Box2D steps, moved bodies move their objects, then
 // the contacts that began are told to both objects: OnTriggerEnter when one side is a trigger
-// area, OnCollisionEnter otherwise, on every enabled component, each with the other object.
-// Handlers may remove, deactivate or switch off anything. A contact is told to both sides or to
-// neither: it is dropped when, as its turn comes, either object is gone, pending removal or
-// inactive, or either collider is switched off. What its own handlers do counts from the next
-// contact on, so both objects of one contact hear of it (a boss removing a rocket and the rocket
-// exploding on the boss both act, whichever is told first).
+// area, OnCollisionEnter otherwise, on every component of the object, switched off or not, each
+// with the other object. How bodies are made so that every two touching areas meet: PhysicsBody.h.
+//
+// One meeting per pair of objects and step: the contacts that began between the same two objects
+// in one step (an object with a solid area and a trigger area of the same outline touches with
+// both at once) are told together, each kind once, trigger first. Handlers may remove, deactivate
+// or switch off anything. A meeting is told to both sides or to neither: it is dropped when, as
+// its turn comes, either object is gone, pending removal or inactive, or the colliders of each of
+// its contacts are switched off. What its own handlers do counts from the next meeting on, so both
+// objects of one meeting hear all of it (a rocket exploding on a swimmer and the swimmer it
+// kills both act, whichever is told first).
 // Bodies never sleep: a resting body moved by its transform must still report.
 class PhysicsWorld final : public EngineSystem {
  public:

@@ -68,6 +68,7 @@ void BossAttackScript::OnStart() {
   audioMan = audio ? audio->GetComponent<plat::SoundSource>() : nullptr;
   shake = true;
   isBossDie = false;
+  if (bossHealthAmount > 0.0f) fullHealth_ = bossHealthAmount;
   auto* playerObject = world.FindWithTag("Player");
   if (auto* guns = playerObject ? playerObject->GetComponent<GunMechanism>() : nullptr) {
     gun1MultiplierUnAdj = guns->gun1DamageMultiplier;
@@ -131,7 +132,8 @@ void BossAttackScript::OnUpdate() {
       if (gprog) gprog->CanAttack = true;
     }
   }
-  if (bossHealthbar) bossHealthbar->fillShare = std::clamp(bossHealthAmount / 100.0f, 0.0f, 1.0f);
+  // A template with another health than 100 still starts full and empties with its last point.
+  if (bossHealthbar) bossHealthbar->fillShare = std::clamp(bossHealthAmount / fullHealth_, 0.0f, 1.0f);
   if (bossHealthAmount <= 0.0f) {
     isBossDie = true;
     if (auto* area = gameObject().GetComponent<plat::Collider2D>()) area->SetEnabled(false);

@@ -41,7 +41,8 @@ class BossAttackScript : public plat::Component {
   float gun1MultiplierAdj = 0.0f;
   float gun2MultiplierAdj = 0.0f;
   float bossStrength = 1.3f;
-  plat::Image* bossHealthbar = nullptr;  // template: shows bossHealthAmount / 100
+  // template: shows bossHealthAmount as a share of the health the boss started with (100 by default)
+  plat::Image* bossHealthbar = nullptr;
   const plat::Template* collideParticle = nullptr;
   float bossHealthAmount = 100.0f;
   float countDuration = 0.5f;  // game seconds a health change takes to show
@@ -79,6 +80,7 @@ class BossAttackScript : public plat::Component {
   float DamageOf(const plat::GameObject& projectile) const;
 
   bool dying_ = false;  // the death sequence has started
+  float fullHealth_ = 100.0f;  // bossHealthAmount at the start: a full bar
   CountingDisplay reduce_{*this, "reduce"};
 };
 

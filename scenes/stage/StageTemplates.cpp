@@ -20,6 +20,9 @@ namespace {
 constexpr int kSwimmerOrder = 10;
 constexpr int kPickupOrder = 12;
 constexpr int kEffectOrder = 30;
+// More than Box2D's skin of 0.01 apart, so the solid area's touch begins first.
+constexpr float kRocketReach = 0.25f;
+constexpr float kRocketFuse = 0.22f;
 
 plat::SpriteRenderer& Look(plat::GameObject& thing, const std::string& picture, plat::Vec2 size, int order) {
   plat::GameObject& look = thing.engine().CreateObject("look", &thing);
@@ -109,8 +112,11 @@ const plat::Template& StageTemplates::Rocket(plat::Engine& engine) {
   return engine.AddTemplate({"falcon", "Falcon", [&blast](plat::GameObject& rocket) {
                                Look(rocket, "art/weapon/rocket", {0.8f, 0.4f}, kEffectOrder - 1);
                                rocket.AddComponent<plat::Rigidbody2D>(plat::BodyType::Kinematic);
-                               rocket.AddComponent<plat::CircleCollider2D>(0.2f);
-                               rocket.AddComponent<plat::CircleCollider2D>(0.25f).isTrigger = true;
+                               // A solid area (what a swimmer is shot by) a little wider than the
+                               // trigger area (what sets the rocket off): the swimmer is always
+                               // touched by the first no later than the rocket goes off.
+                               rocket.AddComponent<plat::CircleCollider2D>(kRocketReach);
+                               rocket.AddComponent<plat::CircleCollider2D>(kRocketFuse).isTrigger = true;
                                rocket.AddComponent<game::HomingMissileScript>().explosion = &blast;
                                rocket.AddComponent<game::destroyAfterCertainSecond>().Second = 12.0f;
                                auto& trail = rocket.AddComponent<plat::ParticleEffect>();

@@ -79,8 +79,9 @@ TEST(PhysicsRemoval, AnObjectRemovingItselfHearsOnlyItsFirstContact) {
   Hearing hearing;
   auto& bullet = MakeBox(engine, "bullet", {0.0f, 0.0f, 0.0f}, {BodyType::Dynamic, false}, hearing);
   bullet.AddComponent<Interferer>(Interference::Remove, "self");
-  MakeBox(engine, "enemyAbove", {0.0f, 0.5f, 0.0f}, {std::nullopt, false}, hearing);
-  MakeBox(engine, "enemyBelow", {0.0f, -0.5f, 0.0f}, {std::nullopt, false}, hearing);
+  // Apart from each other (they would meet too), both touching the bullet.
+  MakeBox(engine, "enemyAbove", {0.0f, 0.6f, 0.0f}, {std::nullopt, false}, hearing);
+  MakeBox(engine, "enemyBelow", {0.0f, -0.6f, 0.0f}, {std::nullopt, false}, hearing);
   const plat::ObjectRef ref(&bullet);
 
   harness.Frames(2);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "physics/PhysicsScene.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -44,6 +45,13 @@ const MeetingCase kMeetings[] = {
     {"KinematicSolidMeetsKinematic", {BodyType::Kinematic, false}, {BodyType::Kinematic, false}, "collision"},
 };
 
+// Things moved by their transform alone (a shield on the fish, a swimmer) meet each other.
+const MeetingCase kBareMeetings[] = {
+    {"BareTriggerMeetsBareCollider", {std::nullopt, true}, {std::nullopt, false}, "trigger"},
+    {"BareSolidMeetsBareCollider", {std::nullopt, false}, {std::nullopt, false}, "collision"},
+    {"BareTriggerMeetsStaticBody", {std::nullopt, true}, {BodyType::Static, false}, "trigger"},
+};
+
 class PhysicsMeeting : public testing::TestWithParam<std::tuple<MeetingCase, Moves>> {};
 
 // A mover 3 units left of the other object heads for it at 3 units per second.
@@ -77,18 +85,9 @@ INSTANTIATE_TEST_SUITE_P(PhysicsEachKindOfBody, PhysicsMeeting,
                                                                                  : "_ByVelocity");
                          });
 
-TEST(PhysicsContacts, TwoCollidersWithoutRigidbodiesNeverMeet) {
-  // Box2D makes no contact between two bodies that physics does not move; a moving thing needs a
-  // Rigidbody2D (dynamic or kinematic).
-  testing_support::SceneHarness harness;
-  auto& engine = harness.engine();
-  Hearing hearing;
-  MakeBox(engine, "mover", {-3.0f, 0.0f, 0.0f}, {std::nullopt, true}, hearing)
-      .AddComponent<physics_test::Slide>(3.0f);
-  MakeBox(engine, "other", {0.0f, 0.0f, 0.0f}, {std::nullopt, false}, hearing);
-  harness.RealSeconds(1.5);
-  EXPECT_TRUE(hearing.empty());
-}
+INSTANTIATE_TEST_SUITE_P(PhysicsBareAreas, PhysicsMeeting,
+                         testing::Combine(testing::ValuesIn(kBareMeetings), testing::Values(Moves::ByTransform)),
+                         [](const auto& test) { return std::string(std::get<0>(test.param).name); });
 
 TEST(PhysicsContacts, ABodyRestingForLongStillHearsWhatIsMovedOntoIt) {
   testing_support::SceneHarness harness;
@@ -117,16 +116,46 @@ TEST(PhysicsContacts, NothingMeetsWhileTheGameStandsStill) {
   EXPECT_EQ(hearing.size(), 2u);
 }
 
-TEST(PhysicsContacts, OnlyEnabledComponentsHear) {
+TEST(PhysicsContacts, SwitchedOffComponentsHearToo) {
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
-  Hearing hearing, deafHearing;
+  Hearing hearing, offHearing;
   auto& fish = MakeBox(engine, "fish", {0.0f, 0.0f, 0.0f}, {BodyType::Dynamic, true}, hearing);
-  fish.AddComponent<Ear>(deafHearing).SetEnabled(false);
+  fish.AddComponent<Ear>(offHearing).SetEnabled(false);
   MakeBox(engine, "enemy", {0.5f, 0.0f, 0.0f}, {std::nullopt, false}, hearing);
   harness.Frames(2);
   EXPECT_EQ(hearing.size(), 2u);
-  EXPECT_TRUE(deafHearing.empty());
+  EXPECT_THAT(offHearing, testing::ElementsAre(Heard{"fish", "trigger", "enemy"}));
+}
+
+// A rocket with a solid area and a trigger area of one outline meets a swimmer with both in the
+// same step, and a boss's trigger with both: each kind is told once, and the rocket removing
+// itself on the trigger does not take the solid contact away from the swimmer.
+TEST(PhysicsContacts, TwoAreasOfOneObjectMeetAnotherAsOneMeetingEachKindOnce) {
+  struct ExplodeOnTrigger : plat::Component {
+    void OnTriggerEnter(plat::GameObject&) override { engine().Destroy(gameObject()); }
+  };
+  testing_support::SceneHarness harness;
+  auto& engine = harness.engine();
+  Hearing hearing;
+  const auto rocket = [&](const std::string& name, float x) {
+    auto& made = engine.CreateObject(name);
+    made.transform().position = {x, 0.0f, 0.0f};
+    made.AddComponent<plat::Rigidbody2D>(BodyType::Kinematic);
+    made.AddComponent<plat::CircleCollider2D>(0.2f);
+    made.AddComponent<plat::CircleCollider2D>(0.2f).isTrigger = true;
+    made.AddComponent<ExplodeOnTrigger>();
+    made.AddComponent<Ear>(hearing);
+  };
+  rocket("rocket1", 0.0f);
+  MakeBox(engine, "swimmer", {0.5f, 0.0f, 0.0f}, {std::nullopt, false}, hearing);
+  rocket("rocket2", 10.0f);
+  MakeBox(engine, "boss", {10.5f, 0.0f, 0.0f}, {std::nullopt, true}, hearing);
+  harness.Frames(2);
+  EXPECT_THAT(hearing, testing::UnorderedElementsAre(
+                           Heard{"rocket1", "trigger", "swimmer"}, Heard{"swimmer", "trigger", "rocket1"},
+                           Heard{"rocket1", "collision", "swimmer"}, Heard{"swimmer", "collision", "rocket1"},
+                           Heard{"rocket2", "trigger", "boss"}, Heard{"boss", "trigger", "rocket2"}));
 }
 
 // What takes an object's area out of the world for a while.
