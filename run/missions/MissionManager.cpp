@@ -53,8 +53,8 @@ void MissionManager::initializeGameplayMission() {
     missionTexts[Slot(number)] = std::string(mission.text);
     missionSprites[Slot(number)] = Icon(mission.icon);
   }
+  SetText(Mission2PauseText, missionTexts[Slot(RandomMission2)]);
   ListOnPausePanel(RandomMission1, Mission1Img, mission1ImgObj, Mission1PauseText);
-  ListOnPausePanel(RandomMission2, Mission2Img, mission2ImgObj, Mission2PauseText);
   ListOnPausePanel(RandomMission3, Mission3Img, mission3ImgObj, Mission3PauseText);
 }
 

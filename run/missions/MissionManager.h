@@ -52,12 +52,11 @@ class MissionManager : public plat::Component {
   int RandomMission1 = 0;
   int RandomMission2 = 0;
   int RandomMission3 = 0;
-  // The pause panel's list (scene): the three missions' icons, texts and checks.
+  // The pause panel's list (scene): the three missions' texts and checks, and the icons of the first
+  // and the third (the second is listed by its text alone).
   plat::GameObject* mission1ImgObj = nullptr;
-  plat::GameObject* mission2ImgObj = nullptr;
   plat::GameObject* mission3ImgObj = nullptr;
   plat::Image* Mission1Img = nullptr;
-  plat::Image* Mission2Img = nullptr;
   plat::Image* Mission3Img = nullptr;
   plat::Label* Mission1PauseText = nullptr;
   plat::Label* Mission2PauseText = nullptr;

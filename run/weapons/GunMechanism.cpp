@@ -30,7 +30,7 @@ constexpr const char* kFilledState = "gunSlot1Filled";  // both slot frames play
 
 // What the shop's gun ids mean in a slot: the slot name, the lifetime counter raised per burst,
 // the two upgrade levels, the state its body plays at the end of a burst, and the scene fields
-// of its picture, bullet template, body and muzzle point.
+// of its picture, bullet template, body and muzzle point. Every gun's bullet sounds the same.
 struct GunInfo {
   std::string_view id;
   std::string_view slotName;
@@ -42,22 +42,21 @@ struct GunInfo {
   plat::Template* GunMechanism::*bullet;
   plat::ObjectRef GunMechanism::*body;
   plat::ObjectRef GunMechanism::*muzzle;
-  std::string GunMechanism::*shotSound;
 };
 
 const std::array<GunInfo, 4> kGuns{{
     {"gun1", "plasma", &SaveData::plasmaGunFired, &SaveData::gun1_damage, &SaveData::gun1_fillspeed,
      "gun1SwingOut", &GunMechanism::gun1ImgSprite, &GunMechanism::gun1Bullet, &GunMechanism::gun1Sprite,
-     &GunMechanism::gun1BulletPos, &GunMechanism::plasmagunSfx},
+     &GunMechanism::gun1BulletPos},
     {"gun2", "mango", &SaveData::mangoShooterFired, &SaveData::gun2_damage, &SaveData::gun2_fillspeed,
      "gunSwingOut", &GunMechanism::gun2ImgSprite, &GunMechanism::gun2Bullet, &GunMechanism::gun2Sprite,
-     &GunMechanism::gun2BulletPos, &GunMechanism::mangoShooterSfx},
+     &GunMechanism::gun2BulletPos},
     {"gun3", "grandpa", &SaveData::grandpaTeethFired, &SaveData::gun3_damage, &SaveData::gun3_fillspeed,
      nullptr, &GunMechanism::gun3ImgSprite, &GunMechanism::gun3Bullet, &GunMechanism::gun3Sprite,
-     &GunMechanism::gun3BulletPos, &GunMechanism::grandpaTeethSfx},
+     &GunMechanism::gun3BulletPos},
     {"gun4", "redgun", &SaveData::redGunFired, &SaveData::gun4_damage, &SaveData::gun4_fillspeed,
      "gunSwingOut", &GunMechanism::gun4ImgSprite, &GunMechanism::gun4Bullet, &GunMechanism::gun4Sprite,
-     &GunMechanism::gun4BulletPos, &GunMechanism::redgunSfx},
+     &GunMechanism::gun4BulletPos},
 }};
 
 const GunInfo* GunById(std::string_view id) {
@@ -201,10 +200,9 @@ plat::Routine GunMechanism::Burst(int slotNumber) {
   slot.fill = kStartingFill;
   co_await plat::WaitRealSeconds(kBurstLead);
   SwitchButton(slot.buttonTag, false);
-  const std::string shot = ShotSound(slot.slotName);
   for (int bullet = 0; bullet < kBulletsPerBurst; ++bullet) {
     if (slot.bullet) engine().Instantiate(*slot.bullet, {slot.muzzlePlace.x, slot.muzzlePlace.y, 0.0f});
-    PlaySound(shot);
+    PlaySound(plasmagunSfx);
     co_await plat::WaitRealSeconds(kBulletSpacing);
   }
   for (const GunInfo& gun : kGuns) {
@@ -241,12 +239,6 @@ void GunMechanism::RefillSlot(const Slot& slot, float amount) {
                            PlaySound(gunRefilledSound);
                          });
   slot.active = false;
-}
-
-std::string GunMechanism::ShotSound(std::string_view slotName) const {
-  const GunInfo* gun = GunBySlotName(slotName);
-  const std::string& own = gun != nullptr ? this->*gun->shotSound : plasmagunSfx;
-  return own.empty() ? plasmagunSfx : own;
 }
 
 void GunMechanism::PlaySound(const std::string& clip) const { PlayOnAudioMan(engine(), clip); }

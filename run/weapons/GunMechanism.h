@@ -54,7 +54,8 @@ class GunMechanism : public plat::Component {
   plat::ObjectRef gun1, gun2;                                      // the bodies in the slots
   plat::ObjectRef gun1BulletPos, gun2BulletPos, gun3BulletPos, gun4BulletPos;
   plat::ObjectRef gunSlot2;  // the object tagged "GunSlot2", hidden when slot 2 is empty
-  // Each gun's bullet has its own sound; a gun whose sound is not set plays `plasmagunSfx`.
+  // `plasmagunSfx` sounds for every bullet of every gun; the other three are set in the scene and
+  // never played.
   std::string plasmagunSfx, mangoShooterSfx, grandpaTeethSfx, redgunSfx;
   std::string gunRefilledSound;
 
@@ -105,7 +106,6 @@ class GunMechanism : public plat::Component {
   void FireSlot(int number);
   void RefillSlot(const Slot& slot, float amount);
   plat::Routine Burst(int slotNumber);
-  std::string ShotSound(std::string_view slotName) const;
   void PlaySound(const std::string& clip) const;
   void SwitchButton(const char* tag, bool on) const;
   void PlayOnTagged(const char* tag, const char* state) const;

@@ -48,10 +48,11 @@ void ButtonLook::OnUpdate() {
   auto* face = gameObject().GetComponent<plat::Image>();
   if (button == nullptr || face == nullptr) return;
   button->dimmedShade = kOffShade;
-  const bool down = button->Pressable() && button->Held();
-  face->picture = !button->Pressable() ? off_ : down ? down_ : ready_;
+  const bool looksReady = button->Pressable() && (!ready || ready());
+  const bool down = looksReady && button->Held();
+  face->picture = !looksReady ? off_ : down ? down_ : ready_;
   SinkCaption(down);
-  Pop(button->Pressable());
+  Pop(looksReady);
 }
 
 void ButtonLook::SinkCaption(bool down) {

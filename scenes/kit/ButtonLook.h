@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -10,7 +11,9 @@ namespace scenes::kit {
 // Shows a button that cannot be pressed in the grey "_off" art of its shape instead of a darkened
 // copy of its colour, so that ready and not ready read apart at a glance (a dimmed green play
 // control looked ready but dirty). The face goes back to its own art as soon as it may be pressed,
-// with a short pop (on real time, so also over a stopped game) that says "ready now".
+// with a short pop (on real time, so also over a stopped game) that says "ready now". A control
+// whose press can do nothing for a reason of the game's own (a gun slot with no charge, or switched
+// off in its burst) says so through `ready`, and looks grey as well until it is.
 // While a press is held down on it, the face shows its "_down" art, pushed onto its lip, and the
 // caption and icon sink with it.
 class ButtonLook : public plat::Component {
@@ -24,6 +27,9 @@ class ButtonLook : public plat::Component {
   static std::string DownPicture(const std::string& picture);
 
   void OnUpdate() override;
+
+  // Besides being pressable, what the control needs to look ready; none: nothing more.
+  std::function<bool()> ready;
 
  private:
   void Pop(bool pressable);

@@ -29,10 +29,15 @@ using plat::Anchor;
 
 constexpr int kWarningOrder = 250;
 constexpr int kTutorialOrder = 300;
-constexpr plat::Vec3 kBossHome{5.4f, 0.4f, 0.0f};     // where each boss is made, on the right
-// "attackPos", at z = 0: a charge ends just in front of the fish and low in its band, so that a fish
-// resting near the bottom is run into and has to swim up out of the way.
-constexpr plat::Vec3 kChargeEnd{-3.4f, -0.9f, 0.0f};
+// Where each boss is made: on the right, between the gun and rocket controls in the bottom right
+// corner and the wallet and pause control in the top right one. The camera follows the fish up and
+// down, so this holds while the fish swims in the middle of its band; at the very top of the band
+// the boss's lower edge reaches down to the controls, at the very bottom its upper edge to the
+// wallet.
+constexpr plat::Vec3 kBossHome{4.8f, 1.1f, 0.0f};
+// "attackPos", at z = 0: a charge ends just in front of the fish, at the middle of its band, so
+// that the fish gets out of the way by swimming to the top or sinking to the bottom.
+constexpr plat::Vec3 kChargeEnd{-3.4f, 0.3f, 0.0f};
 constexpr int kSceneBossDistance = 80;
 constexpr plat::Color kDangerRed{0.9f, 0.22f, 0.27f, 1.0f};
 
@@ -121,14 +126,8 @@ plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& p
 
 void AddBosses(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
   const auto lead = static_cast<std::size_t>(StageNumber(stage) - 1);
-  // Every stage's list of swimmers leads with its food, followed by an enemy.
-  BossEscort escort;
-  if (stage.spawnees.size() >= 2) {
-    escort.food = engine.FindTemplate(stage.spawnees[0].name);
-    escort.enemy = engine.FindTemplate(stage.spawnees[1].name);
-  }
   for (std::size_t i = 0; i < kBossOrder.size(); ++i) {
-    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()], escort));
+    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()]));
   }
   plat::GameObject& home = engine.CreateObject("BossPosition");
   home.transform().position = kBossHome;

@@ -28,14 +28,8 @@ void AddBossAndGuns(plat::Engine& engine, const StageData& stage, game::Gameplay
 void AddFishGuns(plat::Engine& engine, game::GunMechanism& guns);
 // The two gun slots at the bottom right and the object tagged "FireGun" that counts their charges.
 void AddGunSlots(plat::Engine& engine, game::GunMechanism& guns, game::GameplayProgression& progression);
-// What swims in with a boss: a school of `food`, with an `enemy` in it now and then (either may be
-// missing; without food there is no school).
-struct BossEscort {
-  const plat::Template* food = nullptr;
-  const plat::Template* enemy = nullptr;
-};
 // A boss template by its boss name ("Fangtooth", "bumbBumb", "grunge", "kampang", "Squid").
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, BossEscort escort = {});
+const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName);
 // The meter, the next-boss line, the warning and tutorial panels and the boss points.
 void AddProgressionContent(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression);
 

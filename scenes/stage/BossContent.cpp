@@ -26,9 +26,6 @@ using plat::Anchor;
 
 constexpr int kBossOrder = 20;  // in front of the swimmers, behind the effects
 constexpr int kBossBarOrder = 40;
-// Enough health that a boss outlasts the rockets alone and charges a few times: the guns, fed by
-// the fish eaten in the fight, finish it.
-constexpr float kBossHealth = 200.0f;
 
 // The five bosses: their art, their size (world units), how fast they charge, and the states
 // their bodies play when hit and when beaten.
@@ -42,11 +39,11 @@ struct BossLook {
 };
 
 constexpr std::array<BossLook, 5> kBossLooks{{
-    {"Fangtooth", "Fangtooth", {3.6f, 2.6f}, 11.0f, "fangtoothAttacked", "fangtoothDie"},
-    {"bumbBumb", "Bumb Bumb", {3.3f, 3.0f}, 9.5f, "bumbBumbAttack", "bumbBumbDie"},
-    {"grunge", "Grunge", {4.0f, 2.3f}, 9.0f, "grungeAttacked", "grungeDie"},
-    {"kampang", "Kampang", {3.6f, 2.9f}, 12.0f, "kampangAttacked", "kampangDie"},
-    {"Squid", "Squid", {4.0f, 3.0f}, 10.0f, "squidAttacked", "squidDie"},
+    {"Fangtooth", "Fangtooth", {3.6f, 2.6f}, 7.0f, "fangtoothAttacked", "fangtoothDie"},
+    {"bumbBumb", "Bumb Bumb", {3.3f, 3.0f}, 6.0f, "bumbBumbAttack", "bumbBumbDie"},
+    {"grunge", "Grunge", {4.0f, 2.3f}, 5.5f, "grungeAttacked", "grungeDie"},
+    {"kampang", "Kampang", {3.6f, 2.9f}, 8.0f, "kampangAttacked", "kampangDie"},
+    {"Squid", "Squid", {4.0f, 3.0f}, 6.5f, "squidAttacked", "squidDie"},
 }};
 
 std::string BossArt(std::string_view name, const char* suffix) {
@@ -112,38 +109,13 @@ plat::Image& BossBar(plat::Engine& engine, plat::GameObject& root, const BossLoo
   return fill;
 }
 
-// A school of the stage's food, with one of its enemies in every three, that comes in with the
-// boss: one swimmer every two seconds or so for most of the fight, at heights across the fish's
-// band. The fish keeps eating, so its guns keep recharging, and it has more to dodge than the boss.
-// The school lives under a point that cancels the root's offset, so that it swims in stage
-// coordinates and leaves at the stage's left edge.
-constexpr int kSchoolSize = 36;
-constexpr int kEnemyEvery = 2;
-constexpr float kSchoolEntryX = 11.0f;
-constexpr float kSchoolSpacing = 5.0f;
-constexpr std::array<float, 5> kSchoolHeights{-1.2f, 0.6f, 1.8f, -0.4f, 1.1f};
-
-void AddSchool(plat::GameObject& root, const BossEscort& escort) {
-  plat::Engine& engine = root.engine();
-  plat::GameObject& school = engine.CreateObject("school", &root);
-  const plat::Vec3 home = root.transform().position;
-  school.transform().position = {-home.x, -home.y, 0.0f};
-  for (int i = 0; i < kSchoolSize; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    const bool enemy = escort.enemy && i % kEnemyEvery == kEnemyEvery - 1;
-    const float x = kSchoolEntryX + kSchoolSpacing * static_cast<float>(i);
-    engine.Instantiate(enemy ? *escort.enemy : *escort.food, {x, kSchoolHeights[index % kSchoolHeights.size()], 0.0f},
-                       0.0f, &school);
-  }
-}
-
 }  // namespace
 
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, BossEscort escort) {
+const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName) {
   const auto* boss = std::find_if(kBossLooks.begin(), kBossLooks.end(),
                                   [bossName](const BossLook& look) { return std::string_view(look.name) == bossName; });
   const BossLook looks = boss == kBossLooks.end() ? kBossLooks.front() : *boss;
-  return engine.AddTemplate({std::string("Boss") + looks.name, "", [looks, escort](plat::GameObject& root) {
+  return engine.AddTemplate({std::string("Boss") + looks.name, "", [looks](plat::GameObject& root) {
                                plat::Engine& world = root.engine();
                                plat::GameObject& body = world.CreateObject(looks.name, &root);
                                body.SetTag("Boss");
@@ -157,13 +129,11 @@ const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName, B
                                world.CreateObject("rocket", &body);  // where the homing rockets head
                                auto& attack = body.AddComponent<game::BossAttackScript>();
                                attack.speed = looks.speed;
-                               attack.bossHealthAmount = kBossHealth;
                                attack.playerHitBoss = "boss_hit";
                                attack.bossChargeSfx = "boss_charge";
                                attack.splashSfx = "splash";
                                attack.bossHealthbar = &BossBar(world, root, looks);
                                attack.collideParticle = world.FindTemplate("bulletSpark");
-                               if (escort.food) AddSchool(root, escort);
                              }});
 }
 

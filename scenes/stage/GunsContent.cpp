@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/present/anim/Animator.h"
@@ -10,11 +11,13 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "run/feel/GunGaugeLook.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/weapons/BulletFireScript.h"
 #include "run/weapons/FireGunScript.h"
 #include "run/weapons/GunMechanism.h"
 #include "run/world/destroyAfterCertainSecond.h"
+#include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/stage/BossAndGunsContent.h"
 
@@ -143,6 +146,7 @@ SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
   parts.filler = &kit::Picture(engine, "fill", &gauge.gameObject(), kit::UiArt("bar_gauge_fill"), {Anchor::TopLeft(), {5.0f, 5.0f}, {120.0f, 14.0f}});
   parts.filler->fill = plat::ImageFill::Horizontal;
   parts.filler->catchPresses = false;
+  parts.filler->gameObject().AddComponent<game::GunGaugeLook>();
 
   plat::Image& face = kit::Picture(engine, "gun" + n + "Btn", &slot, kit::UiArt("button_wide"), {Anchor::Bottom(), {0.0f, 0.0f}, {176.0f, 84.0f}});
   face.borders = {64.0f, 0.0f, 64.0f, 0.0f};
@@ -165,6 +169,18 @@ SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
       .Track(plat::ScaleOf(gauge.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.1, {1.15f, 1.3f}}, {0.3, {1.0f, 1.0f}}})
       .Track(plat::ScaleOf(badge.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.1, {1.35f, 1.35f}}, {0.3, {1.0f, 1.0f}}});
   return parts;
+}
+
+// A fire control looks ready (orange) only when a press would fire: besides being pressable, it
+// has a charge and is not switched off for a burst; otherwise it is grey, like its charge count of 0.
+void LookReadyWithACharge(plat::Button& button, plat::GameObject& counts, int game::FireGunScript::*charges) {
+  auto* look = button.gameObject().GetComponent<kit::ButtonLook>();
+  if (look == nullptr) return;
+  look->ready = [&button, counter = plat::ObjectRef(&counts), charges] {
+    const auto* object = counter.Get();
+    const auto* fireGun = object ? object->GetComponent<game::FireGunScript>() : nullptr;
+    return button.Enabled() && fireGun != nullptr && fireGun->*charges >= 1;
+  };
 }
 
 }  // namespace
@@ -203,6 +219,8 @@ void AddGunSlots(plat::Engine& engine, GunMechanism& guns, game::GameplayProgres
   fireGun.gun2AmountTx = second.charges;
   first.button->OnClick(fireGun, "FireGun1");
   second.button->OnClick(fireGun, "FireGun2");
+  LookReadyWithACharge(*first.button, counts, &game::FireGunScript::gun1Amount);
+  LookReadyWithACharge(*second.button, counts, &game::FireGunScript::gun2Amount);
 }
 
 }  // namespace scenes

@@ -66,14 +66,14 @@ plat::Label& BodyText(plat::Engine& engine, plat::GameObject& panel, const std::
 
 Place BottomButton(float x) { return {Anchor::Bottom(), {x, -34.0f}, kButtonSize}; }
 
-// One listed mission on the pause panel: icon, text and check.
+// One listed mission on the pause panel: icon (the second row has none), text and check.
 struct MissionRow {
   plat::Image* icon = nullptr;
   plat::Label* text = nullptr;
   plat::Image* check = nullptr;
 };
 
-MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int index) {
+MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int index, bool withIcon) {
   const float y = 112.0f + static_cast<float>(index) * 66.0f;
   plat::GameObject& row = Element(engine, "mission" + std::to_string(index + 1), &panel,
                                   {Anchor::Top(), {0.0f, y}, {540.0f, 58.0f}});
@@ -82,7 +82,7 @@ MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int ind
   plate.borderScale = 0.3f;
   plate.color = {0.96f, 0.9f, 0.76f, 1.0f};
   MissionRow made;
-  made.icon = &Picture(engine, "icon", &row, "", {Anchor::Left(), {20.0f, 0.0f}, {56.0f, 42.0f}});
+  if (withIcon) made.icon = &Picture(engine, "icon", &row, "", {Anchor::Left(), {20.0f, 0.0f}, {56.0f, 42.0f}});
   made.text = &Text(engine, "text", &row, "", TextStyle::Body, {Anchor::Left(), {88.0f, 0.0f}, {390.0f, 58.0f}});
   made.text->gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
   made.text->align = plat::TextAlign::Left;
@@ -92,14 +92,12 @@ MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int ind
 
 void ListMissions(plat::Engine& engine, plat::GameObject& panel, game::MissionManager& missions) {
   Text(engine, "missionsTitle", &panel, "Missions of this run", TextStyle::Body, {Anchor::Top(), {0.0f, 62.0f}, {540.0f, 36.0f}});
-  const MissionRow first = MakeMissionRow(engine, panel, 0);
-  const MissionRow second = MakeMissionRow(engine, panel, 1);
-  const MissionRow third = MakeMissionRow(engine, panel, 2);
+  const MissionRow first = MakeMissionRow(engine, panel, 0, true);
+  const MissionRow second = MakeMissionRow(engine, panel, 1, false);
+  const MissionRow third = MakeMissionRow(engine, panel, 2, true);
   missions.mission1ImgObj = &first.icon->gameObject();
-  missions.mission2ImgObj = &second.icon->gameObject();
   missions.mission3ImgObj = &third.icon->gameObject();
   missions.Mission1Img = first.icon;
-  missions.Mission2Img = second.icon;
   missions.Mission3Img = third.icon;
   missions.Mission1PauseText = first.text;
   missions.Mission2PauseText = second.text;

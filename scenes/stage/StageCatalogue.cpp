@@ -22,10 +22,10 @@ constexpr plat::Color WithAlpha(plat::Color color, float alpha) { return {color.
 const SwimmerKind kMinnow{"minnow", "Food", "art/swimmer/food_minnow", {0.64f, 0.4f}, {0.5f, 0.34f}, 4.0f, 7.0f, 0.22f};
 const SwimmerKind kGuppy{"guppy", "Food", "art/swimmer/food_guppy", {0.76f, 0.54f}, {0.6f, 0.44f}, 3.4f, 4.5f, 0.35f};
 const SwimmerKind kSardine{"sardine", "Food", "art/swimmer/food_sardine", {0.9f, 0.4f}, {0.76f, 0.32f}, 5.2f, 10.0f, 0.14f};
-const SwimmerKind kPuffer{"pufferfish", "Enemy", "art/swimmer/enemy_pufferfish", {1.1f, 1.1f}, {0.84f, 0.84f}, 4.2f, 2.4f, 0.9f};
-const SwimmerKind kPiranha{"piranha", "Enemy", "art/swimmer/enemy_piranha", {1.1f, 0.84f}, {0.86f, 0.6f}, 7.5f, 6.0f, 0.45f};
-const SwimmerKind kJelly{"jellyfish", "Enemy", "art/swimmer/enemy_jellyfish", {1.0f, 1.3f}, {0.74f, 0.9f}, 3.4f, 1.6f, 1.5f};
-const SwimmerKind kShark{"shark", "Enemy", "art/swimmer/enemy_shark", {1.64f, 0.84f}, {1.36f, 0.56f}, 9.5f, 2.5f, 0.25f};
+const SwimmerKind kPuffer{"pufferfish", "Enemy", "art/swimmer/enemy_pufferfish", {1.1f, 1.1f}, {0.84f, 0.84f}, 3.2f, 2.4f, 0.55f};
+const SwimmerKind kPiranha{"piranha", "Enemy", "art/swimmer/enemy_piranha", {1.1f, 0.84f}, {0.86f, 0.6f}, 6.0f, 9.0f, 0.2f};
+const SwimmerKind kJelly{"jellyfish", "Enemy", "art/swimmer/enemy_jellyfish", {1.0f, 1.3f}, {0.74f, 0.9f}, 2.6f, 1.6f, 0.9f};
+const SwimmerKind kShark{"shark", "Enemy", "art/swimmer/enemy_shark", {1.64f, 0.84f}, {1.36f, 0.56f}, 7.5f, 2.5f, 0.12f};
 
 // Obstacles drift with the water at the stage's own speed (the fireball flies at the fish).
 SwimmerKind Obstacle(const char* stage, const char* name, plat::Vec2 size, float speed = StageLayout::kSwimSpeed) {
@@ -48,7 +48,7 @@ const std::array<StageData, 5> kStages{{
      {Obstacle("sphinxoase", "column", {0.9f, 2.0f}), Obstacle("sphinxoase", "pot", {1.0f, 1.2f})},
      kObstacleHeights, false},
     {"6Gameplay_4SonOfKrakatoa", "sonOfKrakatoa", "sonofkrakatoa", Hex(0x4a2350), WithAlpha(Hex(0x44407e), 0.4f), 3,
-     {kMinnow, kPiranha, kSardine, kPuffer, kJelly, kShark},
+     {kMinnow, kPiranha, kSardine, kPuffer, kGuppy, kShark},
      {Obstacle("sonofkrakatoa", "lavarock", {1.3f, 1.1f}), Obstacle("sonofkrakatoa", "fireball", {1.2f, 0.8f}, 5.5f)},
      kObstacleHeights, false},
     {"6Gameplay_5FrozenIceCube", "frozenIceCube", "frozenicecube", Hex(0x8fd0f5), WithAlpha(Hex(0x2f7fb0), 0.35f), 3,

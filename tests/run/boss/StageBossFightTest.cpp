@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -7,6 +8,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiSystem.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
@@ -83,7 +86,7 @@ class StageBossFight : public testing::TestWithParam<std::size_t> {
 
 TEST_P(StageBossFight, BossesComeDieAndComeBackStronger) {
   Start(true);
-  const double limit = 600.0;  // bosses of 200 health points, three fights and two gaps between them
+  const double limit = 600.0;  // three fights and two gaps between them
   while (engine().time().realTime < limit && CountLines(log_, "Continue next boss") < 3) {
     Play();
     scene_.Frames(1);
@@ -110,33 +113,79 @@ TEST_P(StageBossFight, AutoplayBeatsBossAfterBoss) {
   EXPECT_GT(engine().FindComponent<game::GunsAutoplay>()->Taps(), 0);
 }
 
-// The fish spawner is stopped for the fight, but each boss brings food (with enemies among it)
-// that swims past the fish while the boss is there, so the guns can be recharged.
-TEST_P(StageBossFight, FoodSwimsPastTheFishDuringAFight) {
+// The fish spawner stands still from the announcement to the boss's death: no food or enemy comes
+// between "randombos" and "Continue next boss" (obstacles, coins and ducks keep coming). The boss
+// bar follows the boss's health from the first hit of every fight.
+TEST_P(StageBossFight, NoSwimmerComesDuringAFightAndTheBarMovesWithTheFirstHit) {
   Start(false);
-  auto* gprog = Tagged<game::GameplayProgression>(engine(), "gprog");
-  while (engine().time().realTime < 120.0 && !gprog->bossInstantiated) scene_.Frames(1);
-  ASSERT_TRUE(gprog->bossInstantiated);
-  const float fishX = engine().FindWithTag("Player")->WorldPosition().x;
-  std::map<std::string, std::set<std::uint64_t>> ahead;   // by tag: swimmers seen ahead of the fish
-  std::map<std::string, std::set<std::uint64_t>> passed;  // ...and later level with it or behind it
-  for (int frame = 0; frame < 60 * 30 && gprog->bossInstantiated; ++frame) {
-    if (auto* health = Tagged<game::HealthbarScript>(engine(), "Healthbar")) health->HealthbarAmount = 100;
+  std::set<std::uint64_t> before;  // the swimmers already out when the boss was announced
+  bool announced = false;
+  int newcomers = 0;
+  int fullBarsAfterAHit = 0;
+  int fights = 0;
+  while (engine().time().realTime < 400.0 && CountLines(log_, "Continue next boss") < 2) {
+    Play();
     scene_.Frames(1);
-    for (const char* tag : {"Food", "Enemy"}) {
-      for (const plat::GameObject* swimmer : engine().FindAllWithTag(tag)) {
-        if (swimmer->WorldPosition().x > fishX) {
-          ahead[tag].insert(swimmer->Id());
-        } else if (ahead[tag].contains(swimmer->Id())) {
-          passed[tag].insert(swimmer->Id());
-        }
+    const bool fight = CountLines(log_, "randombos: ") > CountLines(log_, "Continue next boss");
+    if (fight && !announced) {
+      ++fights;
+      before.clear();
+      for (const char* tag : {"Food", "Enemy"}) {
+        for (const plat::GameObject* swimmer : engine().FindAllWithTag(tag)) before.insert(swimmer->Id());
       }
     }
+    announced = fight;
+    if (!fight) continue;
+    for (const char* tag : {"Food", "Enemy"}) {
+      for (const plat::GameObject* swimmer : engine().FindAllWithTag(tag)) newcomers += before.contains(swimmer->Id()) ? 0 : 1;
+    }
+    if (auto* boss = engine().FindComponent<game::BossAttackScript>(); boss && boss->bossHealthAmount < 99.0f) {
+      fullBarsAfterAHit += boss->bossHealthbar->fillShare >= 0.999f ? 1 : 0;
+    }
   }
-  const auto foodPassing = passed["Food"].size();
-  const auto enemiesPassing = passed["Enemy"].size();
-  EXPECT_GE(foodPassing, 8u);
-  EXPECT_GE(enemiesPassing, 4u);
+  EXPECT_EQ(fights, 2);
+  EXPECT_EQ(newcomers, 0) << "swimmer frames during the fights";
+  EXPECT_EQ(fullBarsAfterAHit, 0) << "frames with a full bar on a hit boss";
+}
+
+// Slot 1's gauge, charge count and fire control agree: the control looks ready (its own orange
+// art) only with a charge to spend; after both charges are fired the gauge is full again (the
+// refill after a burst) but holds no charge, so it glows for the next fish while the count reads 0
+// and the control is grey, although the fight goes on.
+TEST_P(StageBossFight, TheGunSlotsGaugeCountAndControlAgree) {
+  Start(false);
+  auto* gprog = Tagged<game::GameplayProgression>(engine(), "gprog");
+  while (engine().time().realTime < 120.0 && !(gprog->bossInstantiated && gprog->gun1Button->Pressable())) {
+    scene_.Frames(1);
+  }
+  ASSERT_TRUE(gprog->gun1Button->Pressable());
+  const plat::GameObject& control = gprog->gun1Button->gameObject();
+  const auto* face = control.GetComponent<plat::Image>();
+  const auto* count = engine().FindWithTag("GunSlot1")->FindChild("charges")->FindChild("count")->GetComponent<plat::Label>();
+  scene_.Frames(1);
+  EXPECT_EQ(face->picture, "art/ui/button_wide") << "ready with two charges";
+  auto* fireGun = Tagged<game::FireGunScript>(engine(), "FireGun");
+  for (int burst = 0; burst < 2; ++burst) {
+    while (engine().time().realTime < 200.0 && !(gprog->gun1Button->Pressable() && gprog->gun1Button->Enabled())) {
+      scene_.Frames(1);
+    }
+    Press(control);
+    scene_.RealSeconds(0.2);
+  }
+  EXPECT_EQ(fireGun->gun1Amount, 0);
+  scene_.RealSeconds(4.5);  // the last burst, its refill and its fill animation
+  auto* guns = engine().FindWithTag("Player")->GetComponent<game::GunMechanism>();
+  EXPECT_GE(guns->gun1FillAmount, 100);
+  EXPECT_EQ(count->text, "0");
+  EXPECT_EQ(face->picture, "art/ui/button_wide_off") << "grey without a charge";
+  const auto* gauge = guns->gunSlot1Filler;
+  float darkest = 1.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    scene_.Frames(1);
+    darkest = std::min(darkest, gauge->color.r);
+  }
+  EXPECT_EQ(gauge->fillShare, 1.0f);
+  EXPECT_LT(darkest, 0.9f) << "a full gauge without a charge glows";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageBossFight, testing::Range<std::size_t>(0, 5));

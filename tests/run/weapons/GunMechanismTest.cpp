@@ -316,20 +316,13 @@ TEST(GunTable, EachGunRaisesItsOwnCounterAndPlaysItsOwnSwingOut) {
   }
 }
 
-// Each gun's burst sounds like that gun: five shots of its own sound; a gun without one borrows
-// the plasma gun's.
-TEST(GunSounds, EachBulletPlaysItsGunsShot) {
-  struct Row {
-    const char* gun;
-    const char* heard;
-    bool ownSoundSet;
-  };
-  for (const Row& row : {Row{"gun1", "gun1_shot", true}, Row{"gun2", "gun2_shot", true},
-                         Row{"gun3", "gun3_shot", true}, Row{"gun4", "gun4_shot", true},
-                         Row{"gun4", "gun1_shot", false}}) {
-    SCOPED_TRACE(std::string(row.gun) + (row.ownSoundSet ? "" : " without its own sound"));
+// Every gun's burst sounds like the plasma gun: five plasma shots, and none of the other three
+// gun sounds, even when they are set.
+TEST(GunSounds, EveryBulletPlaysThePlasmaShot) {
+  for (const char* gun : {"gun1", "gun2", "gun3", "gun4"}) {
+    SCOPED_TRACE(gun);
     RunTestScene run;
-    run.pass().gun1Selected = row.gun;
+    run.pass().gun1Selected = gun;
     run.save().isFirstTimeOpen = false;
     plat::GameObject& audioMan = run.engine().CreateObject("AudioMan");
     audioMan.SetTag("AudioMan");
@@ -338,18 +331,14 @@ TEST(GunSounds, EachBulletPlaysItsGunsShot) {
     game::GunMechanism& guns = run.AddPlayer();
     guns.mangoShooterSfx = "gun2_shot";
     guns.grandpaTeethSfx = "gun3_shot";
-    guns.redgunSfx = row.ownSoundSet ? "gun4_shot" : "";
+    guns.redgunSfx = "gun4_shot";
     run.scene().Frames(1);
     gprog.bossInstantiated = gprog.CanAttack = true;
     run.fireGun().FireGun1();
     run.scene().RealSeconds(2.5);
     const auto& device = run.engine().System<plat::AudioDevice>();
-    EXPECT_EQ(device.TimesPlayed(row.heard), 5);
-    for (const char* other : {"gun1_shot", "gun2_shot", "gun3_shot", "gun4_shot"}) {
-      if (std::string_view(other) != row.heard) {
-        EXPECT_EQ(device.TimesPlayed(other), 0) << other;
-      }
-    }
+    EXPECT_EQ(device.TimesPlayed(guns.plasmagunSfx), 5);
+    for (const char* other : {"gun2_shot", "gun3_shot", "gun4_shot"}) EXPECT_EQ(device.TimesPlayed(other), 0) << other;
   }
 }
 
