@@ -79,7 +79,10 @@ TEST_F(RunMoments, ABeatenBossGetsItsBannerBurstAndShakeOnce) {
   EXPECT_GT(engine().FindWithTag("MainCamera")->GetComponent<plat::CameraShake>()->Strength(), 0.0f);
   scene_->RealSeconds(3.2);
   EXPECT_FALSE(banner.ActiveSelf()) << "the banner has left";
+  // A boss beaten in a charge finishes it (and may swim back) before its 3 s death sequence starts.
+  while (engine().FindWithTag("Boss") != nullptr && engine().time().realTime < 400.0) scene_->Frames(1);
   EXPECT_EQ(engine().FindWithTag("Boss"), nullptr) << "the boss is gone";
+  EXPECT_FALSE(banner.ActiveSelf()) << "the banner stays away while the boss sinks";
 }
 
 // A time warp shows from the press of its control until the game is back at normal speed: the
@@ -120,7 +123,10 @@ TEST_F(RunMoments, TheMomentsLeaveTheRunAsItWas) {
     Press("timewarpBtn");
     ASSERT_NE(UntilABossIsBeaten(), nullptr);
     scene_->RealSeconds(5.0);
+    // The silent device notes each clip it lacks once, at its first play: the banner's own sound
+    // may be the first to play a clip, which says nothing about the run.
     logs[withMoments] = log_.Lines();
+    std::erase_if(logs[withMoments], [](const std::string& line) { return line.starts_with("sound: no clip"); });
     coins[withMoments] = Record().CoinAmount;
   }
   EXPECT_EQ(logs[0], logs[1]);
