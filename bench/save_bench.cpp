@@ -1,5 +1,7 @@
 // One save, as the game does it several times a second at most: the record to bytes, bytes back
-// to the record, and the whole write through the file (temporary file, flush to disk, rename).
+// to the record, and the whole write through the file (temporary file, flush to disk, rename) as
+// the save writer's thread does it; and what a frame pays for a save now, the record's copy
+// handed to that thread.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 
 #include "core/save/SaveFile.h"
 #include "core/save/SaveStream.h"
+#include "core/save/SaveWriter.h"
 
 namespace {
 
@@ -52,6 +55,17 @@ void BM_SaveFileWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveFileWrite)->Unit(benchmark::kMicrosecond);
+
+// The frame's share of a save: encoding the record and handing it over; the writer's thread does
+// the disk work and writes only the newest of a burst.
+void BM_SaveHandOverOnTheFrame(benchmark::State& state) {
+  const SaveFolder folder;
+  SaveWriter writer(folder.File());
+  const SaveData data = BenchRecord();
+  for (auto _ : state) writer.Submit(SaveStream::Encode(data));
+  writer.Wait();
+}
+BENCHMARK(BM_SaveHandOverOnTheFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFileRead(benchmark::State& state) {
   const SaveFolder folder;

@@ -74,7 +74,7 @@ void SyncFolder(const fs::path& file) {
 
 // Renames `from` to `to` only when nothing is at `to`; 0, or the errno (EEXIST when `to` is taken).
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
-#ifdef RENAME_NOREPLACE
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
 #endif

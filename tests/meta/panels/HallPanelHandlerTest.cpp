@@ -116,7 +116,8 @@ TEST_F(HallPanelHandlerTest, RatingPaysOnceMarksTheGameRatedAndHidesTheRateContr
   handler_->RateStep2Sure();
   EXPECT_EQ(Step(), 3);
   EXPECT_TRUE(Record().isGameRated);
-  EXPECT_TRUE(FileRecord().value().isGameRated);  // written at once, before the coins arrive
+  EXPECT_TRUE(FileRecord().value().isGameRated);  // written at once, with its coins: never one without the other
+  EXPECT_EQ(FileRecord().value().CoinAmount, 600);
   EXPECT_EQ(OpenedPages(), std::vector<std::string>{"https://store.test/driftscale"});
   Seconds(0.6);
   EXPECT_EQ(Record().CoinAmount, 600);

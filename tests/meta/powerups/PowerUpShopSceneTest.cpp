@@ -76,6 +76,24 @@ TEST_F(PowerUpShopSceneTest, ASecondPressWithinASecondIsIgnoredAndTheStockShows)
   EXPECT_EQ(Record().CoinAmount, 730);
 }
 
+// Quitting while the price still counts down once made the heart free: the file had the heart and
+// the old balance. Now both are in the quit save, and in the write of the purchase's frame.
+TEST_F(PowerUpShopSceneTest, APurchaseIsPaidForEvenWhenTheGameQuitsAtOnce) {
+  Record().CoinAmount = 1000;
+  StartIn("4Shop");
+  Press("powerUpsButton");
+  Seconds(0.4);
+  Press("heartBuyBtn");  // 120
+  scene_.Frames(1);
+  const SaveData written = FileRecord().value();
+  EXPECT_EQ(written.powerupHealthAmount, 4);
+  EXPECT_EQ(written.CoinAmount, 880);
+  engine().SendAppQuit();
+  const SaveData quit = SaveFile(SaveFilePath()).Read().data.value();
+  EXPECT_EQ(quit.powerupHealthAmount, 4);
+  EXPECT_EQ(quit.CoinAmount, 880);
+}
+
 TEST_F(PowerUpShopSceneTest, TooFewCoinsOpenTheNotEnoughPanelOverThePowerUps) {
   Record().CoinAmount = 60;
   StartIn("4Shop");
