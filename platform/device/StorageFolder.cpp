@@ -50,13 +50,28 @@ bool StorageFolder::Exists(std::string_view name) const {
 
 std::ofstream StorageFolder::Create(std::string_view name) const {
   std::ofstream file;
-  if (const auto path = FilePath(name)) file.open(*path, std::ios::binary | std::ios::trunc);
+  file.setstate(std::ios::failbit);  // until it is open
+  const auto path = FilePath(name);
+  if (!path) return file;
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(*path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    Log("Storage: not writing " + QuotedText(name) + ": it is no regular file");
+    return file;
+  }
+  file.clear();
+  file.open(*path, std::ios::binary | std::ios::trunc);
   return file;
 }
 
 std::ifstream StorageFolder::Open(std::string_view name) const {
   std::ifstream file;
-  if (const auto path = FilePath(name)) file.open(*path, std::ios::binary);
+  file.setstate(std::ios::failbit);  // until it is open
+  const auto path = FilePath(name);
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return file;
+  file.clear();
+  file.open(*path, std::ios::binary);
   return file;
 }
 

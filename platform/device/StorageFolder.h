@@ -25,9 +25,12 @@ class StorageFolder {
   std::optional<std::filesystem::path> FilePath(std::string_view name) const;
   // True when a regular file of that name is in the folder.
   bool Exists(std::string_view name) const;
-  // Creates or truncates the file for binary writing; the stream is not open when that fails.
+  // Creates or truncates the file for binary writing; the stream is not open when that fails, or
+  // when what has the name is a link or anything but a regular file: a link put in the folder
+  // never sends the game's writes to another file, and a FIFO never holds the game up.
   std::ofstream Create(std::string_view name) const;
-  // Opens the file for binary reading; the stream is not open when it is missing or refused.
+  // Opens the file for binary reading; the stream is not open when it is missing or refused, or
+  // when it is no regular file (a link to one is read).
   std::ifstream Open(std::string_view name) const;
 
   static bool IsSafeFileName(std::string_view name);

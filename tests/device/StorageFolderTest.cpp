@@ -50,6 +50,23 @@ TEST(StorageFolder, GameFilesAreTheFolderASlashAndTheName) {
   EXPECT_EQ(storage.FilePath("screenshot.png")->string(), scratch.Path().string() + "/screenshot.png");
 }
 
+// A link or a FIFO put in the folder under a name the game writes neither redirects the write
+// nor holds the game up; the thing is left as it is.
+TEST(StorageFolder, NeverWritesThroughALinkNorOpensAFifo) {
+  plat::ScratchFolder scratch;
+  const plat::StorageFolder storage(scratch.Path());
+  std::ofstream(scratch.Path() / "elsewhere") << "precious";
+  fs::create_symlink(scratch.Path() / "elsewhere", scratch.Path() / "preferences.json.new");
+  ASSERT_EQ(::mkfifo((scratch.Path() / "screenshot.png").c_str(), 0600), 0);
+  testing_support::LogCapture log;
+  EXPECT_FALSE(storage.Create("preferences.json.new").is_open());
+  EXPECT_FALSE(storage.Create("screenshot.png").is_open());
+  EXPECT_FALSE(storage.Open("screenshot.png").is_open());
+  std::ifstream kept(scratch.Path() / "elsewhere");
+  EXPECT_EQ(ReadAll(kept), "precious");
+  EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST(StorageFolder, WritesReadsAndTestsFiles) {
   plat::ScratchFolder scratch;
   const plat::StorageFolder storage(scratch.Path());
