@@ -31,10 +31,7 @@ void GameDataManager::SaveGameData(bool) {
 }
 
 void GameDataManager::WaitForWrites() {
-  if (writeAsked_) {
-    StopRoutine(kWriteRoutine);
-    HandOverRecord();
-  }
+  HandOverNow();
   if (writer_) writer_->Wait();
   LogWriteProblems();
 }
@@ -55,10 +52,7 @@ void GameDataManager::OnAppQuit() {
 void GameDataManager::OnFocusChanged(bool hasFocus) {
   if (hasFocus) return;
   SaveWithFreshOpenTime();
-  if (writeAsked_) {
-    StopRoutine(kWriteRoutine);
-    HandOverRecord();
-  }
+  HandOverNow();
 }
 
 std::filesystem::path GameDataManager::SaveDataPath() const {
@@ -101,6 +95,13 @@ void GameDataManager::SaveWithFreshOpenTime() {
 
 plat::Routine GameDataManager::WriteAtFrameEnd() {
   co_await plat::EndOfFrame();
+  HandOverRecord();
+}
+
+// A write asked for in this frame goes to the writer now instead of at the frame's end.
+void GameDataManager::HandOverNow() {
+  if (!writeAsked_) return;
+  StopRoutine(kWriteRoutine);
   HandOverRecord();
 }
 

@@ -53,6 +53,7 @@ class GameDataManager : public plat::Component {
   std::unique_ptr<::SaveData> NewSaveData();
   void SaveWithFreshOpenTime();
   plat::Routine WriteAtFrameEnd();
+  void HandOverNow();
   void HandOverRecord();
   void LogWriteProblems();
 

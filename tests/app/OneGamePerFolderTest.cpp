@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,21 @@ TEST_F(GameProcessTest, ASecondGameOnTheSameFolderSaysSoAndTouchesNothing) {
   EXPECT_EQ(Saved().CoinAmount, 4242);
   // Once the first has ended the folder is free again.
   EXPECT_EQ(RunProgram(BuiltProgram("driftscale"), {"--headless", "--frames", "1", "--data-dir", data_.string()}).exitCode, 0);
+}
+
+// A window start says so too (in a message box where there is a display; SDL's display-less driver
+// has none, so here only standard error shows it).
+TEST_F(GameProcessTest, ASecondWindowGameOnTheSameFolderSaysSoAndTouchesNothing) {
+  auto first = StartLongGame("first");
+  const std::string before = SaveBytes();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto second = RunProgram(BuiltProgram("driftscale"), {"--frames", "60", "--data-dir", data_.string()});
+  EXPECT_EQ(second.exitCode, 2);
+  EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+  EXPECT_EQ(SaveBytes(), before);
+  EXPECT_FALSE(fs::exists(data_ / "preferences.json"));
+  EXPECT_EQ(first->Stop(SIGTERM).exitCode, 0);
 }
 
 // A closed terminal, a kill and Ctrl+C end the game the way closing its window does: the quit
