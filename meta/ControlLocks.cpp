@@ -16,16 +16,12 @@ void ControlLocks::Lock(plat::Button& control, double endsAt) {
   }
 }
 
-void ControlLocks::Release(double now) {
-  std::erase_if(locks_, [now](const Entry& lock) {
-    if (now < lock.endsAt) return false;
-    lock.control->SetPressable(true);
-    return true;
-  });
-}
-
-bool ControlLocks::Locked(const plat::Button* control) const {
-  return std::ranges::find(locks_, control, &Entry::control) != locks_.end();
+bool ControlLocks::Release(double now) {
+  return std::erase_if(locks_, [now](const Entry& lock) {
+           if (now < lock.endsAt) return false;
+           lock.control->SetPressable(true);
+           return true;
+         }) > 0;
 }
 
 }  // namespace game

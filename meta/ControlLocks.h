@@ -16,10 +16,8 @@ class ControlLocks {
  public:
   // Switches `control` off until `endsAt` (real time); locking it again keeps the later end.
   void Lock(plat::Button& control, double endsAt);
-  // Gives back every control whose lock is over at `now`.
-  void Release(double now);
-  bool Locked(const plat::Button* control) const;
-  bool Empty() const { return locks_.empty(); }
+  // Gives back every control whose lock is over at `now`; true when any was given back.
+  bool Release(double now);
 
  private:
   struct Entry {

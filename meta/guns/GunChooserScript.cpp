@@ -65,6 +65,11 @@ void GunChooserScript::OnUpdate() {
   ShowSlot(Gun1Selected, Gun1SpriteSlot, &PassData::gun1Selected);
   ShowSlot(Gun2Selected, Gun2SpriteSlot, &PassData::gun2Selected);
   ShowControlsAndMarkers();
+  SetPressable(slot2BuyControl, Slot2Affordable());
+}
+
+bool GunChooserScript::Slot2Affordable() const {
+  return coinduckmgr != nullptr && coinduckmgr->SpendableCoins() >= GunTable::kSlot2Price;
 }
 
 void GunChooserScript::ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed) {
@@ -123,12 +128,9 @@ void GunChooserScript::ChangeGun2(std::string_view gun) {
 
 // Opens slot 2 for its price, checked against the wallet's spendable balance (the balance after
 // every change so far), so that two quick presses never pay twice or spend what is not there.
+// Short of the price it does nothing: no panel opens (the buy control shows greyed meanwhile).
 void GunChooserScript::ActivateSlot2() {
-  if (Save().gun2SlotUnlocked || coinduckmgr == nullptr) return;
-  if (coinduckmgr->SpendableCoins() < GunTable::kSlot2Price) {
-    SetShown(RanOutOfCoinPanel, true);
-    return;
-  }
+  if (Save().gun2SlotUnlocked || !Slot2Affordable()) return;
   coinduckmgr->ReduceCoin(GunTable::kSlot2Price);
   Save().gun2SlotUnlocked = true;
   if (audioSource != nullptr && !purchaseSfx.empty()) audioSource->PlayOneShot(purchaseSfx);

@@ -67,7 +67,7 @@ class GunChooserScript : public plat::Component {
   std::array<plat::GameObject*, 8> notOwnedMarks{};
   int coinAmount = 0;                       // the saved coins, refreshed every frame
   CoinDuckManager* coinduckmgr = nullptr;   // found before the first frame ("CoinDuckManager")
-  plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene: shown when slot 2 costs more than there is
+  plat::Button* slot2BuyControl = nullptr;  // set in the scene: the sale's buy control, greyed while it cannot be paid
   plat::SoundSource* audioSource = nullptr;       // set in the scene: plays `purchaseSfx` when slot 2 opens
   std::string purchaseSfx;
 
@@ -94,6 +94,7 @@ class GunChooserScript : public plat::Component {
   static const GunParts* FindParts(std::string_view gun);
 
   bool Choosable(std::string_view gun, std::string_view otherSlot) const;
+  bool Slot2Affordable() const;
   // The slot's picture and PassData copy follow the slot's gun, when it is a gun.
   void ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed);
   void ShowControlsAndMarkers();

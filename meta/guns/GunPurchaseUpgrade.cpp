@@ -104,7 +104,8 @@ void GunPurchaseUpgrade::Raise(const Stat& stat) {
   CheckPrice();
   const ShopGun* gun = GunTable::AtPosition(whichGun);
   plat::Button* control = this->*stat.control;
-  if (gun == nullptr || !(Save().*gun->unlocked) || locks_.Locked(control) || coinDuckManager == nullptr) return;
+  const bool locked = control != nullptr && !control->Pressable();
+  if (gun == nullptr || !(Save().*gun->unlocked) || locked || coinDuckManager == nullptr) return;
   SaveInt32& level = Save().*(gun->*stat.level);
   if (level >= GunTable::kTopLevel) return;
   const int price = this->*stat.price;
@@ -130,9 +131,10 @@ void GunPurchaseUpgrade::DeactiveButtonForAWhile(plat::Button& control, double s
   locks_.Lock(control, time().realTime + seconds);
 }
 
+// The first lock to end sets the flag again, and with it the gun tab makes both raise controls
+// pressable, the other one too while its own second still runs.
 void GunPurchaseUpgrade::ReleaseLocks() {
-  locks_.Release(time().realTime);
-  if (locks_.Empty()) isUpgradeButtonEnabled = true;
+  if (locks_.Release(time().realTime)) isUpgradeButtonEnabled = true;
 }
 
 }  // namespace game

@@ -24,13 +24,13 @@ struct ShopGun;
 // for 100 coins times the level the stat stands at (coins equal to the price are enough). Every
 // frame it shows the two prices of the gun shown, or a max marker for a stat at the top level.
 // A raise plays "UpgradeAnim" on the gun's display and locks its control for a second of real
-// time; while any lock runs the gun tab leaves the raise controls alone, so that a lock ending
-// early does not free the other control's.
+// time. While a lock runs the gun tab leaves the raise controls alone; the first lock to end lets
+// it make both pressable again, the other control too while its own second still runs.
 //
 // A raise reads the gun shown and the price at the press, and checks the wallet's spendable
 // balance (the balance after every change so far): a press before the first frame, or taps that
 // come together within one frame, can neither raise for nothing, raise a gun the player does not
-// own, nor spend what is not there. A locked control's raise does nothing.
+// own, nor spend what is not there. The raise of a control that is not pressable does nothing.
 class GunPurchaseUpgrade : public plat::Component {
  public:
   static constexpr double kLockSeconds = 1.0;
@@ -60,7 +60,7 @@ class GunPurchaseUpgrade : public plat::Component {
   plat::Button* payFillSpeed = nullptr;           // set in the scene: the raise controls
   plat::Button* payDamage = nullptr;
   std::array<plat::GameObject*, 4> guns{};  // set in the scene: the gun displays, each with "UpgradeAnim"
-  bool isUpgradeButtonEnabled = true;        // false while a raise lock runs
+  bool isUpgradeButtonEnabled = true;        // false from a lock's start until the first lock ends
   plat::SoundSource* audioSource = nullptr;  // set in the scene: plays `upgradeSfx` on a raise
   std::string upgradeSfx;
 
@@ -92,7 +92,7 @@ class GunPurchaseUpgrade : public plat::Component {
   static ::SaveData& Save();
   void CheckPrice(const ShopGun& gun, const Stat& stat);
   void Raise(const Stat& stat);
-  // Gives back the controls whose lock is over; the raise controls are free again once none runs.
+  // Gives back the controls whose lock is over; the first to end sets isUpgradeButtonEnabled.
   void ReleaseLocks();
 
   ControlLocks locks_;

@@ -61,17 +61,25 @@ void HallPanelHandler::RateDeactive() {
 
 void HallPanelHandler::RateStep1Yes() { ShowRateStep(Rate2); }
 
+// The gift is paid once per save record: a player who walks the panel through again in the same
+// hall visit (the rate control goes only at the next hall start) is taken to the store page and
+// thanked, and paid nothing more.
 void HallPanelHandler::RateStep2Sure() {
+  const bool paidBefore = Saved().isGameRated;
   Saved().isGameRated = true;
   GlobalManager::Instance->DATA->SaveGameData(false);
   auto& device = engine().System<plat::Device>();
   device.urlOpener().Open(device.settings().storePage);
+  if (!paidBefore) PayRatingGift();
+  ShowRateStep(Rate3);
+}
+
+void HallPanelHandler::PayRatingGift() {
   plat::GameObject* holder = engine().FindWithTag("CoinDuckManager");
   if (auto* wallet = holder != nullptr ? holder->GetComponent<CoinDuckManager>() : nullptr) {
     wallet->AddCoin(kRateCoins);
     wallet->AddDuck(kRateDucks);
   }
-  ShowRateStep(Rate3);
 }
 
 void HallPanelHandler::ShowRateStep(plat::GameObject* step) {

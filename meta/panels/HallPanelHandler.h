@@ -10,8 +10,9 @@ namespace game {
 
 // The hall's panels: rating, settings and free coins, each over the darkening overlay (PanelPair).
 // The rate panel walks three steps: "do you like it?", "rate it?" and "thank you". Confirming the
-// second marks the game rated, opens the app's store page and pays 500 coins and 50 ducks; from the
-// next hall start on the rate control is gone. A player the reminder manager (tag "NotifMgr") finds
+// second marks the game rated, opens the app's store page and pays 500 coins and 50 ducks, once per
+// save record however often the panel is walked through; from the next hall start on the rate
+// control is gone. A player the reminder manager (tag "NotifMgr") finds
 // ready to be asked sees the rate panel open by itself at one hall start in three; without a
 // reminder manager the hall never asks.
 class HallPanelHandler : public plat::Component {
@@ -48,6 +49,7 @@ class HallPanelHandler : public plat::Component {
 
  private:
   bool MayOpenRateWindow() const;
+  void PayRatingGift();
   void ShowRateStep(plat::GameObject* step);
 };
 

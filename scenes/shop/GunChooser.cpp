@@ -113,6 +113,7 @@ plat::GameObject& Slot2Sale(plat::Engine& engine, GunChooserScript& chooser) {
   plat::Button& buy = kit::WideButton(engine, "buySlot2Btn", &panel, std::to_string(game::GunTable::kSlot2Price), kit::ButtonColor::Green,
                                       Place{Anchor::Bottom(), {0.0f, -34.0f}, {220.0f, 64.0f}}, "icon_coin");
   buy.OnClick(chooser, "ActivateSlot2");
+  chooser.slot2BuyControl = &buy;
   return *panel.Parent();
 }
 
@@ -149,7 +150,6 @@ void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPane
   chooser.gun2SlotUnlocked = &open;
   chooser.gunbuyslot2Panel = &Slot2Sale(engine, chooser);
   chooser.gun2SlotLocked = &LockedSlot2(engine, view, *chooser.gunbuyslot2Panel);
-  chooser.RanOutOfCoinPanel = shared.notEnough;
   chooser.audioSource = shared.sound;
   chooser.purchaseSfx = "purchase";
 }

@@ -17,7 +17,7 @@ using plat::Anchor;
 
 namespace {
 
-// The coins panel shared by buying a gun, raising a level and opening slot 2.
+// The coins panel shared by buying a gun and raising a level (slot 2 short of coins opens nothing).
 plat::GameObject& NotEnoughCoins(plat::Engine& engine) {
   kit::ShortPlan plan;
   plan.name = "gunNotEnough";

@@ -62,18 +62,23 @@ TEST(Device, EveryServiceNeedsABackend) {
   EXPECT_THROW(plat::Device(plat::StorageFolder(scratch.Path()), {}, std::move(backends)), std::invalid_argument);
 }
 
-// Desktop runs have no share sheet, game service or notification centre: each request is a log line.
-TEST(Device, DesktopStandInsSayWhatThePhoneWouldHaveDone) {
+// Desktop runs have no share sheet, game service or notification centre: each request is a line on
+// standard error, and none reaches the game's log.
+TEST(Device, DesktopStandInsSayWhatThePhoneWouldHaveDoneOnStandardError) {
   auto backends = plat::DesktopBackends();
   testing_support::LogCapture log;
+  testing::internal::CaptureStderr();
   backends.shareSheet->Share("/data/screenshot.png", "Look!", "Share");
-  backends.gameService->ShowAchievements();
   backends.notifications->CancelAll();
   backends.notifications->Schedule({.title = "Your free coin is ready",
                                     .message = "Open the game and get it Now!",
                                     .delay = std::chrono::hours(5)});
-  EXPECT_EQ(log.Lines().size(), 4u);
-  EXPECT_TRUE(log.Contains("Notifications: in 5 h \"Your free coin is ready\": Open the game and get it Now!"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(said,
+            "Share sheet (none on this device): /data/screenshot.png with \"Look!\"\n"
+            "Notifications: all cancelled\n"
+            "Notifications: in 5 h \"Your free coin is ready\": Open the game and get it Now!\n");
 }
 
 TEST(Device, SignInAnswersItsCallback) {

@@ -11,10 +11,10 @@ namespace plat {
 
 DeviceBackends DesktopBackends() {
   return {std::make_unique<XdgUrlOpener>(),
-          std::make_unique<RecordingShareSheet>(Echo::ToLog),
+          std::make_unique<RecordingShareSheet>(Echo::ToStandardError),
           std::make_unique<TcpReachability>(),
-          std::make_unique<RecordingGameService>(Echo::ToLog),
-          std::make_unique<RecordingNotificationScheduler>(Echo::ToLog),
+          std::make_unique<RecordingGameService>(Echo::ToStandardError),
+          std::make_unique<RecordingNotificationScheduler>(Echo::ToStandardError),
           std::make_unique<SdlScreenSleep>()};
 }
 

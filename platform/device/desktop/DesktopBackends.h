@@ -6,7 +6,7 @@ namespace plat {
 
 // The backends of a desktop window run: the browser through xdg-open, TCP pings, SDL's screen
 // saver; the share sheet, game service and notifications have no desktop counterpart, so their
-// recorders write each request to the log.
+// recorders write each request on standard error (the game's log keeps only the game's lines).
 DeviceBackends DesktopBackends();
 
 }  // namespace plat

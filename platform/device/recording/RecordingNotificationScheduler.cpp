@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/engine/Log.h"
 
 namespace plat {
 namespace {
@@ -19,20 +18,19 @@ std::string InHours(std::chrono::duration<double> delay) {
 void RecordingNotificationScheduler::CancelAll() {
   ++cancelAllCount;
   pending.clear();
-  if (echo_ == Echo::ToLog) Log("Notifications: all cancelled");
+  EchoLine(echo_, "Notifications: all cancelled");
 }
 
 void RecordingNotificationScheduler::Schedule(const Notification& notification) {
   pending.push_back(notification);
-  if (echo_ == Echo::ToLog) {
-    Log("Notifications: in " + InHours(notification.delay) + " h \"" + notification.title + "\": " +
-        notification.message);
-  }
+  if (echo_ == Echo::Silent) return;
+  EchoLine(echo_, "Notifications: in " + InHours(notification.delay) + " h \"" + notification.title + "\": " +
+                      notification.message);
 }
 
 void RecordingNotificationScheduler::ScheduleTest() {
   ++testNotifications;
-  if (echo_ == Echo::ToLog) Log("Notifications: test notification");
+  EchoLine(echo_, "Notifications: test notification");
 }
 
 }  // namespace plat

@@ -70,7 +70,7 @@ TEST_F(GunChooser, SlotTwoOpensForFiveThousandCoinsOnce) {
       ASSERT_TRUE(Shown("slot2Panel"));
       Tap("buySlot2Btn", 2);
       EXPECT_EQ(Shown("slot2Panel"), !c.opens);
-      EXPECT_EQ(Shown("gunNotEnough"), !c.opens);
+      EXPECT_FALSE(Shown("gunNotEnough"));
     } else {
       chooser_->ActivateSlot2();
     }

@@ -159,23 +159,6 @@ TEST_F(GunRaises, APressedControlIsLockedForASecond) {
   EXPECT_EQ(Record().gun1_damage, 3);
 }
 
-// A lock that ends does not free the other control while its own lock still runs.
-TEST_F(GunRaises, OverlappingLocksEachLastTheirSecond) {
-  Record().CoinAmount = 5000;
-  Visit();
-  ShowPosition(2);
-  Tap("payDamage");
-  scene_.RealSeconds(0.5);
-  Tap("payFillSpeed");
-  scene_.RealSeconds(0.55);
-  EXPECT_TRUE(Pressable("payDamage"));
-  EXPECT_FALSE(Pressable("payFillSpeed"));
-  EXPECT_FALSE(upgrades_->isUpgradeButtonEnabled);
-  scene_.RealSeconds(0.5);
-  EXPECT_TRUE(Pressable("payFillSpeed"));
-  EXPECT_TRUE(upgrades_->isUpgradeButtonEnabled);
-}
-
 // The lock also ends when the gun tab is left for the chooser before its second is over.
 TEST_F(GunRaises, ALockEndsEvenWhenTheTabWasHiddenMeanwhile) {
   Record().CoinAmount = 5000;

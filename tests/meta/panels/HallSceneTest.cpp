@@ -62,6 +62,29 @@ TEST_F(HallSceneTest, RatingThroughThePanelPaysOpensTheStoreAndTheRateControlIsG
   EXPECT_TRUE(Shown("settingsButton"));
 }
 
+// The rate control stays until the next hall start, so the panel can be walked through again in
+// the same visit: the gift is paid once per save record all the same.
+TEST_F(HallSceneTest, RatingAgainInTheSameVisitPaysNothingMore) {
+  Record().CoinAmount = 200;
+  Record().DuckAmount = 20;
+  StartIn("3Hall");
+  for (int walk = 1; walk <= 2; ++walk) {
+    SCOPED_TRACE(walk);
+    Press("rateButton");
+    Press("RateYesBtn");
+    Press("RateSureBtn");
+    EXPECT_TRUE(Shown("Rate3"));
+    Seconds(0.6);
+    Press("RateOkBtn");
+    Seconds(0.6);
+  }
+  EXPECT_EQ(Record().CoinAmount, 700);
+  EXPECT_EQ(Record().DuckAmount, 70);
+  EXPECT_EQ(FileRecord()->CoinAmount, 700);
+  EXPECT_EQ(FileRecord()->DuckAmount, 70);
+  EXPECT_EQ(OpenedPages(), (std::vector<std::string>{kStorePage, kStorePage}));
+}
+
 // The hall reads the reminder manager's decision at its start: a player with ten games who has not
 // rated is asked at some hall starts and not at others; one with three games never.
 TEST_F(HallSceneTest, TheHallAsksOnlyPlayersTheReminderManagerFindsReady) {
