@@ -48,9 +48,14 @@ const BonusItem* DailyBonusController::DrawSlice(float u) {
   return &BonusItems.back();
 }
 
+// A draw that fails (slices weighing more than 100 percent) turns nothing: the fish, won when the
+// spin was paid, shows at once.
 void DailyBonusController::ChoiceRandom() {
   const BonusItem* drawn = DrawSlice(engine().random().Range(0.0f, 1.0f));
-  if (drawn == nullptr || Arrow == nullptr) return;
+  if (drawn == nullptr || Arrow == nullptr) {
+    ShowWonFish();
+    return;
+  }
   float z = std::fmod(Arrow->transform().rotation, 360.0f);
   if (z < 0.0f) z += 360.0f;
   const float target = z + (360.0f - z) + drawn->Angle;
@@ -102,24 +107,37 @@ void DailyBonusController::StepTurning() {
 
 void DailyBonusController::EndRandomChoice() {
   if (ChoiceEndedSound != nullptr) ChoiceEndedSound->Play();
-  unlockFish();
+  ShowWonFish();
 }
 
+// Called when the spin is paid, before the wheel turns: the purchaser writes the unlock together
+// with the coins it took.
 void DailyBonusController::unlockFish() {
   if (saveData == nullptr || !saveData->fish1_unlocked) return;
   const FishInfo* fish = FishTable::NextToUnlock(*saveData);
+  if (fish == nullptr) return;
+  saveData->*fish->unlocked = true;
+  fishUnlocked = std::string(fish->id);
+}
+
+void DailyBonusController::ShowWonFish() {
+  const FishInfo* fish = FishTable::Find(fishUnlocked);
   if (fish == nullptr) return;
   const auto picture = static_cast<std::size_t>(fish->rosterIndex);
   if (picture < fishSprites.size()) {
     if (fishSprite != nullptr) fishSprite->picture = fishSprites[picture].body;
     if (fishTailSprite != nullptr) fishTailSprite->picture = fishSprites[picture].tail;
   }
-  saveData->*fish->unlocked = true;
-  SaveGameData();
+  if (fishName != nullptr) fishName->text = std::string(fish->shownName);
+  SetShown(useWonFish, true);
+  SetShown(wonFishInUse, false);
   SetShown(fishSpinPanel, false);
   SetShown(fishPreviewPanel, true);
-  fishUnlocked = std::string(fish->id);
-  if (fishName != nullptr) fishName->text = std::string(fish->shownName);
+}
+
+void DailyBonusController::ShowWheel() {
+  SetShown(fishPreviewPanel, false);
+  SetShown(fishSpinPanel, true);
 }
 
 void DailyBonusController::SetFishAsUsed() {
@@ -127,6 +145,8 @@ void DailyBonusController::SetFishAsUsed() {
   if (PassData::Instance != nullptr) PassData::Instance->fishSelected = fishUnlocked;
   saveData->fishSelected = fishUnlocked;
   SaveGameData();
+  SetShown(useWonFish, false);
+  SetShown(wonFishInUse, true);
 }
 
 }  // namespace game

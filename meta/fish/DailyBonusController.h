@@ -21,10 +21,11 @@ class SoundSource;
 
 namespace game {
 
-// The fish wheel, on the object tagged "BonusBoard". A spin draws a slice by the slices' weights
-// and turns the arrow one full turn past it, fast at first and slowing to a stop, with a tick for
-// each slice passed; then the next locked fish in table order is unlocked and shown, whichever
-// slice the arrow stopped on.
+// The fish wheel, on the object tagged "BonusBoard". The next locked fish in table order is won
+// when the spin is paid (unlockFish, written by the purchaser with the coins); the wheel then draws
+// a slice by the slices' weights and turns the arrow one full turn past it, fast at first and
+// slowing to a stop, with a tick for each slice passed, and shows the won fish, whichever slice the
+// arrow stopped on.
 class DailyBonusController : public plat::Component {
  public:
   static constexpr float kTurnSpeed = 10.0f;
@@ -38,6 +39,8 @@ class DailyBonusController : public plat::Component {
   plat::Label* fishName = nullptr;
   plat::GameObject* fishSpinPanel = nullptr;
   plat::GameObject* fishPreviewPanel = nullptr;
+  plat::GameObject* useWonFish = nullptr;     // set in the scene: the preview's use control ...
+  plat::GameObject* wonFishInUse = nullptr;   // ... and the marker that takes its place once used
   std::vector<FishPicture> fishSprites;       // set in the scene: the seven fish in table order
   SaveData* saveData = nullptr;               // taken at start
   std::string fishUnlocked;                   // the id of the fish the last spin unlocked
@@ -48,7 +51,11 @@ class DailyBonusController : public plat::Component {
   void ChoiceRandom();
   void EndRandomChoice();
   void SetFishAsUsed();
+  // Unlocks the next fish in the record (without writing it) and notes it in fishUnlocked.
   void unlockFish();
+  // The preview of the fish the last spin won, in place of the wheel; and the wheel again.
+  void ShowWonFish();
+  void ShowWheel();
   // Starts turning the arrow from `current` to `target` degrees about `axis`, one step per frame;
   // calls `end` when it arrives.
   void RotateToAngle(plat::Vec3 axis, float current, float target, float speed, std::function<void()> end);

@@ -17,6 +17,7 @@ namespace game {
 
 FishPurchaser::FishPurchaser() {
   DefineOperation("SpinTheFish", [this] { SpinTheFish(); });
+  DefineOperation("ReadyForSpin", [this] { ReadyForSpin(); });
 }
 
 int FishPurchaser::SpinPrice(int owned) {
@@ -45,20 +46,41 @@ void FishPurchaser::CheckFishUnlocked() {
 
 // The coins are checked against the saved amount and against the wallet's balance after the changes
 // still counting, so that a raise paid just before cannot be spent again here.
+//
+// The fish is won when the spin is paid: the new balance and the fish's unlock go into the record
+// together and are written at once, and the wheel only shows the win. Whatever stops the wheel (the
+// panel closed, the back key, the shop left, the app killed), the coins never leave without the fish.
 void FishPurchaser::SpinTheFish() {
   plat::GameObject* walletObject = engine().FindWithTag("CoinDuckManager");
   auto* wallet = walletObject != nullptr ? walletObject->GetComponent<CoinDuckManager>() : nullptr;
-  const int coins = wallet != nullptr ? std::min(saveData->CoinAmount, wallet->SpendableCoins()) : saveData->CoinAmount;
-  if (coins < fishPrice) {
+  DailyBonusController* wheel = Wheel();
+  if (wallet == nullptr || wheel == nullptr || FishTable::NextToUnlock(*saveData) == nullptr) return;
+  if (std::min(saveData->CoinAmount, wallet->SpendableCoins()) < fishPrice) {
     if (ranOutCoinPanel != nullptr) ranOutCoinPanel->SetActive(true);
     return;
   }
-  if (wallet != nullptr) wallet->ReduceCoin(fishPrice);
+  wallet->ReduceCoin(fishPrice);
+  saveData->CoinAmount = wallet->SpendableCoins();
+  wheel->unlockFish();
   GlobalManager::Instance->DATA->SaveGameData(false);
   if (audioSource != nullptr && !purchaseSfx.empty()) audioSource->PlayOneShot(purchaseSfx);
   if (spinButton != nullptr) spinButton->SetPressable(false);
-  plat::GameObject* board = engine().FindWithTag("BonusBoard");
-  if (auto* wheel = board != nullptr ? board->GetComponent<DailyBonusController>() : nullptr) wheel->ChoiceRandom();
+  wheel->ChoiceRandom();
+}
+
+// The egg panel opens on the wheel each time, ready for the next spin at the next price (or on the
+// notice once every fish is owned). A spin still turning goes on turning instead.
+void FishPurchaser::ReadyForSpin() {
+  DailyBonusController* wheel = Wheel();
+  if (saveData == nullptr || wheel == nullptr || wheel->IsTurning()) return;
+  wheel->ShowWheel();
+  CheckFishUnlocked();
+  if (spinButton != nullptr) spinButton->SetPressable(true);
+}
+
+DailyBonusController* FishPurchaser::Wheel() const {
+  plat::GameObject* board = engine().FindWithTag("BonusBoard", true);
+  return board != nullptr ? board->GetComponent<DailyBonusController>() : nullptr;
 }
 
 }  // namespace game

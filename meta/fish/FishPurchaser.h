@@ -14,9 +14,12 @@ class SoundSource;
 
 namespace game {
 
+class DailyBonusController;
+
 // The wheel's price and its spin control. The price rises by 1000 coins with each fish owned; a
-// paid spin turns the wheel of the object tagged "BonusBoard" and leaves the control disabled
-// until the shop is next loaded. With every fish owned the wheel gives way to a notice.
+// paid spin wins the next fish at once and turns the wheel of the object tagged "BonusBoard" to
+// show it, the control disabled until the egg panel opens again. With every fish owned the wheel
+// gives way to a notice.
 class FishPurchaser : public plat::Component {
  public:
   static constexpr int kPricePerOwnedFish = 1000;
@@ -35,9 +38,14 @@ class FishPurchaser : public plat::Component {
   void OnStart() override;
 
   void SpinTheFish();
+  // Back to the wheel with the price of the next spin (bound to the opening of the egg panel).
+  void ReadyForSpin();
   void CheckFishUnlocked();
   // The spin price when fish 1 to `owned` are owned (1 to 6); 0 otherwise.
   static int SpinPrice(int owned);
+
+ private:
+  DailyBonusController* Wheel() const;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "meta/panels/ItemsPanelHandler.h"
 
+#include "meta/fish/FishPurchaser.h"
 #include "meta/panels/PanelPair.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace game {
 
@@ -20,7 +23,11 @@ void ItemsPanelHandler::GunOpen() { PanelPair::Open(blackPanel, PanelGun, GunBac
 void ItemsPanelHandler::GunClose() { PanelPair::Close(*this, blackPanel, PanelGun, "GunDeactive"); }
 void ItemsPanelHandler::GunDeactive() { PanelPair::Deactivate(blackPanel, PanelGun, GunBackBtn); }
 
-void ItemsPanelHandler::EggOpen() { PanelPair::Open(blackPanel, PanelEgg, EggBackBtn); }
+void ItemsPanelHandler::EggOpen() {
+  PanelPair::Open(blackPanel, PanelEgg, EggBackBtn);
+  plat::GameObject* board = engine().FindWithTag("BonusBoard", true);
+  if (auto* purchaser = board != nullptr ? board->GetComponent<FishPurchaser>() : nullptr) purchaser->ReadyForSpin();
+}
 void ItemsPanelHandler::EggClose() { PanelPair::Close(*this, blackPanel, PanelEgg, "EggDeactive"); }
 void ItemsPanelHandler::EggDeactive() { PanelPair::Deactivate(blackPanel, PanelEgg, EggBackBtn); }
 

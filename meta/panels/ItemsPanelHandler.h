@@ -10,6 +10,8 @@ namespace game {
 
 // The shop's three panels: guns, the egg and power-ups. Each opens over the darkening overlay
 // with its back control and closes through PanelPair (out-animations, hidden half a second later).
+// The egg panel opens on the wheel each time, ready for the next spin (the wheel on the object
+// tagged "BonusBoard").
 class ItemsPanelHandler : public plat::Component {
  public:
   // Set in the scene.

@@ -105,10 +105,8 @@ plat::GameObject& Preview(plat::Engine& engine, plat::GameObject& board, game::D
   pop.defaultState = "pop";
   inUse.SetActive(false);
   use.OnClick(wheel, "SetFishAsUsed");
-  use.OnClick([&use, &inUse] {
-    use.gameObject().SetActive(false);
-    inUse.SetActive(true);
-  });
+  wheel.useWonFish = &use.gameObject();
+  wheel.wonFishInUse = &inUse;
   preview.SetActive(false);
   return preview;
 }

@@ -176,16 +176,17 @@ TEST_F(FishWheelTest, TheDrawWalksTheSlicesByWeightHighestFirst) {
   EXPECT_EQ(wheel.DrawSlice(0.76f)->ID, 1);
 }
 
-TEST_F(FishWheelTest, WeightsOverAHundredPercentFailTheDrawAfterTheCoinsAreTaken) {
+// The fish is won when the spin is paid, so a draw that fails turns nothing and shows it at once.
+TEST_F(FishWheelTest, WeightsOverAHundredPercentFailTheDrawAndTheWonFishShowsAtOnce) {
   Open(Part::Wheel, 1000, 1);
   testing_support::LogCapture log;
   Wheel().BonusItems = {BonusItem{1, 60.0f, 0.0f}, BonusItem{2, 50.0f, 0.0f}};
   ASSERT_TRUE(Press("spinBtn"));
-  SpinToRest();
   EXPECT_TRUE(log.Contains("Overall probability is greater than 1"));
   EXPECT_FALSE(Wheel().IsTurning());
-  EXPECT_FALSE(Record().fish2_unlocked);
-  EXPECT_EQ(Record().CoinAmount, 0);
+  EXPECT_TRUE(Shown("fishPreviewPanel"));
+  EXPECT_TRUE(FileRecord()->fish2_unlocked);
+  EXPECT_EQ(FileRecord()->CoinAmount, 0);
 }
 
 TEST_F(FishWheelTest, UsingTheWonFishChoosesItForTheRunsAndTheSave) {
@@ -221,8 +222,8 @@ TEST_F(FishWheelTest, AQuickDoublePressPaysForOneSpin) {
   EXPECT_EQ(game::FishTable::OwnedInOrder(Record()), 2);
 }
 
-// The shop may close the wheel's panel while the arrow turns: the paid spin goes on when the panel
-// is shown again and still hands out the fish.
+// The shop may close the wheel's panel while the arrow turns: the fish is owned from the payment
+// on, and the turning goes on when the panel is shown again and ends on the won fish.
 TEST_F(FishWheelTest, ASpinHiddenWhileTurningFinishesWhenShownAgain) {
   Open(Part::Wheel, 1000, 1);
   ASSERT_TRUE(Press("spinBtn"));
@@ -230,7 +231,8 @@ TEST_F(FishWheelTest, ASpinHiddenWhileTurningFinishesWhenShownAgain) {
   plat::GameObject& board = *engine().FindWithTag("BonusBoard");
   board.SetActive(false);
   SpinToRest();
-  EXPECT_FALSE(Record().fish2_unlocked);
+  EXPECT_TRUE(Record().fish2_unlocked);
+  EXPECT_FALSE(Shown("fishPreviewPanel"));
   board.SetActive(true);
   SpinToRest();
   EXPECT_TRUE(Record().fish2_unlocked);

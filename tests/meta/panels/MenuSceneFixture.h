@@ -49,6 +49,23 @@ class MenuSceneFixture : public ManagersFixture {
     scene_.Frames(1);
   }
   void Seconds(double seconds) { scene_.RealSeconds(seconds); }
+  void PressBackKey() {
+    engine().input().Push({.type = plat::InputEvent::Type::KeyDown, .key = plat::Key::Back});
+    engine().input().Push({.type = plat::InputEvent::Type::KeyUp, .key = plat::Key::Back});
+    scene_.Frames(1);
+  }
+  // A new launch from the save file, as far as the game can tell: the scene goes, the persistent
+  // managers are made again and load the record from the file, and `scene` starts.
+  void RelaunchIn(const std::string& scene) {
+    RegisterEmptyScene("relaunch");
+    engine().LoadScene("relaunch");
+    scene_.Frames(1);
+    engine().Destroy(game::GlobalManager::Instance->gameObject());
+    engine().Destroy(game::PassData::Instance->gameObject());
+    scene_.Frames(1);
+    scenes::PrepareSceneStart(engine(), scene);
+    StartIn(scene);
+  }
   const std::string& Active() { return engine().ActiveScene(); }
   int TimesPlayed(const char* clip) { return engine().System<plat::AudioDevice>().TimesPlayed(clip); }
   const std::vector<std::string>& OpenedPages() {

@@ -4,6 +4,10 @@
 
 #include "meta/panels/MenuSceneFixture.h"
 #include "platform/present/ui/Button.h"
+#include "meta/ChosenFishView.h"
+#include "meta/fish/DailyBonusController.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
 
 namespace {
 
@@ -11,6 +15,13 @@ namespace {
 class ShopSceneTest : public game_test::MenuSceneFixture {
  protected:
   bool Pressable(const std::string& name) { return Find(name).GetComponent<plat::Button>()->Pressable(); }
+  // Opens the egg panel and pays for a spin.
+  void SpinTheWheel() {
+    Press("eggButton");
+    Seconds(0.4);
+    Press("spinBtn");
+  }
+  void SpinToRest() { Seconds(5.0); }
   // Opens the gun panel and browses its tab to the plasma shooter (shop position 2, owned).
   void OpenGunsOnThePlasmaShooter() {
     Press("gunsButton");
@@ -70,6 +81,81 @@ TEST_F(ShopSceneTest, TheFirstGunRaiseLockToEndFreesBothRaiseControls) {
   EXPECT_EQ(Record().gun1_damage, 2);
   EXPECT_EQ(Record().gun1_fillspeed, 3);
   EXPECT_EQ(FileRecord()->CoinAmount, 5000 - 100 - 100 - 200);
+}
+
+// The spin is paid and its fish won in one write, whatever interrupts the wheel afterwards.
+TEST_F(ShopSceneTest, ASpinInterruptedAnyWayNeverPartsTheCoinsFromTheFish) {
+  enum class Interruption { PanelClosedAndShopLeft, BackKey, AppKilled };
+  for (const Interruption interruption : {Interruption::PanelClosedAndShopLeft, Interruption::BackKey, Interruption::AppKilled}) {
+    SCOPED_TRACE(static_cast<int>(interruption));
+    Record().CoinAmount = 1000;
+    Record().fish2_unlocked = false;
+    StartIn("4Shop");
+    SpinTheWheel();
+    if (interruption == Interruption::PanelClosedAndShopLeft) {
+      Seconds(0.2);
+      Press("EggBackBtn");
+      Seconds(1.0);
+      Press("backButton");
+      Seconds(3.0);
+      EXPECT_EQ(Active(), "3Hall");
+    } else if (interruption == Interruption::BackKey) {
+      Seconds(0.2);
+      PressBackKey();
+      Seconds(3.0);
+    }
+    const SaveData saved = FileRecord().value();  // a killed app left only the file
+    EXPECT_EQ(saved.CoinAmount, 0);
+    EXPECT_TRUE(saved.fish2_unlocked);
+  }
+}
+
+// After a win the egg panel opens on the wheel again, at the next price, and a second spin wins the
+// fish after; its preview offers USE IT again.
+TEST_F(ShopSceneTest, TheEggPanelOpensOnTheWheelEachTimeSoASecondSpinCanFollow) {
+  Record().CoinAmount = 3000;
+  StartIn("4Shop");
+  SpinTheWheel();
+  SpinToRest();
+  ASSERT_TRUE(Shown("fishPreviewPanel"));
+  Press("useWonFishBtn");
+  EXPECT_TRUE(Shown("wonFishInUse"));
+  Press("EggBackBtn");
+  Seconds(0.6);
+
+  Press("eggButton");
+  Seconds(0.4);
+  EXPECT_TRUE(Shown("fishSpinPanel"));
+  EXPECT_FALSE(Shown("fishPreviewPanel"));
+  EXPECT_EQ(Find("spinBtn").GetComponentInChildren<plat::Label>()->text, "2000");
+  EXPECT_TRUE(Pressable("spinBtn"));
+  Press("spinBtn");
+  SpinToRest();
+  EXPECT_TRUE(Shown("fishPreviewPanel"));
+  EXPECT_EQ(engine().FindComponent<game::DailyBonusController>()->fishName->text, "Origami Fish");
+  EXPECT_TRUE(Shown("useWonFishBtn"));
+  EXPECT_FALSE(Shown("wonFishInUse"));
+  EXPECT_TRUE(FileRecord()->fish3_unlocked);
+  EXPECT_EQ(FileRecord()->CoinAmount, 0);
+}
+
+// The won fish put to use on the wheel's preview is the fish of the next launch: the hall swims it.
+TEST_F(ShopSceneTest, AWonFishPutToUseSwimsInTheHallAfterARelaunch) {
+  Record().CoinAmount = 1000;
+  StartIn("4Shop");
+  SpinTheWheel();
+  SpinToRest();
+  Press("useWonFishBtn");
+  Press("EggBackBtn");
+  Seconds(0.6);
+  Press("backButton");
+  Seconds(3.0);
+  ASSERT_EQ(Active(), "3Hall");
+  RelaunchIn("3Hall");
+  const auto& view = *engine().FindComponent<game::ChosenFishView>();
+  EXPECT_EQ(view.body->picture, "art/fish/fishboy2_body");
+  EXPECT_EQ(view.name->text, "Fishy Boy");
+  EXPECT_EQ(FileRecord()->fishSelected, "fishBoy2");
 }
 
 }  // namespace
