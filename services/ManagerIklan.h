@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,17 @@ class GameObject;
 
 namespace game {
 
-// The reward and advertising hooks of a scene, on the object tagged "AdsManager". No video or
-// advertising provider is attached: every request returns at once, nothing is shown and no reward
-// is ever granted. Callers still mark the reward they wait for (WhichRewardedVideo, fishUpgrade,
-// isAttack, isHealth) and switch off their own control, so that a provider can be attached here
-// later without touching them.
+// The reward and advertising hooks of a scene, on the object tagged "AdsManager": the seam where a
+// phone build plugs in its video and advertising provider. This build has none. Advertisements
+// show nothing, and every request for a rewarded video is answered at once as "no video": a short
+// notice says so on screen and the caller's `noVideo` runs before the request returns, so that the
+// caller makes its control pressable again and nothing (a stat, a panel, a run) is left waiting.
+// Callers still mark the reward they wait for (WhichRewardedVideo, fishUpgrade, isAttack,
+// isHealth), so a provider can be attached here later without touching them; its rewards reach
+// the game through the operations the callers already wait on (the fish tab's free-raise grants).
+//
+// A provider tells the hooks that a video is ready through HandleRewardBasedVideoLoaded; while
+// none is ready, an offer that only a video can pay for (the fish tab's free raise) is not made.
 class ManagerIklan : public plat::Component {
  public:
   // What a provider would hand to its event handlers.
@@ -29,9 +36,15 @@ class ManagerIklan : public plat::Component {
   plat::GameObject* blackPanel = nullptr;  // the darkening overlay, handed over by the wallet
   std::string WhichRewardedVideo;          // "freecoin", "freeduck" or "freehealth"
 
+  static constexpr std::string_view kNoticeState = "shown";  // the notice's animation each time it shows
+
+  plat::GameObject* noVideoNotice = nullptr;  // set in the scene: "no video right now", shown a moment
+  bool rewardedVideoReady = false;            // a provider has a video to show
+
   void RequestRewardBasedVideo() {}
-  void ShowRewardBasedVideo() {}
-  void RequestAndShowRewardedVideo() {}
+  // Both answer "no video" at once in this build: the notice shows and `noVideo` runs.
+  void ShowRewardBasedVideo(const std::function<void()>& noVideo = {});
+  void RequestAndShowRewardedVideo(const std::function<void()>& noVideo = {});
   void ShowInterstitial() {}
   void RequestGameOverBanner() {}
 
@@ -44,6 +57,7 @@ class ManagerIklan : public plat::Component {
   void HandleInterstitialOpened(const void* sender, const AdEventArgs& args);
   void HandleInterstitialClosed(const void* sender, const AdEventArgs& args);
   void HandleInterstitialLeftApplication(const void* sender, const AdEventArgs& args);
+  // Also marks a video ready (rewardedVideoReady).
   void HandleRewardBasedVideoLoaded(const void* sender, const AdEventArgs& args);
   void HandleRewardBasedVideoOpened(const void* sender, const AdEventArgs& args);
   void HandleRewardBasedVideoStarted(const void* sender, const AdEventArgs& args);
@@ -53,6 +67,7 @@ class ManagerIklan : public plat::Component {
 
  private:
   static void Received(std::string_view event);
+  void AnswerNoVideo(const std::function<void()>& noVideo);
 };
 
 }  // namespace game

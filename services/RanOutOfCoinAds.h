@@ -11,8 +11,9 @@ namespace game {
 class ManagerIklan;
 
 // The free-coin control of the hall's free-coins panel and of the shop's ran-out panels: it asks
-// the hooks for a rewarded video and switches itself off. No reward ever comes, so the control
-// stays off for the rest of the scene and no coins or ducks are added.
+// the hooks for a rewarded video and switches itself off while it waits. This build has no video
+// provider, so the answer is "no video" at once: the hooks show their notice, the control is
+// pressable again and no coins or ducks are added.
 class RanOutOfCoinAds : public plat::Component {
  public:
   ManagerIklan* adsManager = nullptr;    // found at start on the object tagged "AdsManager"

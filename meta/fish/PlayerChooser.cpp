@@ -92,6 +92,12 @@ bool PlayerChooser::OfferStands(Stat stat) const {
   return randomFreeUpgrade == 3 && randomAttackHealthUpgrade == (stat == Stat::Attack ? 1 : 2);
 }
 
+// A free raise is offered only while the hooks have a video to pay for it: an offer that cannot
+// be honoured never hides the paid raise.
+bool PlayerChooser::FreeRaiseOffered(Stat stat) const {
+  return OfferStands(stat) && adsManager != nullptr && adsManager->rewardedVideoReady;
+}
+
 PlayerChooser::StatControls PlayerChooser::ControlsOf(Stat stat) const {
   if (stat == Stat::Attack) {
     return {PaidAttackUpgradeBtn, FreeAttackUpgradeBtn, amountAttackPaidUpgradeBtn, MaxAttackUpgradeBtn};
@@ -236,13 +242,21 @@ void PlayerChooser::PaidRaise(Stat stat) {
 }
 
 // The free control waits, greyed, for the reward (as every caller of the hooks switches its own
-// control off), so a press that brings no video still shows it was taken; a granted raise frees it.
+// control off); a granted raise frees it. When the answer is that no video can be shown, nothing
+// waits any more: the marks are cleared, the control is pressable, and with no video ready the
+// offer gives way to the paid raise.
 void PlayerChooser::AskForFreeRaise(Stat stat) {
   if (adsManager == nullptr) return;
+  bool& which = stat == Stat::Attack ? adsManager->isAttack : adsManager->isHealth;
   adsManager->fishUpgrade = true;
-  (stat == Stat::Attack ? adsManager->isAttack : adsManager->isHealth) = true;
-  adsManager->RequestAndShowRewardedVideo();
-  SetPressable(ControlsOf(stat).free, false);
+  which = true;
+  plat::Button* control = ControlsOf(stat).free;
+  SetPressable(control, false);
+  adsManager->RequestAndShowRewardedVideo([hooks = adsManager, &which, control] {
+    hooks->fishUpgrade = false;
+    which = false;
+    SetPressable(control, true);
+  });
 }
 
 void PlayerChooser::FreeRaise(Stat stat) {
@@ -296,8 +310,8 @@ void PlayerChooser::RefreshStat(Stat stat) {
   const StatControls controls = ControlsOf(stat);
   if (controls.price != nullptr) controls.price->text = std::to_string(Price(fishIndex, stat));
   const bool top = Level(fishIndex, stat) >= FishTable::kTopLevel;
-  SetShown(controls.paid, !top && !OfferStands(stat));
-  SetShown(controls.free, !top && OfferStands(stat));
+  SetShown(controls.paid, !top && !FreeRaiseOffered(stat));
+  SetShown(controls.free, !top && FreeRaiseOffered(stat));
   SetShown(controls.max, top);
 }
 

@@ -28,7 +28,8 @@ struct FishInfo;
 // The shop's fish tab: shows the owned fish one at a time, browsed with the previous and next
 // controls; the use control chooses the shown fish for the next runs, and the shown fish's attack
 // and health levels are raised for coins (100 x the level, up to 8). Now and then one raise is
-// offered for a rewarded video instead. The saved fishSelected follows the shown fish, the fish the
+// offered for a rewarded video instead, while the reward hooks have a video ready (this build has
+// no video provider, so the paid raise always shows). The saved fishSelected follows the shown fish, the fish the
 // runs use (PassData.fishSelected) only the use control.
 class PlayerChooser : public plat::Component {
  public:
@@ -91,7 +92,9 @@ class PlayerChooser : public plat::Component {
 
   enum class Stat { Attack, Health };
 
+  // The roll offers a free raise of the stat; it shows only while a video is ready to pay for it.
   bool OfferStands(Stat stat) const;
+  bool FreeRaiseOffered(Stat stat) const;
   // The copied level and the price of the next raise of a stat of the fish at a roster index.
   int Level(int index, Stat stat) const;
   int Price(int index, Stat stat) const;

@@ -60,12 +60,16 @@ void RanOutPanel::RefuseHealthBuy() {
   ResumeGame();
 }
 
-// No provider grants the video, so the control stays unpressable and the run stays stopped until
-// the player declines.
+// The yes control is off while the video is asked for. Without a video provider the answer is "no
+// video" at once: the hooks' notice shows, the control is pressable again, and the run stays on
+// this panel for the player to decline (no revive is granted).
 void RanOutPanel::ShowHealthRewardedAds() {
-  if (adsManager != nullptr) adsManager->WhichRewardedVideo = "freehealth";
   if (FreeYesBtn != nullptr) FreeYesBtn->SetPressable(false);
-  if (adsManager != nullptr) adsManager->RequestAndShowRewardedVideo();
+  if (adsManager == nullptr) return;
+  adsManager->WhichRewardedVideo = "freehealth";
+  adsManager->RequestAndShowRewardedVideo([control = FreeYesBtn] {
+    if (control != nullptr) control->SetPressable(true);
+  });
 }
 
 void RanOutPanel::RefuseHealthAds() { RefuseHealthBuy(); }

@@ -24,6 +24,7 @@ constexpr double kMusicOutSeconds = 0.9;
 // The music sits under the effects: the loops and the effects peak alike, so the music plays at
 // this share of full volume and every action stays heard over it.
 constexpr float kMusicVolume = 0.6f;
+constexpr double kNoticeSeconds = 2.2;
 
 // One amount of the wallet: a cream pill with the currency's icon and its number.
 plat::Label& Pill(plat::Engine& engine, plat::GameObject& hud, const std::string& name, const std::string& icon,
@@ -38,6 +39,30 @@ plat::Label& Pill(plat::Engine& engine, plat::GameObject& hud, const std::string
                              {Anchor::Right(), {-16.0f, 0.0f}, {130.0f, 52.0f}});
   amount.align = plat::TextAlign::Right;
   return amount;
+}
+
+// The hooks' notice that no video is available: a cream pill at the foot of the screen, over every
+// panel, that pops up, stays a moment and shrinks away (on real time: a run may stand behind it).
+plat::GameObject& NoVideoNotice(plat::Engine& engine) {
+  plat::Image& pill = Picture(engine, "noVideoNotice", nullptr, UiArt("panel"), {Anchor::Bottom(), {0.0f, -36.0f}, {560.0f, 76.0f}});
+  pill.borders = {64.0f, 64.0f, 64.0f, 64.0f};
+  pill.borderScale = 0.3f;
+  pill.catchPresses = false;
+  pill.gameObject().GetComponent<plat::UiRect>()->order = kFadeOrder - 2;
+  Picture(engine, "icon", &pill.gameObject(), UiArt("icon_video"), {Anchor::Left(), {18.0f, 0.0f}, {52.0f, 52.0f}})
+      .catchPresses = false;
+  Text(engine, "text", &pill.gameObject(), "No video available right now", TextStyle::Body,
+       {Anchor::Right(), {-20.0f, 0.0f}, {460.0f, 60.0f}});
+  plat::GameObject& notice = pill.gameObject();
+  auto& animator = notice.AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState(std::string(game::ManagerIklan::kNoticeState))
+      .Track(plat::ScaleOf(notice), {{0.0, {0.6f, 0.6f}}, {0.14, {1.06f, 1.06f}}, {0.24, {1.0f, 1.0f}},
+                                     {kNoticeSeconds - 0.2, {1.0f, 1.0f}}, {kNoticeSeconds, {0.0f, 0.0f}}})
+      .AtEnd(plat::SetTo(plat::ActiveOf(notice), false));
+  animator.defaultState = game::ManagerIklan::kNoticeState;  // each time it is shown
+  notice.SetActive(false);
+  return notice;
 }
 
 }  // namespace
@@ -77,7 +102,7 @@ plat::GameObject& AddMusic(plat::Engine& engine, const std::string& clip) {
 game::CoinDuckManager& AddWallet(plat::Engine& engine) {
   plat::GameObject& hooks = engine.CreateObject("AdsManager");
   hooks.SetTag("AdsManager");
-  hooks.AddComponent<game::ManagerIklan>();
+  hooks.AddComponent<game::ManagerIklan>().noVideoNotice = &NoVideoNotice(engine);
 
   plat::Image& dimmer = ScreenCover(engine, "blackPanel", palette::kDim, kFadeOrder - 10);
   dimmer.gameObject().SetTag("blackPanel");

@@ -27,7 +27,8 @@ plat::GameObject& AddFade(plat::Engine& engine);
 plat::GameObject& AddMusic(plat::Engine& engine, const std::string& clip);
 
 // The scene's wallet "CoinDuckManager" with its coin and duck pills at the top right, the reward
-// hooks "AdsManager" and the dimming overlay "blackPanel" (hidden) that the wallet hands to them.
+// hooks "AdsManager" with their notice "noVideoNotice" (hidden), and the dimming overlay
+// "blackPanel" (hidden) that the wallet hands to them.
 game::CoinDuckManager& AddWallet(plat::Engine& engine);
 
 // The back key: `sceneName` is "hall", "gameplay", "shop" or "map".

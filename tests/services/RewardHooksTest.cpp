@@ -64,7 +64,8 @@ class RanOutOfCoinAdsTest : public game_test::ManagersFixture {
   game::RanOutOfCoinAds* freeCoin_ = nullptr;
 };
 
-TEST_F(RanOutOfCoinAdsTest, AskingForFreeCoinsOrDucksMarksTheRewardSwitchesOffAndGrantsNothing) {
+// No video provider: the answer "no video" comes at once, so the control is pressable again.
+TEST_F(RanOutOfCoinAdsTest, AskingForFreeCoinsOrDucksMarksTheRewardAndGrantsNothing) {
   const std::pair<std::function<void(game::RanOutOfCoinAds&)>, const char*> asks[] = {
       {[](game::RanOutOfCoinAds& a) { a.getFreeCoin(); }, "freecoin"},
       {[](game::RanOutOfCoinAds& a) { a.getFreeDucks(); }, "freeduck"},
@@ -75,7 +76,7 @@ TEST_F(RanOutOfCoinAdsTest, AskingForFreeCoinsOrDucksMarksTheRewardSwitchesOffAn
     ask(*freeCoin_);
     EXPECT_EQ(freeCoin_->adsManager, ads_);
     EXPECT_EQ(ads_->WhichRewardedVideo, reward);
-    EXPECT_FALSE(button_->Pressable());
+    EXPECT_TRUE(button_->Pressable());
     scene_.RealSeconds(2.0);
     EXPECT_EQ(wallet_->SpendableCoins(), 200);
     EXPECT_EQ(wallet_->SpendableDucks(), 20);

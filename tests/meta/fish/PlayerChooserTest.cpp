@@ -212,7 +212,9 @@ TEST_F(PlayerChooserTest, TheTabStartsOnTheChosenFishOrOnTheFirstForAnIdItDoesNo
   }
 }
 
-TEST_F(PlayerChooserTest, TheFreeOfferShowsForOneStatAndItsGrantRaisesWithoutCoins) {
+// The roll offers a free raise of one stat now and then; it shows only while the hooks have a
+// video ready (a provider's loaded event), else the paid raise stays.
+TEST_F(PlayerChooserTest, TheFreeOfferShowsForOneStatWhileAVideoIsReadyAndItsGrantRaisesWithoutCoins) {
   struct Case {
     int roll;
     int stat;
@@ -221,32 +223,53 @@ TEST_F(PlayerChooserTest, TheFreeOfferShowsForOneStatAndItsGrantRaisesWithoutCoi
   };
   const Case cases[] = {{3, 1, true, false}, {3, 2, false, true}, {1, 1, false, false}, {2, 2, false, false}};
   Open(Part::FishTab, 300);
-  for (const Case& c : cases) {
-    Chooser().randomFreeUpgrade = c.roll;
-    Chooser().randomAttackHealthUpgrade = c.stat;
-    Frames(1);
-    EXPECT_EQ(Shown("free_attack"), c.attackOffer) << c.roll << "," << c.stat;
-    EXPECT_EQ(Shown("paid_attack"), !c.attackOffer);
-    EXPECT_EQ(Shown("free_health"), c.healthOffer);
-    EXPECT_EQ(Shown("paid_health"), !c.healthOffer);
+  for (const bool videoReady : {false, true}) {
+    for (const Case& c : cases) {
+      Ads().rewardedVideoReady = videoReady;
+      Chooser().randomFreeUpgrade = c.roll;
+      Chooser().randomAttackHealthUpgrade = c.stat;
+      Frames(1);
+      const bool attackOffer = videoReady && c.attackOffer;
+      const bool healthOffer = videoReady && c.healthOffer;
+      EXPECT_EQ(Shown("free_attack"), attackOffer) << c.roll << "," << c.stat << " video " << videoReady;
+      EXPECT_EQ(Shown("paid_attack"), !attackOffer);
+      EXPECT_EQ(Shown("free_health"), healthOffer);
+      EXPECT_EQ(Shown("paid_health"), !healthOffer);
+    }
   }
 
+  Ads().HandleRewardBasedVideoLoaded(nullptr, {});
   Chooser().randomFreeUpgrade = 3;
   Chooser().randomAttackHealthUpgrade = 2;
   Frames(1);
-  ASSERT_TRUE(Press("free_health"));
-  EXPECT_TRUE(Ads().fishUpgrade);
-  EXPECT_TRUE(Ads().isHealth);
-  EXPECT_EQ(Record().fish1_health, 1) << "no video, no reward";
-  EXPECT_FALSE(Pressable("free_health")) << "it waits for the reward";
-
-  Chooser().FreeUpgradeFishHealthMultiplierHandler();
+  ASSERT_TRUE(Shown("free_health"));
+  Chooser().FreeUpgradeFishHealthMultiplierHandler();  // what a provider's reward calls
   Settle();
   EXPECT_EQ(Record().fish1_health, 2);
   EXPECT_EQ(FileRecord()->fish1_health, 2);
   EXPECT_EQ(Record().CoinAmount, 300);
   EXPECT_FALSE(Ads().fishUpgrade);
+}
+
+// A free raise asked for when the video cannot be shown after all: the answer "no video" comes at
+// once, nothing waits on it, and the paid raise is back in the free control's place.
+TEST_F(PlayerChooserTest, AFreeRaiseAnsweredWithNoVideoLeavesNothingWaitingAndBringsBackThePaidRaise) {
+  Open(Part::FishTab, 300);
+  Ads().HandleRewardBasedVideoLoaded(nullptr, {});
+  Chooser().randomFreeUpgrade = 3;
+  Chooser().randomAttackHealthUpgrade = 2;
+  Frames(1);
+  ASSERT_TRUE(Press("free_health"));
+  EXPECT_TRUE(Shown("noVideoNotice"));
+  EXPECT_FALSE(Ads().fishUpgrade);
+  EXPECT_FALSE(Ads().isHealth);
   EXPECT_TRUE(Pressable("free_health"));
+  Frames(1);
+  EXPECT_FALSE(Shown("free_health"));
+  ASSERT_TRUE(Press("paid_health"));
+  Settle();
+  EXPECT_EQ(Record().fish1_health, 2);
+  EXPECT_EQ(Record().CoinAmount, 200);
 }
 
 // Every raise rolls the offer again: about one roll in six offers attack, one in six health.

@@ -146,14 +146,25 @@ TEST_F(HallSceneTest, TheSettingsOpenOnTheirMenuAgainAfterAPageWasLeftOpen) {
   }
 }
 
-TEST_F(HallSceneTest, TheGiftsPanelOffersVideosThatNeverPayAndRedeemsATypedCode) {
+// This build has no video provider: each Watch control is answered at once with a short notice
+// that no video is available, stays pressable and pays nothing; the typed code still redeems.
+TEST_F(HallSceneTest, TheGiftsPanelsVideosAnswerNoVideoAtOnceAndATypedCodeRedeems) {
   Record().CoinAmount = 100;
+  Record().DuckAmount = 10;
   StartIn("3Hall");
   Press("giftButton");
   Seconds(0.4);
-  Press("freeCoinsBtn");
-  EXPECT_FALSE(Find("freeCoinsBtn").GetComponent<plat::Button>()->Pressable());
-  EXPECT_TRUE(Find("freeDucksBtn").GetComponent<plat::Button>()->Pressable());
+  for (const char* watch : {"freeCoinsBtn", "freeDucksBtn", "freeCoinsBtn"}) {
+    SCOPED_TRACE(watch);
+    Press(watch);
+    EXPECT_TRUE(Shown("noVideoNotice"));
+    EXPECT_TRUE(Find(watch).GetComponent<plat::Button>()->Pressable());
+    Seconds(3.0);
+    EXPECT_FALSE(Shown("noVideoNotice"));
+    EXPECT_TRUE(Shown("PanelFreeCoin"));
+  }
+  EXPECT_EQ(Record().CoinAmount, 100);
+  EXPECT_EQ(Record().DuckAmount, 10);
 
   auto& status = *Find("codeStatus").GetComponent<plat::Label>();
   Press("RedeemBtn");

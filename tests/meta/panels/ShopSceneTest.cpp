@@ -6,6 +6,7 @@
 #include "platform/present/ui/Button.h"
 #include "meta/ChosenFishView.h"
 #include "meta/fish/DailyBonusController.h"
+#include "meta/fish/PlayerChooser.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 
@@ -156,6 +157,45 @@ TEST_F(ShopSceneTest, AWonFishPutToUseSwimsInTheHallAfterARelaunch) {
   EXPECT_EQ(view.body->picture, "art/fish/fishboy2_body");
   EXPECT_EQ(view.name->text, "Fishy Boy");
   EXPECT_EQ(FileRecord()->fishSelected, "fishBoy2");
+}
+
+// No video provider. The fish tab's roll may offer a free raise, but as no video is ready to pay
+// for it the paid raise stays in its place and raises the stat; the gun panel's free-coins control
+// is answered at once with the notice and stays pressable.
+TEST_F(ShopSceneTest, WithoutAVideoProviderEveryStatCanBeRaisedAndNoControlWaits) {
+  Record().CoinAmount = 50;
+  StartIn("4Shop");
+  auto& chooser = *engine().FindComponent<game::PlayerChooser>();
+  chooser.randomFreeUpgrade = 3;  // the roll offered a free attack raise
+  chooser.randomAttackHealthUpgrade = 1;
+  scene_.Frames(1);
+  EXPECT_FALSE(Shown("free_attack"));
+  Press("paid_attack");  // 50 coins are short of the 100: the coins panel offers free coins
+  ASSERT_TRUE(Shown("ranOutCoinPanel"));
+  Press("freeCoinBtn");
+  EXPECT_TRUE(Shown("noVideoNotice"));
+  EXPECT_TRUE(Pressable("freeCoinBtn"));
+  Press("ranOutCoinPanelClose");
+
+  Record().CoinAmount = 150;
+  StartIn("4Shop");
+  chooser.randomFreeUpgrade = 3;
+  chooser.randomAttackHealthUpgrade = 1;
+  scene_.Frames(1);
+  Press("paid_attack");
+  Seconds(0.6);
+  EXPECT_EQ(FileRecord()->fish1_attack, 2);
+  EXPECT_EQ(FileRecord()->CoinAmount, 50);
+
+  OpenGunsOnThePlasmaShooter();
+  Press("payDamage");
+  ASSERT_TRUE(Shown("gunNotEnough"));
+  Press("gunFreeCoinBtn");
+  EXPECT_TRUE(Shown("noVideoNotice"));
+  EXPECT_TRUE(Pressable("gunFreeCoinBtn"));
+  Seconds(3.0);
+  EXPECT_FALSE(Shown("noVideoNotice"));
+  EXPECT_EQ(FileRecord()->CoinAmount, 50);
 }
 
 }  // namespace

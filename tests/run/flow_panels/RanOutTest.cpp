@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/present/ui/Button.h"
+#include "platform/present/ui/ControlOnScreen.h"
 #include "run/flow_panels/FlowFixture.h"
 #include "services/ManagerIklan.h"
 
@@ -75,15 +76,23 @@ TEST_F(RanOut, HealthOutAgainWithinTwoSecondsOfAReviveWaitsForTheReArm) {
   EXPECT_FLOAT_EQ(Scale(), 0.0f);
 }
 
-// No provider grants the video: the watch control is off and the run stays stopped.
-TEST_F(RanOut, WatchingForAFreeReviveGrantsNothing) {
+// No video provider: pressing Watch is answered at once as "no video". The notice says so, the
+// control is pressable again, no revive comes, and the run stands on the panel for the player to
+// decline.
+TEST_F(RanOut, WatchingForAFreeReviveIsAnsweredAtOnceWithNoVideo) {
   BuildRun();
   RunOutOfHealth(1);
   ASSERT_TRUE(Shown(&FreePanel()));
-  free_->ShowHealthRewardedAds();
-  RealSeconds(3.0);
+  const auto rect = plat::ControlOnScreen(engine(), *Named("freeWatchBtn"));
+  ASSERT_TRUE(rect.has_value());
+  engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
+  engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+  Frames(1);
   EXPECT_EQ(On<game::ManagerIklan>("AdsManager")->WhichRewardedVideo, "freehealth");
-  EXPECT_FALSE(free_->FreeYesBtn->Pressable());
+  EXPECT_TRUE(Shown(Named("noVideoNotice")));
+  EXPECT_TRUE(free_->FreeYesBtn->Pressable());
+  RealSeconds(3.0);
+  EXPECT_FALSE(Shown(Named("noVideoNotice")));
   EXPECT_TRUE(Shown(&FreePanel()));
   EXPECT_FLOAT_EQ(Scale(), 0.0f);
   EXPECT_LE(health_->HealthbarAmount, 0);
