@@ -17,6 +17,7 @@
 #include "scenes/kit/Widgets.h"
 #include "scenes/services/ServiceObjects.h"
 #include "scenes/stage/PanelsContent.h"
+#include "services/GPGHandler.h"
 
 namespace scenes {
 
@@ -53,8 +54,8 @@ plat::Button& SideControl(plat::Engine& engine, const char* name, const char* ic
   return button;
 }
 
-// A control whose press opens nothing in the game (sharing and trophies belong to the phone) still
-// answers it: it jumps a little, on top of its click.
+// A control whose press opens nothing in the game (sharing belongs to the phone) still answers it:
+// it jumps a little, on top of its click.
 void JumpWhenPressed(plat::Button& button) {
   plat::GameObject& face = button.gameObject();
   auto& jump = face.AddComponent<plat::Animator>();
@@ -74,7 +75,10 @@ void AddPanelControls(plat::Engine& engine) {
   JumpWhenPressed(share);
   plat::Button& trophies = SideControl(engine, "trophyButton", "icon_trophy", "Trophies", false, 2);
   trophies.OnClick(panels, "AchievementOpen");
-  JumpWhenPressed(trophies);
+  // The game-service handler lives on from the first hall: the control reaches it through Instance.
+  trophies.OnClick([] {
+    if (game::GPGHandler::Instance != nullptr) game::GPGHandler::Instance->ShowAchievementsUI();
+  });
   SideControl(engine, "giftButton", "icon_gift", "Gifts", true, 0).OnClick(panels, "FreeCoinOpen");
 }
 

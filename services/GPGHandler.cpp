@@ -1,8 +1,10 @@
 #include "services/GPGHandler.h"
 
 #include "core/SingleLiveCopy.h"
+#include "meta/panels/AchievementsPanel.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace game {
 
@@ -22,6 +24,12 @@ void GPGHandler::SignIn() {
   engine().System<plat::Device>().gameService().Authenticate([](bool /*signedIn*/) {});
 }
 
-void GPGHandler::ShowAchievementsUI() { engine().System<plat::Device>().gameService().ShowAchievements(); }
+// A game service without a screen of its own (a desktop) leaves it to the game: the achievements
+// panel of the scene, on the object tagged "AchievementsPanel".
+void GPGHandler::ShowAchievementsUI() {
+  if (engine().System<plat::Device>().gameService().ShowAchievements()) return;
+  plat::GameObject* holder = engine().FindWithTag("AchievementsPanel", true);
+  if (auto* panel = holder != nullptr ? holder->GetComponent<AchievementsPanel>() : nullptr) panel->Open();
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "services/GPGHandler.h"
 #include "services/GameNotifMgr.h"
 
 namespace game {
@@ -39,6 +40,7 @@ HallPanelHandler::HallPanelHandler() {
 }
 
 void HallPanelHandler::OnStart() {
+  if (GPGHandler::Instance != nullptr) GPGHandler::Instance->SignIn();
   const bool rated = Saved().isGameRated;
   if (rated) SetShown(ratebutton, false);
   // One hall start in three, for a player the reminder manager finds ready to be asked.

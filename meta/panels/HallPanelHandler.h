@@ -14,7 +14,8 @@ namespace game {
 // save record however often the panel is walked through; from the next hall start on the rate
 // control is gone. A player the reminder manager (tag "NotifMgr") finds
 // ready to be asked sees the rate panel open by itself at one hall start in three; without a
-// reminder manager the hall never asks.
+// reminder manager the hall never asks. At each hall start the player is signed in to the game
+// service (a desktop signs in the local player at once).
 class HallPanelHandler : public plat::Component {
  public:
   static constexpr int kRateCoins = 500;

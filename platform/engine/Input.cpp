@@ -29,6 +29,7 @@ void Input::Apply(const InputEvent& event) {
       width_ = event.width;
       height_ = event.height;
       break;
+    case Type::Wheel:
     case Type::Quit: break;
   }
 }

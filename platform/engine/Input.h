@@ -15,12 +15,13 @@ enum class Key { Back, Space, FullScreen, Up, Down, Left, Right, Confirm, Slot1,
 
 // One event from the device layer, a bot or a test. Positions are window pixels, y downward.
 struct InputEvent {
-  enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit, FocusLost, FocusGained, Resized };
+  enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Quit, FocusLost, FocusGained, Resized };
   Type type = Type::PointerDown;
   Vec2 position{};
   Key key = Key::Other;
   int width = 0;   // Resized only
   int height = 0;  // Resized only
+  float wheel = 0.0f;  // Wheel only: notches turned, positive away from the player (up); at `position`
 };
 
 // Events queue up between frames; the engine hands them out in its input step and keeps the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,6 +70,8 @@ class Canvas {
   // Pixel size of a baked picture; {0, 0} when it is unknown (always so on the null backend).
   virtual Vec2 PictureSize(std::string_view picture) = 0;
 
+  // Limits the drawing to a rectangle of output pixels; none draws on the whole output again.
+  virtual void SetClip(const std::optional<Rect>& /*pixels*/) {}
   virtual void DrawImage(const ImageDraw& image) = 0;
   // Draws the share (0..1) of the picture swept clockwise from the top, like a clock hand.
   virtual void DrawImageRadial(const ImageDraw& image, float share) = 0;

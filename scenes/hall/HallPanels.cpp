@@ -45,6 +45,7 @@ game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& ra
       HallPanel(engine, handler, Plan("PanelFreeCoin", "Gifts", {680.0f, 470.0f}, "FreeCoinCloseBtn"), "FreeCoinClose");
   handler.PanelFreeCoin = gifts.root;
   FillFreeCoinPanel(engine, *gifts.body);
+  AddAchievementsPanel(engine, *handler.blackPanel);
   return handler;
 }
 

@@ -6,8 +6,9 @@ class GameObject;
 }  // namespace plat
 
 namespace game {
+class AchievementsPanel;
 class HallPanelHandler;
-}
+}  // namespace game
 
 namespace scenes::hall {
 
@@ -16,6 +17,10 @@ namespace scenes::hall {
 // field). `rateButton` is the hall's control that opens the rate panel; the handler hides it once
 // the game is rated.
 game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& rateButton);
+
+// The achievements panel (tag "AchievementsPanel"), hidden: the 44 goals in a list that scrolls,
+// opened by the game-service handler where the game is its own game service.
+game::AchievementsPanel& AddAchievementsPanel(plat::Engine& engine, plat::GameObject& overlay);
 
 // The parts, each filling its panel and wiring it to the handler.
 void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::GameObject& body);

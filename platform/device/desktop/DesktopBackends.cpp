@@ -13,7 +13,7 @@ DeviceBackends DesktopBackends() {
   return {std::make_unique<XdgUrlOpener>(),
           std::make_unique<RecordingShareSheet>(Echo::ToStandardError),
           std::make_unique<TcpReachability>(),
-          std::make_unique<RecordingGameService>(Echo::ToStandardError),
+          std::make_unique<RecordingGameService>(Echo::ToStandardError, true),
           std::make_unique<RecordingNotificationScheduler>(Echo::ToStandardError),
           std::make_unique<SdlScreenSleep>()};
 }

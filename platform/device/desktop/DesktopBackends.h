@@ -7,6 +7,8 @@ namespace plat {
 // The backends of a desktop window run: the browser through xdg-open, TCP pings, SDL's screen
 // saver; the share sheet, game service and notifications have no desktop counterpart, so their
 // recorders write each request on standard error (the game's log keeps only the game's lines).
+// The game is its own game service: the local player is signed in at once, and the achievements
+// screen is the game's own.
 DeviceBackends DesktopBackends();
 
 }  // namespace plat

@@ -5,13 +5,14 @@ namespace plat {
 
 void RecordingGameService::Authenticate(std::function<void(bool signedIn)> done) {
   ++signInRequests;
-  EchoLine(echo_, "Game service (none on this device): sign-in not available");
+  EchoLine(echo_, signInSucceeds ? "Game service (the game itself): the local player is signed in"
+                                 : "Game service (the game itself): nobody signed in");
   if (done) done(signInSucceeds);
 }
 
-void RecordingGameService::ShowAchievements() {
+bool RecordingGameService::ShowAchievements() {
   ++achievementScreens;
-  EchoLine(echo_, "Game service (none on this device): no achievements screen");
+  return false;
 }
 
 }  // namespace plat

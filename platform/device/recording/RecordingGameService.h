@@ -5,13 +5,16 @@
 
 namespace plat {
 
-// No game-service provider: counts the requests; sign-in answers `signInSucceeds` at once.
+// No game-service provider: the game is its own game service. Sign-in answers `signInSucceeds` at
+// once (a window run signs the local player in), the achievements screen is the game's own; the
+// requests are counted.
 class RecordingGameService : public GameService {
  public:
-  explicit RecordingGameService(Echo echo = Echo::Silent) : echo_(echo) {}
+  explicit RecordingGameService(Echo echo = Echo::Silent, bool localPlayerSignsIn = false)
+      : signInSucceeds(localPlayerSignsIn), echo_(echo) {}
 
   void Authenticate(std::function<void(bool signedIn)> done) override;
-  void ShowAchievements() override;
+  bool ShowAchievements() override;
 
   bool signInSucceeds = false;
   int signInRequests = 0;

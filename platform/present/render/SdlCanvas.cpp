@@ -106,6 +106,16 @@ void SdlCanvas::EndFrame() {
   presized_.EndFrame();
 }
 
+void SdlCanvas::SetClip(const std::optional<Rect>& pixels) {
+  if (!pixels) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect clip{static_cast<int>(std::floor(pixels->x)), static_cast<int>(std::floor(pixels->y)),
+                      static_cast<int>(std::ceil(pixels->w)), static_cast<int>(std::ceil(pixels->h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
 Vec2 SdlCanvas::OutputSize() const {
   int width = 0;
   int height = 0;

@@ -38,6 +38,7 @@ class SdlCanvas : public Canvas {
 
   Vec2 OutputSize() const override;
   Vec2 PictureSize(std::string_view picture) override;
+  void SetClip(const std::optional<Rect>& pixels) override;
   void DrawImage(const ImageDraw& image) override;
   void DrawImageRadial(const ImageDraw& image, float share) override;
   void FillRect(const Rect& rect, Color color) override;

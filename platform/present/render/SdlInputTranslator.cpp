@@ -78,6 +78,13 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event) 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: return Mouse(event);
+    case SDL_MOUSEWHEEL: {
+      const SDL_MouseWheelEvent& wheel = event.wheel;
+      const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      InputEvent made = PointerEvent(Type::Wheel, ToOutput(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)));
+      made.wheel = wheel.preciseY * flip;
+      return made;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return Finger(event);

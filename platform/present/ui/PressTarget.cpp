@@ -15,6 +15,10 @@ bool CatchesPresses(const GameObject& object) {
   return false;
 }
 
+bool ShowsAt(const UiPlacement& placed, Vec2 at) {
+  return placed.area.Contains(at) && (!placed.clip || placed.clip->Contains(at));
+}
+
 }  // namespace
 
 UiControl* EnabledControlOf(const GameObject& object) {
@@ -27,11 +31,20 @@ UiControl* EnabledControlOf(const GameObject& object) {
 
 PressTarget PressTargetAt(const std::vector<UiPlacement>& placed, Vec2 at) {
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (!it->area.Contains(at)) continue;
+    if (!ShowsAt(*it, at)) continue;
     if (UiControl* control = EnabledControlOf(*it->object)) return {&*it, control};
     if (CatchesPresses(*it->object)) return {&*it, nullptr};
   }
   return {};
+}
+
+bool TurnWheelAt(const std::vector<UiPlacement>& placed, Vec2 at, float notches) {
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    if (!ShowsAt(*it, at)) continue;
+    if (UiControl* control = EnabledControlOf(*it->object); control && control->Wheel(notches)) return true;
+    if (CatchesPresses(*it->object)) return false;
+  }
+  return false;
 }
 
 }  // namespace plat

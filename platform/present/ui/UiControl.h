@@ -17,6 +17,10 @@ class UiControl : public Component {
   virtual void PointerUp(UiSystem& /*ui*/, Vec2 /*at*/, bool /*inside*/) {}
   // The keyboard's and gamepad's focus may stand on it now (UiFocus).
   virtual bool TakesFocus() const { return Enabled(); }
+  // The pointer moved while this control holds the press.
+  virtual void PointerMove(UiSystem& /*ui*/, Vec2 /*at*/) {}
+  // The mouse wheel turned over this control's element; true when it took the turn.
+  virtual bool Wheel(float /*notches*/) { return false; }
 };
 
 }  // namespace plat

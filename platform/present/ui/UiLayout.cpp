@@ -29,6 +29,14 @@ struct Frame {
   }
 };
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.w, b.x + b.w);
+  const float bottom = std::min(a.y + a.h, b.y + b.h);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 int OrderOf(const GameObject& object) {
   const auto* rect = object.GetComponent<UiRect>();
   return rect ? rect->order : 0;
@@ -45,7 +53,7 @@ class Placer {
  public:
   explicit Placer(std::vector<UiPlacement>& out) : out_(out) {}
 
-  void Place(GameObject& object, const Rect& parent, Frame frame, Color shade) {
+  void Place(GameObject& object, const Rect& parent, Frame frame, Color shade, std::optional<Rect> clip) {
     if (!object.ActiveSelf() || object.PendingRemoval()) return;
     Rect local = parent;
     if (auto* rect = object.GetComponent<UiRect>()) {
@@ -56,13 +64,15 @@ class Placer {
         if (!button->Pressable()) shade = shade * button->dimmedShade;
       }
       frame = frame.Then({local.x + rect->pivot.x * local.w, local.y + rect->pivot.y * local.h}, scale);
-      out_.push_back({&object, rect, frame.Apply(local), frame.scale, object.transform().rotation, shade});
+      const Rect area = frame.Apply(local);
+      out_.push_back({&object, rect, area, frame.scale, object.transform().rotation, shade, clip});
+      if (rect->clipChildren) clip = clip ? Intersection(*clip, area) : area;
     }
     // Children without a UiRect of their own pass their parent's rectangle on (grouping objects).
     std::vector<GameObject*> children = object.Children();
     std::stable_sort(children.begin(), children.end(),
                      [](const GameObject* a, const GameObject* b) { return OrderOf(*a) < OrderOf(*b); });
-    for (GameObject* child : children) Place(*child, local, frame, shade);
+    for (GameObject* child : children) Place(*child, local, frame, shade, clip);
   }
 
  private:
@@ -95,7 +105,7 @@ std::vector<UiPlacement> UiLayout::Place(const std::vector<UiRect*>& elements, c
   Placer placer(placed);
   const Rect full = screen.Full();
   const Rect safe = screen.Safe();
-  for (UiRect* top : tops) placer.Place(top->gameObject(), top->inSafeArea ? safe : full, {}, Color{});
+  for (UiRect* top : tops) placer.Place(top->gameObject(), top->inSafeArea ? safe : full, {}, Color{}, std::nullopt);
   return placed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/present/Canvas.h"
 
 namespace plat {
@@ -15,6 +17,7 @@ struct UiPlacement {
   Vec2 scale{1.0f, 1.0f};  // its own scale times its parents'
   float rotation = 0.0f;   // its own turn, degrees counter-clockwise (not passed to children)
   Color shade{};           // multiplied into every colour it draws (a dimmed control and its content)
+  std::optional<Rect> clip;  // reference units: where it may show, inside the elements that clip it
 };
 
 inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

@@ -37,6 +37,8 @@ class UiRect : public Component {
   // Top elements only: false lays the element out over the whole screen, notches included
   // (full-screen fades and backgrounds).
   bool inSafeArea = true;
+  // Its children show, and take presses, only inside its rectangle (a list that scrolls).
+  bool clipChildren = false;
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -17,6 +17,8 @@
 namespace plat {
 namespace {
 
+bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 const UiPlacement* Find(const std::vector<UiPlacement>& placed, const GameObject& object) {
   const auto found = std::find_if(placed.begin(), placed.end(),
                                   [&object](const UiPlacement& p) { return p.object == &object; });
@@ -54,12 +56,18 @@ void UiSystem::DrawOverlay(Canvas& canvas) {
   const UiScreen screen = ScreenOf(canvas.OutputSize());
   const float pixelsPerUnit = screen.Scale();
   const auto placements = Place(screen);
+  std::optional<Rect> clip;
   for (const UiPlacement& placed : placements) {
+    if (placed.clip.has_value() != clip.has_value() || (clip && !SameRect(*clip, *placed.clip))) {
+      clip = placed.clip;
+      canvas.SetClip(clip ? std::optional<Rect>(screen.ToPixels(*clip)) : std::nullopt);
+    }
     for (const auto& component : placed.object->Components()) {
       auto* graphic = dynamic_cast<UiGraphic*>(component.get());
       if (graphic && graphic->Enabled()) graphic->Draw(canvas, placed, pixelsPerUnit);
     }
   }
+  if (clip) canvas.SetClip(std::nullopt);
   keyFocus_.Draw(canvas, placements, pixelsPerUnit, realTime_);
 }
 
@@ -88,6 +96,11 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
     case InputEvent::Type::PointerUp: return PointerUp(screen.ToReference(event.position), screen);
     case InputEvent::Type::KeyDown:
     case InputEvent::Type::KeyUp: return keyFocus_.HandleKey(*this, Place(screen), event);
+    case InputEvent::Type::PointerMove:
+      // The move still reaches the game's pointer state; the control holding the press hears it too.
+      if (held_.control && held_.object) held_.control->PointerMove(*this, screen.ToReference(event.position));
+      return false;
+    case InputEvent::Type::Wheel: return Wheel(screen.ToReference(event.position), event.wheel, screen);
     default: return false;
   }
 }
@@ -102,6 +115,8 @@ bool UiSystem::PointerDown(Vec2 at, const UiScreen& screen) {
   if (target.control && target.control->PointerDown(*this, at)) held_ = {target.placed->object, target.control};
   return target.placed != nullptr;
 }
+
+bool UiSystem::Wheel(Vec2 at, float notches, const UiScreen& screen) { return TurnWheelAt(Place(screen), at, notches); }
 
 bool UiSystem::PointerUp(Vec2 at, const UiScreen& screen) {
   if (!held_.control) return false;

@@ -27,8 +27,11 @@ class UiRect;
 // pointer whose control (Button, TextInput, PressArea) is enabled takes the press, or an element
 // whose Image catches presses stops it; either way the event is used up and nothing beneath
 // (another control, the game's held-pointer state) sees the press. The release goes to the
-// control that took the press. Keys go to the focus (UiFocus): the keyboard's and gamepad's way
-// through the same controls, drawn over them all.
+// control that took the press, and so do the pointer's moves meanwhile. Keys go to the focus
+// (UiFocus): the keyboard's and gamepad's way through the same controls, drawn over them all. The
+// mouse wheel turns the topmost control under the pointer that takes it (a ScrollArea). An element
+// that clips its children (UiRect::clipChildren) draws them, and lets them take presses, only
+// inside itself.
 //
 // It draws as an overlay of the engine's Renderer, over the world, and joins it by itself once
 // both exist. Both are engine systems and go with the engine, the Renderer never drawing again
@@ -71,6 +74,7 @@ class UiSystem : public EngineSystem, public Overlay {
 
   bool PointerDown(Vec2 at, const UiScreen& screen);
   bool PointerUp(Vec2 at, const UiScreen& screen);
+  bool Wheel(Vec2 at, float notches, const UiScreen& screen);
   void Release(const Held& held, Vec2 at, const UiScreen& screen);
   void JoinRenderer(Engine& engine);
 

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "meta/panels/AchievementsPanel.h"
 #include "meta/panels/MenuSceneFixture.h"
+#include "platform/device/recording/RecordingGameService.h"
+#include "platform/present/ui/ScrollArea.h"
+#include "platform/present/ui/UiSystem.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/TextInput.h"
@@ -177,16 +181,89 @@ TEST_F(HallSceneTest, TheGiftsPanelsVideosAnswerNoVideoAtOnceAndATypedCodeRedeem
   EXPECT_TRUE(Record().code3Redeemed);
 }
 
-TEST_F(HallSceneTest, ShareAndTrophiesClickAndWriteTheirLogLinesOnly) {
+TEST_F(HallSceneTest, ShareClicksAndWritesItsLogLineOnly) {
   StartIn("3Hall");
   const int clicks = TimesPlayed("button");
   log_.Clear();
   Press("shareButton");
-  Press("trophyButton");
   EXPECT_TRUE(log_.Contains("Open Android Native Share"));
-  EXPECT_TRUE(log_.Contains("Show Achievements UI - GPGS"));
-  EXPECT_EQ(TimesPlayed("button"), clicks + 2);
+  EXPECT_EQ(TimesPlayed("button"), clicks + 1);
   EXPECT_FALSE(Shown("blackPanel"));
+}
+
+// The hall signs the player in at each start; with no game service of the phone's the game is its
+// own, and the local player is signed in at once.
+TEST_F(HallSceneTest, EachHallStartSignsThePlayerIn) {
+  auto& service = dynamic_cast<plat::RecordingGameService&>(engine().System<plat::Device>().gameService());
+  StartIn("3Hall");
+  EXPECT_EQ(service.signInRequests, 1);
+  StartIn("3Hall");
+  EXPECT_EQ(service.signInRequests, 2);
+}
+
+// The Trophies control keeps its log line and opens the game's own achievements screen: the 44
+// goals, each with its icon, text and reward and what the save record says of it. The list
+// scrolls with the wheel and with a drag, and the panel closes like the hall's others.
+TEST_F(HallSceneTest, TrophiesOpenTheAchievementsPanelWithEveryGoalAsTheSaveStands) {
+  Record().gamePlayed = 3;
+  Record().playedonegame = true;
+  Record().rocketFired = 37;
+  Record().fired25rockets = true;
+  Record().gun2_unlocked = true;
+  Record().purchasedmangoshooter = true;
+  StartIn("3Hall");
+  log_.Clear();
+  Press("trophyButton");
+  EXPECT_TRUE(log_.Contains("Show Achievements UI - GPGS"));
+  EXPECT_TRUE(Shown("PanelAchievements"));
+  EXPECT_TRUE(Shown("blackPanel"));
+
+  const auto& panel = *engine().FindComponent<game::AchievementsPanel>();
+  ASSERT_EQ(panel.rows.size(), 44u);
+  EXPECT_EQ(panel.summary->text, "3 of 44 reached");
+  struct Goal {
+    int number;
+    const char* text;
+    const char* progress;
+    bool reached;
+  };
+  const Goal goals[] = {{0, "Played one game", "reached", true},
+                        {1, "Played 10 games", "games played 3 / 10", false},
+                        {6, "Fired 50 rockets", "rockets fired 37 / 50", false},
+                        {28, "Purchased mang-o shooter", "reached", true},
+                        {30, "Purchased grandpa's teeth", "buy it in the shop", false},
+                        {43, "Fire 50x red gun", "Red Gun bursts 0 / 50", false}};
+  for (const Goal& goal : goals) {
+    SCOPED_TRACE(goal.number);
+    plat::GameObject& card = Find("goal" + std::to_string(goal.number));
+    EXPECT_EQ(card.FindChild("text")->GetComponent<plat::Label>()->text, goal.text);
+    EXPECT_EQ(panel.rows[static_cast<std::size_t>(goal.number)].progress->text, goal.progress);
+    EXPECT_EQ(card.FindChild("reached")->ActiveSelf(), goal.reached);
+    EXPECT_EQ(card.FindChild("open")->ActiveSelf(), !goal.reached);
+  }
+  EXPECT_EQ(Find("goal6").FindChild("reward")->GetComponent<plat::Label>()->text, "+750");
+  EXPECT_FALSE(Find("goal43").ActiveInHierarchy() && Shows("goal43")) << "the last goal starts below the window";
+
+  auto& ui = engine().System<plat::UiSystem>();
+  const plat::Vec2 middle = ui.PixelRectOf(Find("goalList"), ui.ScreenOf({1280.0f, 720.0f}))->Centre();
+  engine().input().Push({.type = plat::InputEvent::Type::Wheel, .position = middle, .wheel = -2.0f});
+  Seconds(0.1);
+  EXPECT_FLOAT_EQ(panel.list->Scroll(), 2.0f * panel.list->wheelStep);
+  engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = middle});
+  engine().input().Push({.type = plat::InputEvent::Type::PointerMove, .position = middle - plat::Vec2{0.0f, 100.0f}});
+  engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = middle - plat::Vec2{0.0f, 100.0f}});
+  Seconds(0.1);
+  EXPECT_FLOAT_EQ(panel.list->Scroll(), 2.0f * panel.list->wheelStep + 100.0f);
+  engine().input().Push({.type = plat::InputEvent::Type::Wheel, .position = middle, .wheel = -100.0f});
+  Seconds(0.1);
+  EXPECT_TRUE(Shows("goal43")) << "at the foot of the list the last goal shows";
+
+  Press("AchievementsCloseBtn");
+  Seconds(0.6);
+  EXPECT_FALSE(Shown("PanelAchievements"));
+  EXPECT_FALSE(Shown("blackPanel"));
+  Press("trophyButton");
+  EXPECT_FLOAT_EQ(panel.list->Scroll(), 0.0f) << "it opens at the top of its list again";
 }
 
 }  // namespace

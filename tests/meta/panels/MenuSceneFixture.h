@@ -39,6 +39,18 @@ class MenuSceneFixture : public ManagersFixture {
     return *found;
   }
   bool Shown(const std::string& name) { return Find(name).ActiveInHierarchy(); }
+  // The element shows on the screen: laid out, and not clipped away by a list it is scrolled out of.
+  bool Shows(const std::string& name) {
+    auto& ui = engine().System<plat::UiSystem>();
+    for (const plat::UiPlacement& placed : ui.Place(ui.ScreenOf({1280.0f, 720.0f}))) {
+      if (placed.object != &Find(name)) continue;
+      if (!placed.clip) return true;
+      const plat::Rect& clip = *placed.clip;
+      const plat::Rect& area = placed.area;
+      return area.y < clip.y + clip.h && area.y + area.h > clip.y;
+    }
+    return false;
+  }
   // A press and its release in the middle of the named control, then one frame.
   void Press(const std::string& name) {
     auto& ui = engine().System<plat::UiSystem>();

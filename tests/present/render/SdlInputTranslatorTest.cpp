@@ -78,6 +78,20 @@ TEST_F(SdlInputTranslatorTest, MousePressesAreThePointerInOutputPixels) {
       << "SDL's mouse copy of a touch would count the touch twice";
 }
 
+// The wheel comes with where the mouse is, and its turn with the player's own wheel direction.
+TEST_F(SdlInputTranslatorTest, TheWheelIsATurnAtTheMouseInOutputPixels) {
+  for (const bool flipped : {false, true}) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.mouseX = 100;
+    event.wheel.mouseY = 50;
+    event.wheel.preciseY = -1.5f;
+    event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    ExpectPointer(event, Type::Wheel, {200.0f, 100.0f});
+    EXPECT_FLOAT_EQ(Feed(event)->wheel, flipped ? 1.5f : -1.5f);
+  }
+}
+
 TEST_F(SdlInputTranslatorTest, TheFirstFingerIsThePointerOthersAreIgnored) {
   ExpectPointer(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Type::PointerDown, {640.0f, 180.0f});
   EXPECT_FALSE(Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)).has_value());

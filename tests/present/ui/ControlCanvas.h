@@ -35,6 +35,9 @@ class ControlCanvas : public plat::Canvas {
   }
   void FillRect(const plat::Rect& rect, plat::Color color) override { calls.push_back({"rect", "", rect, {}, color}); }
   void FillPolygon(std::span<const plat::Vec2>, plat::Color) override {}
+  void SetClip(const std::optional<plat::Rect>& pixels) override {
+    calls.push_back({pixels ? "clip" : "unclip", "", pixels.value_or(plat::Rect{}), {}, {}});
+  }
   plat::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
   void DrawText(const plat::TextDraw& text) override {
     calls.push_back({"text", std::string(text.text), {text.position.x, text.position.y, 0.0f, 0.0f}, {}, text.color,

@@ -45,9 +45,17 @@ class ControlScene {
 
   void Down(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerDown, at); }
   void Up(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerUp, at); }
+  void Move(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerMove, at); }
   void Tap(plat::Vec2 at) {
     Down(at);
     Up(at);
+  }
+  void Wheel(plat::Vec2 at, float notches) {
+    plat::InputEvent event;
+    event.type = plat::InputEvent::Type::Wheel;
+    event.position = at;
+    event.wheel = notches;
+    Push(event);
   }
 
  private:

@@ -1,0 +1,95 @@
+#include "meta/panels/AchievementsPanel.h"
+
+#include <array>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "meta/panels/PanelPair.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
+#include "platform/present/ui/ScrollArea.h"
+#include "run/missions/MissionTable.h"
+
+namespace game {
+namespace {
+
+constexpr plat::Color kReachedTint{1.0f, 0.9f, 0.55f, 1.0f};
+constexpr plat::Color kOpenTint{0.96f, 0.9f, 0.76f, 1.0f};
+
+// What each lifetime counter counts, as the progress line says it.
+struct CounterName {
+  SaveInt32 SaveData::*counter;
+  const char* name;
+};
+constexpr std::array<CounterName, 10> kCounterNames{{
+    {&SaveData::gamePlayed, "games played"},
+    {&SaveData::rocketFired, "rockets fired"},
+    {&SaveData::fishAte, "fish eaten"},
+    {&SaveData::enemyKilled, "enemies beaten"},
+    {&SaveData::coinTaken, "coins taken"},
+    {&SaveData::powerupUsed, "power-ups used"},
+    {&SaveData::mangoShooterFired, "Mang-O-Shooter bursts"},
+    {&SaveData::plasmaGunFired, "Plasma Shooter bursts"},
+    {&SaveData::grandpaTeethFired, "Grandpa's Teeth bursts"},
+    {&SaveData::redGunFired, "Red Gun bursts"},
+}};
+
+const char* NameOf(SaveInt32 SaveData::*counter) {
+  for (const CounterName& each : kCounterNames) {
+    if (each.counter == counter) return each.name;
+  }
+  return "";
+}
+
+void SetShown(plat::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+AchievementsPanel::AchievementsPanel() {
+  DefineOperation("Open", [this] { Open(); });
+  DefineOperation("Close", [this] { Close(); });
+  DefineOperation("AchievementsDeactive", [this] { AchievementsDeactive(); });
+}
+
+std::string AchievementsPanel::ProgressText(const Mission& mission, const SaveData& save) {
+  if (save.*mission.goalFlag) return "reached";
+  if (mission.counter != nullptr) {
+    return std::string(NameOf(mission.counter)) + " " + std::to_string(save.*mission.counter) + " / " +
+           std::to_string(mission.value);
+  }
+  if (mission.owned != nullptr) return "buy it in the shop";
+  return "yours from the start";
+}
+
+void AchievementsPanel::Open() {
+  Refresh();
+  if (list != nullptr) list->ScrollTo(0.0f);
+  PanelPair::Open(blackPanel, panel);
+}
+
+void AchievementsPanel::Close() { PanelPair::Close(*this, blackPanel, panel, "AchievementsDeactive"); }
+
+void AchievementsPanel::AchievementsDeactive() { PanelPair::Deactivate(blackPanel, panel); }
+
+void AchievementsPanel::Refresh() {
+  const SaveData& save = *GlobalManager::Instance->DATA->SaveData();
+  int reachedCount = 0;
+  for (std::size_t i = 0; i < rows.size() && i < MissionTable::All().size(); ++i) {
+    const Mission& mission = MissionTable::All()[i];
+    const bool reached = save.*mission.goalFlag;
+    reachedCount += reached ? 1 : 0;
+    const Row& row = rows[i];
+    if (row.card != nullptr) row.card->color = reached ? kReachedTint : kOpenTint;
+    SetShown(row.reached, reached);
+    SetShown(row.open, !reached);
+    if (row.progress != nullptr) row.progress->text = ProgressText(mission, save);
+  }
+  if (summary != nullptr) {
+    summary->text = std::to_string(reachedCount) + " of " + std::to_string(MissionTable::kCount) + " reached";
+  }
+}
+
+}  // namespace game
