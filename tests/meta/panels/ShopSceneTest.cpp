@@ -179,8 +179,9 @@ TEST_F(ShopSceneTest, WithoutAVideoProviderEveryStatCanBeRaisedAndNoControlWaits
 
   Record().CoinAmount = 150;
   StartIn("4Shop");
-  chooser.randomFreeUpgrade = 3;
-  chooser.randomAttackHealthUpgrade = 1;
+  auto& again = *engine().FindComponent<game::PlayerChooser>();  // the shop is made anew
+  again.randomFreeUpgrade = 3;
+  again.randomAttackHealthUpgrade = 1;
   scene_.Frames(1);
   Press("paid_attack");
   Seconds(0.6);
