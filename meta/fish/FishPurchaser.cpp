@@ -59,8 +59,7 @@ void FishPurchaser::SpinTheFish() {
     if (ranOutCoinPanel != nullptr) ranOutCoinPanel->SetActive(true);
     return;
   }
-  wallet->ReduceCoin(fishPrice);
-  saveData->CoinAmount = wallet->SpendableCoins();
+  wallet->ReduceCoin(fishPrice);  // the record takes the new balance at once
   wheel->unlockFish();
   GlobalManager::Instance->DATA->SaveGameData(false);
   if (audioSource != nullptr && !purchaseSfx.empty()) audioSource->PlayOneShot(purchaseSfx);
