@@ -105,10 +105,29 @@ PlayerChooser::StatControls PlayerChooser::ControlsOf(Stat stat) const {
   return {PaidHealthUpgradeBtn, FreeHealthUpgradeBtn, amountHealthPaidUpgradeBtn, MaxHealthUpgradeBtn};
 }
 
-const FishInfo* PlayerChooser::ShownFish() const {
-  const auto all = FishTable::All();
-  if (fishIndex < 0 || fishIndex >= static_cast<int>(all.size())) return nullptr;
-  return &all[static_cast<std::size_t>(fishIndex)];
+// The roster holds the owned fish in table order. Fish are won in that order, so its places are
+// the table's; a save with a gap in the owned fish (fish 1, 3 and 5) has them differ, and the
+// roster's picture names which fish stands at a place.
+const FishInfo* PlayerChooser::FishAt(int rosterPlace) const {
+  if (rosterPlace < 0 || rosterPlace >= static_cast<int>(fishes.size())) return nullptr;
+  return FishTable::Find(fishes[static_cast<std::size_t>(rosterPlace)].name);
+}
+
+int PlayerChooser::RosterPlaceOf(std::string_view id) const {
+  const auto found = std::ranges::find(fishes, id, &FishPicture::name);
+  return found == fishes.end() ? -1 : static_cast<int>(found - fishes.begin());
+}
+
+const FishInfo* PlayerChooser::ShownFish() const { return FishAt(fishIndex); }
+
+int PlayerChooser::ShownLevel(Stat stat) const {
+  const FishInfo* fish = ShownFish();
+  return fish != nullptr ? Level(fish->rosterIndex, stat) : 0;
+}
+
+int PlayerChooser::ShownPrice(Stat stat) const {
+  const FishInfo* fish = ShownFish();
+  return fish != nullptr ? Price(fish->rosterIndex, stat) : 0;
 }
 
 void PlayerChooser::UpdateFishMultiplierPrice() {
@@ -155,22 +174,23 @@ void PlayerChooser::CheckFishUnlocked() {
 // first fish, as an unknown id does.
 void PlayerChooser::GetFishIndex() {
   if (PassData::Instance == nullptr) return;
-  const FishInfo* chosen = FishTable::Find(PassData::Instance->fishSelected);
-  if (chosen == nullptr || chosen->rosterIndex >= static_cast<int>(fishes.size())) return;
-  fishIndex = chosen->rosterIndex;
-  FishSelectedIdx = chosen->rosterIndex;
+  const int place = RosterPlaceOf(PassData::Instance->fishSelected);
+  const FishInfo* chosen = FishAt(place);
+  if (chosen == nullptr) return;
+  fishIndex = place;
+  FishSelectedIdx = place;
   ChangeFishMultiplier(*chosen);
 }
 
+// Shows the fish at a roster place: its picture, its name and its levels; the saved fishSelected
+// follows it.
 void PlayerChooser::ChangeFish(int index) {
-  const auto all = FishTable::All();
-  if (index < 0 || index >= static_cast<int>(all.size())) return;
-  const FishInfo& fish = all[static_cast<std::size_t>(index)];
-  if (index < static_cast<int>(fishes.size())) {
-    const FishPicture& picture = fishes[static_cast<std::size_t>(index)];
-    if (fishImgPlaceholder != nullptr) fishImgPlaceholder->picture = picture.body;
-    if (fishTailPlaceholder != nullptr) fishTailPlaceholder->picture = picture.tail;
-  }
+  const FishInfo* shown = FishAt(index);
+  if (shown == nullptr) return;
+  const FishInfo& fish = *shown;
+  const FishPicture& picture = fishes[static_cast<std::size_t>(index)];
+  if (fishImgPlaceholder != nullptr) fishImgPlaceholder->picture = picture.body;
+  if (fishTailPlaceholder != nullptr) fishTailPlaceholder->picture = picture.tail;
   if (fishNameText != nullptr) fishNameText->text = std::string(fish.shownName);
   if (fishLook != nullptr) fishLook->Play("fishIn");
   saveData->fishSelected = std::string(fish.id);
@@ -227,8 +247,8 @@ bool PlayerChooser::CanAfford(int price) const {
 // way does nothing either.
 void PlayerChooser::PaidRaise(Stat stat) {
   const FishInfo* fish = ShownFish();
-  if (fish == nullptr || Level(fishIndex, stat) >= FishTable::kTopLevel) return;
-  const int price = Price(fishIndex, stat);
+  if (fish == nullptr || ShownLevel(stat) >= FishTable::kTopLevel) return;
+  const int price = ShownPrice(stat);
   if (!CanAfford(price)) {
     SetShown(ranOutCoinPanel, true);
     return;
@@ -261,7 +281,7 @@ void PlayerChooser::AskForFreeRaise(Stat stat) {
 
 void PlayerChooser::FreeRaise(Stat stat) {
   const FishInfo* fish = ShownFish();
-  if (fish == nullptr || Level(fishIndex, stat) >= FishTable::kTopLevel) return;
+  if (fish == nullptr || ShownLevel(stat) >= FishTable::kTopLevel) return;
   saveData->*(stat == Stat::Attack ? fish->attack : fish->health) += 1;
   SaveGameData();
   AfterRaise();
@@ -299,17 +319,17 @@ void PlayerChooser::FollowTheWheel() {
       FishTable::All(), [this](const FishInfo& fish) { return saveData->*fish.unlocked; }));
   if (owned != fishes.size()) CheckFishUnlocked();
   if (PassData::Instance == nullptr || PassData::Instance->fishSelected == fishSelected) return;
-  const FishInfo* chosen = FishTable::Find(PassData::Instance->fishSelected);
-  if (chosen == nullptr || chosen->rosterIndex >= static_cast<int>(fishes.size())) return;
-  fishIndex = chosen->rosterIndex;
+  const int place = RosterPlaceOf(PassData::Instance->fishSelected);
+  if (place < 0) return;
+  fishIndex = place;
   ChangeFish(fishIndex);
   SetFish();
 }
 
 void PlayerChooser::RefreshStat(Stat stat) {
   const StatControls controls = ControlsOf(stat);
-  if (controls.price != nullptr) controls.price->text = std::to_string(Price(fishIndex, stat));
-  const bool top = Level(fishIndex, stat) >= FishTable::kTopLevel;
+  if (controls.price != nullptr) controls.price->text = std::to_string(ShownPrice(stat));
+  const bool top = ShownLevel(stat) >= FishTable::kTopLevel;
   SetShown(controls.paid, !top && !FreeRaiseOffered(stat));
   SetShown(controls.free, !top && FreeRaiseOffered(stat));
   SetShown(controls.max, top);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/SaveData.h"
@@ -30,7 +31,8 @@ struct FishInfo;
 // and health levels are raised for coins (100 x the level, up to 8). Now and then one raise is
 // offered for a rewarded video instead, while the reward hooks have a video ready (this build has
 // no video provider, so the paid raise always shows). The saved fishSelected follows the shown fish, the fish the
-// runs use (PassData.fishSelected) only the use control.
+// runs use (PassData.fishSelected) only the use control. The roster's places follow its pictures,
+// so a save with a gap in the owned fish shows, raises and chooses the fish each place shows.
 class PlayerChooser : public plat::Component {
  public:
   static constexpr double kLockSeconds = 1.0;  // a paid raise control rests this long, real time
@@ -95,9 +97,12 @@ class PlayerChooser : public plat::Component {
   // The roll offers a free raise of the stat; it shows only while a video is ready to pay for it.
   bool OfferStands(Stat stat) const;
   bool FreeRaiseOffered(Stat stat) const;
-  // The copied level and the price of the next raise of a stat of the fish at a roster index.
+  // The copied level and the price of the next raise of a stat of a fish, by its table index
+  // (FishInfo::rosterIndex); and the same for the fish shown.
   int Level(int index, Stat stat) const;
   int Price(int index, Stat stat) const;
+  int ShownLevel(Stat stat) const;
+  int ShownPrice(Stat stat) const;
 
  private:
   // The four copies kept for one fish.
@@ -116,6 +121,9 @@ class PlayerChooser : public plat::Component {
   };
   static const LevelCopies* Copies(int index);
   StatControls ControlsOf(Stat stat) const;
+  // The fish at a place of the roster (null outside it), and the place of a fish id (-1: none).
+  const FishInfo* FishAt(int rosterPlace) const;
+  int RosterPlaceOf(std::string_view id) const;
   const FishInfo* ShownFish() const;
   void UpdateFishMultiplierPrice();
   void ChangeRandomUpgrade();

@@ -9,6 +9,8 @@
 #include "meta/fish/PlayerChooser.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
+#include "run/weapons/GunMechanism.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -197,6 +199,67 @@ TEST_F(ShopSceneTest, WithoutAVideoProviderEveryStatCanBeRaisedAndNoControlWaits
   Seconds(3.0);
   EXPECT_FALSE(Shown("noVideoNotice"));
   EXPECT_EQ(FileRecord()->CoinAmount, 50);
+}
+
+// A save with a gap in the owned fish (fish 1, 3 and 5, say, from a hand-edited or older file):
+// the tab's roster holds them in table order, so its places are not the table's. Browsing to each
+// shows that fish's picture and name, saves its id, raises its own levels, and the USE control
+// chooses it for the runs.
+TEST_F(ShopSceneTest, AGapInTheOwnedFishKeepsPictureNameSavedIdAndUseInAgreement) {
+  Record().CoinAmount = 1000;
+  Record().fish3_unlocked = true;
+  Record().fish5_unlocked = true;
+  StartIn("4Shop");
+  const auto& chooser = *engine().FindComponent<game::PlayerChooser>();
+  struct Place {
+    const char* id;
+    const char* name;
+    const char* picture;
+    SaveInt32 SaveData::*attack;
+  };
+  const Place places[] = {{"origamiFish", "Origami Fish", "art/fish/origamifish_body", &SaveData::fish3_attack},
+                          {"fango", "Fango", "art/fish/fango_body", &SaveData::fish5_attack}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.id);
+    Press("nextFishBtn");
+    EXPECT_EQ(chooser.fishImgPlaceholder->picture, place.picture);
+    EXPECT_EQ(chooser.fishNameText->text, place.name);
+    EXPECT_EQ(FileRecord()->fishSelected, place.id);
+    Press("paid_attack");
+    Seconds(1.1);
+    EXPECT_EQ(Record().*place.attack, 2);
+    Press("useFishBtn");
+    EXPECT_EQ(game::PassData::Instance->fishSelected, place.id);
+    EXPECT_TRUE(Shown("fishInUse"));
+  }
+  EXPECT_EQ(Record().fish2_attack, 1);
+  EXPECT_EQ(Record().fish4_attack, 1);
+  EXPECT_FALSE(Pressable("nextFishBtn")) << "three fish: the last place is the third";
+
+  StartIn("4Shop");  // the tab starts on the chosen fish, in its roster place
+  EXPECT_EQ(engine().FindComponent<game::PlayerChooser>()->fishImgPlaceholder->picture, "art/fish/fango_body");
+  EXPECT_TRUE(Shown("fishInUse"));
+}
+
+// Guns put into the slots in the chooser are the next launch's guns: the managers made again from
+// the file hand them to a run, which fires them.
+TEST_F(ShopSceneTest, GunsChosenInTheChooserSurviveARelaunchAndReachTheRun) {
+  scenes::RegisterScenes(engine());
+  Record().gun3_unlocked = true;
+  Record().gun4_unlocked = true;
+  Record().gun2SlotUnlocked = true;
+  Record().isFirstTimeOpen = false;
+  StartIn("4Shop");
+  Press("gunsButton");
+  Seconds(0.4);
+  Press("gunSlotsBtn");
+  Press("gun4_1");
+  Press("gun3_2");
+  RelaunchIn("6Gameplay_1PortOfSouthampton");
+  const auto* guns = engine().FindWithTag("Player")->GetComponent<game::GunMechanism>();
+  ASSERT_NE(guns, nullptr);
+  EXPECT_EQ(guns->whatGunSlot1, "redgun");
+  EXPECT_EQ(guns->whatGunSlot2, "grandpa");
 }
 
 }  // namespace
