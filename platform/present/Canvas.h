@@ -63,8 +63,19 @@ class Canvas {
   virtual void EndFrame() {}
   // Writes what has been drawn so far this frame into a PNG file; false when nothing was written.
   virtual bool SavePng(const std::filesystem::path& /*file*/) { return false; }
-  // Gets these pictures ready to draw, all at once (the Renderer asks when a scene begins).
+  // Starts getting these pictures ready to draw, all at once and off the frame thread, and returns
+  // at once (the Renderer asks when a scene begins).
   virtual void Preload(std::span<const std::string> /*pictures*/) {}
+  // True while pictures asked for by Preload are still being decoded.
+  virtual bool Loading() { return false; }
+  // Waits until every picture asked for by Preload is ready to draw.
+  virtual void FinishLoading() {}
+  // A rehearsal walks through a frame that is not shown yet, drawing nothing, to make ready what
+  // drawing it will take (resized copies of pictures, rendered texts); EndRehearsal says false
+  // while something is still not ready. Only a canvas that keeps such things rehearses.
+  virtual bool Rehearses() const { return false; }
+  virtual void BeginRehearsal() {}
+  virtual bool EndRehearsal() { return true; }
 
   virtual Vec2 OutputSize() const = 0;
   // Pixel size of a baked picture; {0, 0} when it is unknown (always so on the null backend).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -54,12 +55,28 @@ void PictureCache::LetGoOfLarge(std::string_view name) {
 
 void PictureCache::Preload(std::span<const std::string> names) {
   std::vector<std::string> wanted;
-  // A picture let go is drawn through its copy; it loads again only when it is wanted otherwise.
+  // A picture let go loads again too: its copies may have been let go since, and a copy is made
+  // from the picture. Once drawn through a copy it is let go again.
   for (const auto& name : names) {
-    if (!pictures_.contains(name)) wanted.push_back(name);
+    const auto found = pictures_.find(name);
+    if ((found == pictures_.end() || found->second.letGo) && std::ranges::find(loading_, name) == loading_.end()) {
+      wanted.push_back(name);
+    }
   }
   decoder_->Start(wanted);
-  for (const auto& name : wanted) Find(name);
+  loading_.insert(loading_.end(), wanted.begin(), wanted.end());
+}
+
+bool PictureCache::Loading() {
+  if (loading_.empty()) return false;
+  if (!decoder_->Finished(loading_)) return true;
+  FinishLoading();
+  return false;
+}
+
+void PictureCache::FinishLoading() {
+  for (const auto& name : loading_) Find(name);
+  loading_.clear();
 }
 
 PictureCache::Picture PictureCache::Upload(std::string_view name, PictureDecoder::Decoded decoded) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/present/render/PictureDecoder.h"
 #include "platform/present/render/StringHash.h"
@@ -55,8 +56,14 @@ class PictureCache {
   const Picture& Known(std::string_view name);
   // Lets go of the texture of a large picture: a copy stands in for it.
   void LetGoOfLarge(std::string_view name);
-  // Loads the pictures not loaded yet, decoding them on several threads at once.
+  // Starts loading the pictures not loaded yet, decoding them on several threads at once, and
+  // returns at once.
   void Preload(std::span<const std::string> names);
+  // True while pictures started by Preload are still decoding; once they are all decoded, the
+  // first call that finds so makes their textures and says false.
+  bool Loading();
+  // Waits for the pictures started by Preload and makes their textures.
+  void FinishLoading();
   const std::filesystem::path& Folder() const { return decoder_->Folder(); }
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
@@ -80,6 +87,7 @@ class PictureCache {
   bool readable_;
   std::uint32_t opaqueFormat_;
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> pictures_;
+  std::vector<std::string> loading_;  // started by Preload, textures not made yet
 };
 
 }  // namespace plat

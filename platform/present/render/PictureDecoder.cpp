@@ -47,6 +47,14 @@ void PictureDecoder::Start(std::span<const std::string> names) {
   changed_.notify_all();
 }
 
+bool PictureDecoder::Finished(std::span<const std::string> names) {
+  const std::scoped_lock lock(mutex_);
+  return std::ranges::all_of(names, [this](const std::string& name) {
+    const auto job = jobs_.find(name);
+    return job == jobs_.end() || job->second.state == State::Done;
+  });
+}
+
 PictureDecoder::Decoded PictureDecoder::Take(std::string_view name) {
   std::unique_lock lock(mutex_);
   const auto job = jobs_.find(name);

@@ -35,6 +35,8 @@ class PictureDecoder {
 
   // Starts decoding the pictures not started before; returns at once.
   void Start(std::span<const std::string> names);
+  // True when none of these pictures is still waiting for a worker or being decoded.
+  bool Finished(std::span<const std::string> names);
   // The decoded picture: waits for it when a worker has it in hand, decodes it here when it was
   // never started or no worker has reached it yet.
   Decoded Take(std::string_view name);

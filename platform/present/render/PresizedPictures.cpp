@@ -8,7 +8,7 @@ namespace plat {
 namespace {
 
 constexpr int kDrawsBeforeCopy = 3;
-constexpr int kCopiesPerFrame = 16;              // spreads the work when a scene starts
+constexpr long long kPixelsPerFrame = 3'000'000;  // spreads the work when a scene starts (some 8 ms)
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEveryFrames = 30;
 constexpr int kLargestSide = 4096;
@@ -36,16 +36,19 @@ PresizedPictures::Copy& PresizedPictures::CopyOf(std::string_view name, int widt
   return sizes.emplace_back(Copy{.width = width, .height = height});
 }
 
-SDL_Texture* PresizedPictures::Find(PictureCache& pictures, std::string_view name, int width, int height) {
+SDL_Texture* PresizedPictures::Find(PictureCache& pictures, std::string_view name, int width, int height, bool now) {
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
   Copy& copy = CopyOf(name, width, height);
   copy.lastUsed = frame_;
-  if (!copy.texture && ++copy.draws >= kDrawsBeforeCopy && madeThisFrame_ < kCopiesPerFrame) {
-    const PictureCache::Picture& picture = pictures.Find(name);
-    if (!picture.readable) return nullptr;
-    ++madeThisFrame_;
-    copy.texture = Make(picture, width, height);
-  }
+  if (copy.texture) return copy.texture;
+  const bool earned = ++copy.draws >= kDrawsBeforeCopy || now;
+  // The first copy of a frame is always made, however large.
+  const long long pixels = static_cast<long long>(width) * height;
+  if (!earned || (pixelsMadeThisFrame_ > 0 && pixelsMadeThisFrame_ + pixels > kPixelsPerFrame)) return nullptr;
+  const PictureCache::Picture& picture = pictures.Find(name);
+  if (!picture.readable) return nullptr;
+  pixelsMadeThisFrame_ += pixels;
+  copy.texture = Make(picture, width, height);
   return copy.texture;
 }
 
@@ -76,7 +79,7 @@ SDL_Texture* PresizedPictures::Make(const PictureCache::Picture& picture, int wi
 
 void PresizedPictures::EndFrame() {
   ++frame_;
-  madeThisFrame_ = 0;
+  pixelsMadeThisFrame_ = 0;
   if (frame_ % kSweepEveryFrames != 0) return;
   for (auto entry = copies_.begin(); entry != copies_.end();) {
     std::erase_if(entry->second, [this](const Copy& copy) {

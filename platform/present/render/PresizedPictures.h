@@ -19,7 +19,8 @@ namespace plat {
 // size frame after frame, so after a few draws at one size the picture gets a smoothly resized
 // copy of that size. Sizes that keep changing (a sprite growing) never earn one; copies not drawn
 // for a while are let go. Copies are known by the picture's name, so they outlive the picture's
-// own texture when the cache lets that go.
+// own texture when the cache lets that go. Making copies is spread over frames: a frame makes
+// copies of at most a few million pixels (about the backdrop layers of a stage).
 class PresizedPictures {
  public:
   explicit PresizedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -28,8 +29,9 @@ class PresizedPictures {
   PresizedPictures& operator=(const PresizedPictures&) = delete;
 
   // The copy of the picture `name` from `pictures` at width x height, or null when there is none
-  // (yet). The picture itself is only looked at to make the copy.
-  SDL_Texture* Find(PictureCache& pictures, std::string_view name, int width, int height);
+  // (yet). The picture itself is only looked at to make the copy. `now`: the copy is wanted at
+  // once (a scene about to be shown), not after a few draws at that size.
+  SDL_Texture* Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false);
   // Once per frame.
   void EndFrame();
   void Clear();
@@ -49,7 +51,7 @@ class PresizedPictures {
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::vector<Copy>, StringHash, std::equal_to<>> copies_;
   std::uint64_t frame_ = 0;
-  int madeThisFrame_ = 0;
+  long long pixelsMadeThisFrame_ = 0;
 };
 
 }  // namespace plat

@@ -32,6 +32,7 @@ void Renderer::SetCanvas(std::unique_ptr<Canvas> canvas) {
   canvas_ = canvas ? std::move(canvas) : std::make_unique<NullCanvas>();
   drawing_ = dynamic_cast<NullCanvas*>(canvas_.get()) == nullptr;
   sceneBegun_ = true;  // a new canvas has no picture loaded yet
+  canvasBegun_ = true;
 }
 
 void Renderer::AddOverlay(Overlay& overlay, int order) {
@@ -82,13 +83,29 @@ void Renderer::Draw(Engine& /*engine*/) {
     sceneBegun_ = false;
     const auto pictures = PicturesInView();
     if (!pictures.empty()) canvas_->Preload(pictures);
+    rehearsed_ = !canvas_->Rehearses();
   }
   const Camera* camera = ActiveCamera();
+  if (canvasBegun_ || capture_.Pending()) {
+    canvas_->FinishLoading();
+  } else if (canvas_->Loading() || !Rehearsed(camera)) {
+    return;  // the screen keeps its last frame
+  }
+  canvasBegun_ = false;
+  rehearsed_ = true;
   Canvas& canvas = *canvas_;
   canvas.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
   DrawFrame(canvas, camera);
   capture_.WritePending(canvas);
   canvas.EndFrame();
+}
+
+bool Renderer::Rehearsed(const Camera* camera) {
+  if (rehearsed_) return true;
+  canvas_->BeginRehearsal();
+  DrawFrame(*canvas_, camera);
+  rehearsed_ = canvas_->EndRehearsal();
+  return rehearsed_;
 }
 
 std::vector<std::string> Renderer::PicturesInView() {

@@ -22,7 +22,12 @@ class WorldDrawable;
 // capture that was asked for, and shows the frame.
 //
 // The first frame of a scene is first walked through without drawing, to learn every picture it
-// shows; the canvas then loads them all at once (in parallel) before the frame is drawn.
+// shows; the canvas then decodes them all at once, on other threads. Until they are ready the
+// frames go on but nothing is drawn: the screen keeps its last frame (scenes change under a black
+// fade, and open under one), so that no frame waits for the pictures. Then, on a canvas that
+// rehearses, the frames are walked through without drawing until what they take (resized copies
+// of the pictures, the texts) is made, a share each frame. The first frame on a new canvas, which
+// has nothing on the screen yet, and a frame with a screen capture to write do wait instead.
 //
 // It starts with a NullCanvas, on which it draws nothing at all (headless runs and tests); the
 // window runner gives it an SDL one. Components reach it as `engine.System<plat::Renderer>()`.
@@ -69,10 +74,13 @@ class Renderer : public EngineSystem {
   };
 
   void DrawFrame(Canvas& canvas, const Camera* camera);
+  bool Rehearsed(const Camera* camera);
 
   std::unique_ptr<Canvas> canvas_;
   bool drawing_ = false;
   bool sceneBegun_ = true;
+  bool canvasBegun_ = true;  // nothing drawn on this canvas yet
+  bool rehearsed_ = true;    // the scene's first frame has what it takes to be drawn
   ScreenCapture capture_;
   std::vector<OverlayEntry> overlays_;
   std::vector<WorldDrawable*> drawables_;

@@ -19,6 +19,7 @@ class ScreenCapture {
   void Request(std::filesystem::path file);
 
   std::size_t Requested() const { return requested_; }
+  bool Pending() const { return !pending_.empty(); }
   std::size_t Written() const { return written_; }
   const std::filesystem::path& LastRequest() const { return last_; }
 

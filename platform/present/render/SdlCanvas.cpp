@@ -128,13 +128,30 @@ Vec2 SdlCanvas::PictureSize(std::string_view picture) {
   return {static_cast<float>(known.width), static_cast<float>(known.height)};
 }
 
+void SdlCanvas::BeginRehearsal() {
+  rehearsing_ = true;
+  rehearsalReady_ = true;
+}
+
+bool SdlCanvas::EndRehearsal() {
+  rehearsing_ = false;
+  // A rehearsal takes a frame of the loop: the copies made count against that frame's share.
+  presized_.EndFrame();
+  texts_.EndFrame();
+  return rehearsalReady_;
+}
+
 void SdlCanvas::DrawImage(const ImageDraw& image) {
   if (image.dest.w <= 0.0f || image.dest.h <= 0.0f) return;
   const auto& known = pictures_.Known(image.picture);
   if (known.width <= 0 || known.height <= 0) return;
+  if (rehearsing_) {
+    RehearseImage(image, known);
+    return;
+  }
   SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
   SDL_Rect source{};
-  SDL_Texture* texture = PresizedCopy(image, known, dest);
+  SDL_Texture* texture = PresizedCopy(image, known, dest, false);
   if (texture) {
     source = {0, 0, static_cast<int>(dest.w), static_cast<int>(dest.h)};
     pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
@@ -160,12 +177,16 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
 
 // On the software renderer, a whole picture drawn unturned at another size than its own comes from
 // a copy at that size, placed on whole pixels.
-SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest) {
-  if (!software_ || image.rotation != 0.0f || !IsWhole(image.source)) return nullptr;
+bool SdlCanvas::DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const {
+  return software_ && image.rotation == 0.0f && IsWhole(image.source) && (width != known.width || height != known.height);
+}
+
+SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest,
+                                     bool now) {
   const int width = static_cast<int>(std::lround(dest.w));
   const int height = static_cast<int>(std::lround(dest.h));
-  if (width == known.width && height == known.height) return nullptr;
-  SDL_Texture* resized = presized_.Find(pictures_, image.picture, width, height);
+  if (!DrawnResized(image, known, width, height)) return nullptr;
+  SDL_Texture* resized = presized_.Find(pictures_, image.picture, width, height, now);
   if (resized) {
     dest.w = static_cast<float>(width);
     dest.h = static_cast<float>(height);
@@ -173,8 +194,16 @@ SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache:
   return resized;
 }
 
+// A picture the frame will draw from a resized copy gets that copy now.
+void SdlCanvas::RehearseImage(const ImageDraw& image, const PictureCache::Picture& known) {
+  SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
+  const int width = static_cast<int>(std::lround(dest.w));
+  const int height = static_cast<int>(std::lround(dest.h));
+  if (DrawnResized(image, known, width, height) && !PresizedCopy(image, known, dest, true)) rehearsalReady_ = false;
+}
+
 void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
-  if (share <= 0.0f) return;
+  if (rehearsing_ || share <= 0.0f) return;
   if (share >= 1.0f) {
     DrawImage(image);
     return;
@@ -209,13 +238,18 @@ void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
 
 void SdlCanvas::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
+  if (rehearsing_ || c.a == 0) return;  // nothing would show
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
+  // An opaque fill (a fade at its darkest) needs no blending: the software renderer then fills
+  // the pixels instead of mixing each one.
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &area);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::FillPolygon(std::span<const Vec2> points, Color color) {
-  if (points.size() < 3) return;
+  if (rehearsing_ || points.size() < 3) return;
   const SDL_Color c = ToSdl(color);
   vertices_.clear();
   for (const Vec2 point : points) vertices_.push_back({{point.x, point.y}, c, {0.0f, 0.0f}});
@@ -232,7 +266,7 @@ Vec2 SdlCanvas::MeasureText(std::string_view text, float size, bool bold) {
 
 void SdlCanvas::DrawText(const TextDraw& text) {
   const auto& made = texts_.Find(text.text, text.size, text.bold, text.align);
-  if (!made.texture) return;
+  if (rehearsing_ || !made.texture) return;
   float left = text.position.x;
   if (text.align == TextAlign::Centre) left -= static_cast<float>(made.width) * 0.5f;
   if (text.align == TextAlign::Right) left -= static_cast<float>(made.width);
@@ -270,7 +304,7 @@ SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
 }
 
 void SdlCanvas::BoxBlur(int iterations, int downsample) {
-  if (iterations <= 0 && downsample <= 0) return;
+  if (rehearsing_ || (iterations <= 0 && downsample <= 0)) return;
   int width = 0;
   int height = 0;
   if (!ReadPixels(pixels_, width, height)) return;

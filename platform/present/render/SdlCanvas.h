@@ -35,6 +35,11 @@ class SdlCanvas : public Canvas {
   void EndFrame() override;
   bool SavePng(const std::filesystem::path& file) override;
   void Preload(std::span<const std::string> pictures) override { pictures_.Preload(pictures); }
+  bool Loading() override { return pictures_.Loading(); }
+  void FinishLoading() override { pictures_.FinishLoading(); }
+  bool Rehearses() const override { return true; }
+  void BeginRehearsal() override;
+  bool EndRehearsal() override;
 
   Vec2 OutputSize() const override;
   Vec2 PictureSize(std::string_view picture) override;
@@ -53,7 +58,9 @@ class SdlCanvas : public Canvas {
  private:
   bool ReadPixels(std::vector<std::uint32_t>& into, int& width, int& height);
   SDL_Texture* BlurTexture(int width, int height);
-  SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest);
+  bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
+  SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
+  void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
 
   SDL_Renderer* renderer_;
@@ -69,6 +76,8 @@ class SdlCanvas : public Canvas {
   int blurredIterations_ = 0;
   int blurredDownsample_ = 0;
   SDL_Texture* blurTexture_ = nullptr;
+  bool rehearsing_ = false;
+  bool rehearsalReady_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape
   std::vector<int> indices_;
 };

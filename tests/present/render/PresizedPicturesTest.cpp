@@ -122,3 +122,17 @@ TEST_F(PresizedPicturesTest, TheCanvasDrawsALargePictureFromItsCopyAndAtItsOwnSi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PresizedPicturesTest, PreloadedPicturesDecodeWhileTheCallerGoesOnAndAreThenReadyToDraw) {
+  const std::vector<std::string> names{"art/test/large"};
+  pictures_.Preload(names);
+  for (int i = 0; i < 5000 && pictures_.Loading(); ++i) SDL_Delay(1);
+  ASSERT_FALSE(pictures_.Loading());
+  const auto& picture = pictures_.Known("art/test/large");
+  EXPECT_NE(picture.texture, nullptr);
+  EXPECT_GT(picture.width, 0);
+}
+
+}  // namespace

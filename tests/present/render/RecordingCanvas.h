@@ -40,6 +40,17 @@ class RecordingCanvas : public plat::Canvas {
     for (const auto& picture : pictures) line += " " + picture;
     calls.push_back(line);
   }
+  // Pictures asked for by Preload stay "decoding" for this many frames' questions.
+  int framesDecoding = 0;
+  bool Loading() override {
+    if (framesDecoding == 0) return false;
+    --framesDecoding;
+    return true;
+  }
+  void FinishLoading() override {
+    if (framesDecoding > 0) calls.push_back("wait for pictures");
+    framesDecoding = 0;
+  }
   bool SavePng(const std::filesystem::path& file) override {
     calls.push_back("png " + file.string());
     return true;

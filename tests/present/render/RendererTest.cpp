@@ -179,6 +179,43 @@ TEST_F(RendererTest, TheFirstFrameOfASceneLoadsItsPicturesAllAtOnceFirst) {
   EXPECT_EQ(canvas.calls.front(), "preload fish coin button");
 }
 
+// A scene that opens while its pictures still decode: the frames go on, nothing is drawn (the
+// screen keeps its last frame) until they are ready; a screen capture waits for them instead.
+TEST_F(RendererTest, ANewSceneIsDrawnOnceItsPicturesAreDecodedWithoutAFrameWaitingForThem) {
+  auto& canvas = Record();
+  engine().RegisterScene("sea", [this](plat::Engine&) {
+    AddCamera();
+    AddSprite("fish");
+  });
+  engine().LoadScene("sea");
+  harness_.Frames(1);
+  canvas.calls.clear();
+
+  engine().LoadScene("sea");
+  canvas.framesDecoding = 2;
+  harness_.Frames(2);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"preload fish"}));
+  harness_.Frames(1);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"preload fish", "begin", "image fish", "end"}));
+
+  canvas.calls.clear();
+  engine().LoadScene("sea");
+  canvas.framesDecoding = 5;
+  renderer().capture().Request("shot.png");
+  harness_.Frames(1);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"preload fish", "wait for pictures", "begin", "image fish",
+                                                    "png shot.png", "end"}));
+}
+
+TEST_F(RendererTest, TheFirstFrameOnANewCanvasWaitsForItsPictures) {
+  AddCamera();
+  AddSprite("fish");
+  auto& canvas = Record();
+  canvas.framesDecoding = 3;
+  harness_.Frames(1);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"preload fish", "wait for pictures", "begin", "image fish", "end"}));
+}
+
 TEST_F(RendererTest, WithoutACameraOnlyTheOverlaysAreDrawnOnBlack) {
   auto& canvas = Record();
   AddCamera().GetComponent<plat::Camera>()->SetEnabled(false);
