@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace plat {
@@ -20,7 +21,7 @@ PresizedPictures::~PresizedPictures() { Clear(); }
 void PresizedPictures::Clear() {
   for (auto& [name, sizes] : copies_) {
     for (const Copy& copy : sizes) {
-      if (copy.texture) SDL_DestroyTexture(copy.texture);
+      if (copy.made.texture) SDL_DestroyTexture(copy.made.texture);
     }
   }
   copies_.clear();
@@ -36,25 +37,63 @@ PresizedPictures::Copy& PresizedPictures::CopyOf(std::string_view name, int widt
   return sizes.emplace_back(Copy{.width = width, .height = height});
 }
 
-SDL_Texture* PresizedPictures::Find(PictureCache& pictures, std::string_view name, int width, int height, bool now) {
-  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
+PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::string_view name, int width, int height,
+                                                 bool now) {
+  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
   Copy& copy = CopyOf(name, width, height);
   copy.lastUsed = frame_;
-  if (copy.texture) return copy.texture;
+  if (copy.made.texture) return copy.made;
   const bool earned = ++copy.draws >= kDrawsBeforeCopy || now;
   // The first copy of a frame is always made, however large.
   const long long pixels = static_cast<long long>(width) * height;
-  if (!earned || (pixelsMadeThisFrame_ > 0 && pixelsMadeThisFrame_ + pixels > kPixelsPerFrame)) return nullptr;
+  if (!earned || (pixelsMadeThisFrame_ > 0 && pixelsMadeThisFrame_ + pixels > kPixelsPerFrame)) return {};
   const PictureCache::Picture& picture = pictures.Find(name);
-  if (!picture.readable) return nullptr;
+  if (!picture.readable) return {};
   pixelsMadeThisFrame_ += pixels;
-  copy.texture = Make(picture, width, height);
-  return copy.texture;
+  copy.made = Make(picture, width, height);
+  return copy.made;
+}
+
+namespace {
+
+bool ClearRow(const SDL_Surface& surface, int y) {
+  const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4;
+  return std::all_of(row, row + surface.w, [](Uint32 pixel) { return (pixel >> 24) == 0u; });
+}
+
+}  // namespace
+
+// An opaque picture is resized straight into the copy's own pixels; another one into a picture on
+// the side first, whose rows that show something go into the copy.
+PresizedPictures::Resized PresizedPictures::Make(const PictureCache::Picture& picture, int width, int height) const {
+  if (picture.opaque) return {Texture(picture, width, height), 0, height};
+  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!resized) return {};
+  bool made = false;
+  PictureCache::ReadPixels(picture, [resized, &made](SDL_Surface& from) {
+    made = SDL_SoftStretchLinear(&from, nullptr, resized, nullptr) == 0;
+  });
+  Resized copy;
+  if (made) {
+    int top = 0;
+    int bottom = height;
+    while (top < bottom - 1 && ClearRow(*resized, top)) ++top;
+    while (bottom - 1 > top && ClearRow(*resized, bottom - 1)) --bottom;
+    copy = {SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_STREAMING, width, bottom - top), top, bottom - top};
+    const auto* first = static_cast<const Uint8*>(resized->pixels) + top * resized->pitch;
+    if (copy.texture && SDL_UpdateTexture(copy.texture, nullptr, first, resized->pitch) != 0) {
+      SDL_DestroyTexture(copy.texture);
+      copy = {};
+    }
+    if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(resized);
+  return copy;
 }
 
 // Resized straight into the copy's own pixels: no picture of that size is made on the side. The
 // copy has the picture's layout, whose bytes are ARGB8888's (with or without the alpha read).
-SDL_Texture* PresizedPictures::Make(const PictureCache::Picture& picture, int width, int height) const {
+SDL_Texture* PresizedPictures::Texture(const PictureCache::Picture& picture, int width, int height) const {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture) return nullptr;
   void* pixels = nullptr;
@@ -73,7 +112,7 @@ SDL_Texture* PresizedPictures::Make(const PictureCache::Picture& picture, int wi
     SDL_DestroyTexture(texture);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   return texture;
 }
 
@@ -84,7 +123,7 @@ void PresizedPictures::EndFrame() {
   for (auto entry = copies_.begin(); entry != copies_.end();) {
     std::erase_if(entry->second, [this](const Copy& copy) {
       if (frame_ - copy.lastUsed < kKeepFrames) return false;
-      if (copy.texture) SDL_DestroyTexture(copy.texture);
+      if (copy.made.texture) SDL_DestroyTexture(copy.made.texture);
       return true;
     });
     entry = entry->second.empty() ? copies_.erase(entry) : std::next(entry);

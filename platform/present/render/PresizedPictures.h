@@ -20,7 +20,9 @@ namespace plat {
 // copy of that size. Sizes that keep changing (a sprite growing) never earn one; copies not drawn
 // for a while are let go. Copies are known by the picture's name, so they outlive the picture's
 // own texture when the cache lets that go. Making copies is spread over frames: a frame makes
-// copies of at most a few million pixels (about the backdrop layers of a stage).
+// copies of at most a few million pixels (about the backdrop layers of a stage). A copy leaves
+// out the clear rows above and below what the picture shows (a stage's sea-floor layer is mostly
+// clear), which it would only blend to no effect and hold in memory.
 class PresizedPictures {
  public:
   explicit PresizedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -28,10 +30,17 @@ class PresizedPictures {
   PresizedPictures(const PresizedPictures&) = delete;
   PresizedPictures& operator=(const PresizedPictures&) = delete;
 
-  // The copy of the picture `name` from `pictures` at width x height, or null when there is none
-  // (yet). The picture itself is only looked at to make the copy. `now`: the copy is wanted at
-  // once (a scene about to be shown), not after a few draws at that size.
-  SDL_Texture* Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false);
+  // A copy: its texture holds `rows` rows of the resized picture from row `top` on.
+  struct Resized {
+    SDL_Texture* texture = nullptr;
+    int top = 0;
+    int rows = 0;
+  };
+
+  // The copy of the picture `name` from `pictures` at width x height; its texture is null when
+  // there is none (yet). The picture itself is only looked at to make the copy. `now`: the copy
+  // is wanted at once (a scene about to be shown), not after a few draws at that size.
+  Resized Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false);
   // Once per frame.
   void EndFrame();
   void Clear();
@@ -40,13 +49,14 @@ class PresizedPictures {
   struct Copy {
     int width = 0;
     int height = 0;
-    SDL_Texture* texture = nullptr;
+    Resized made{};
     int draws = 0;
     std::uint64_t lastUsed = 0;
   };
 
   Copy& CopyOf(std::string_view name, int width, int height);
-  SDL_Texture* Make(const PictureCache::Picture& picture, int width, int height) const;
+  Resized Make(const PictureCache::Picture& picture, int width, int height) const;
+  SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::vector<Copy>, StringHash, std::equal_to<>> copies_;

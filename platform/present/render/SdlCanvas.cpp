@@ -186,12 +186,15 @@ SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache:
   const int width = static_cast<int>(std::lround(dest.w));
   const int height = static_cast<int>(std::lround(dest.h));
   if (!DrawnResized(image, known, width, height)) return nullptr;
-  SDL_Texture* resized = presized_.Find(pictures_, image.picture, width, height, now);
-  if (resized) {
-    dest.w = static_cast<float>(width);
-    dest.h = static_cast<float>(height);
+  const PresizedPictures::Resized resized = presized_.Find(pictures_, image.picture, width, height, now);
+  if (!resized.texture) return nullptr;
+  dest.w = static_cast<float>(width);
+  if (resized.top != 0 || resized.rows != height) {
+    // On the whole pixel row the whole copy would start on, as the renderer places it.
+    dest.y = static_cast<float>(static_cast<int>(dest.y) + resized.top);
   }
-  return resized;
+  dest.h = static_cast<float>(resized.rows);
+  return resized.texture;
 }
 
 // A picture the frame will draw from a resized copy gets that copy now.

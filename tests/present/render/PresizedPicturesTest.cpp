@@ -69,7 +69,7 @@ TEST_F(PresizedPicturesTest, ACopyMadeFromTheTexturesOwnPixelsShowsThePicture) {
   ASSERT_NE(picture.texture, nullptr);
   EXPECT_TRUE(picture.readable);
   SDL_Texture* copy = nullptr;
-  for (int draw = 0; draw < 3 && copy == nullptr; ++draw) copy = presized_.Find(pictures_, "art/test/large", 300, 150);
+  for (int draw = 0; draw < 3 && copy == nullptr; ++draw) copy = presized_.Find(pictures_, "art/test/large", 300, 150).texture;
   ASSERT_NE(copy, nullptr) << "a third draw at one size earns a copy";
 
   SDL_SetRenderDrawColor(target_.renderer(), 0, 0, 0, 255);
