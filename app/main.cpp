@@ -4,6 +4,10 @@
 #include <functional>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/HeadlessRunner.h"
 #include "app/OptionValues.h"
 #include "app/QuitSignals.h"
@@ -20,9 +24,19 @@ CLI::Validator Wants(const char* what, Parse parse) {
       what);
 }
 
+// Pictures are decoded into buffers of megabytes, on several threads, and freed once they are
+// textures. The C library would otherwise raise its threshold for giving such buffers their own
+// pages after the first one is freed, and later ones would stay in its heaps after they are freed.
+void KeepLargeBuffersReturnable() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepLargeBuffersReturnable();
   app::RunOptions options;
   CLI::App cli{"Driftscale: a small fish, a big sea."};
   const auto seconds = Wants("seconds from 0 to 100000000", app::ParseSeconds);

@@ -13,6 +13,8 @@
 namespace plat {
 namespace {
 
+constexpr int kMostRehearsals = 8;  // the first frame on a canvas makes its copies in one go
+
 bool DrawsBefore(const WorldDrawable* a, const WorldDrawable* b) {
   if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
   if (a->order != b->order) return a->order < b->order;
@@ -86,8 +88,13 @@ void Renderer::Draw(Engine& /*engine*/) {
     rehearsed_ = !canvas_->Rehearses();
   }
   const Camera* camera = ActiveCamera();
-  if (canvasBegun_ || capture_.Pending()) {
+  if (capture_.Pending()) {
     canvas_->FinishLoading();
+  } else if (canvasBegun_) {
+    // Nothing is on the screen yet: the first frame waits for its pictures and what they take.
+    canvas_->FinishLoading();
+    for (int i = 0; i < kMostRehearsals && !Rehearsed(camera); ++i) {
+    }
   } else if (canvas_->Loading() || !Rehearsed(camera)) {
     return;  // the screen keeps its last frame
   }

@@ -27,7 +27,8 @@ class WorldDrawable;
 // fade, and open under one), so that no frame waits for the pictures. Then, on a canvas that
 // rehearses, the frames are walked through without drawing until what they take (resized copies
 // of the pictures, the texts) is made, a share each frame. The first frame on a new canvas, which
-// has nothing on the screen yet, and a frame with a screen capture to write do wait instead.
+// has nothing on the screen yet, waits for all of that instead; a frame with a screen capture to
+// write waits for the pictures and draws them as they are.
 //
 // It starts with a NullCanvas, on which it draws nothing at all (headless runs and tests); the
 // window runner gives it an SDL one. Components reach it as `engine.System<plat::Renderer>()`.

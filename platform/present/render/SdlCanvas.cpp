@@ -202,7 +202,12 @@ void SdlCanvas::RehearseImage(const ImageDraw& image, const PictureCache::Pictur
   SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
   const int width = static_cast<int>(std::lround(dest.w));
   const int height = static_cast<int>(std::lround(dest.h));
-  if (DrawnResized(image, known, width, height) && !PresizedCopy(image, known, dest, true)) rehearsalReady_ = false;
+  if (!DrawnResized(image, known, width, height)) return;
+  if (PresizedCopy(image, known, dest, true)) {
+    pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
+  } else {
+    rehearsalReady_ = false;
+  }
 }
 
 void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
