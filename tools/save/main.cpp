@@ -46,17 +46,20 @@ int Dump(const SaveFile& file) {
 
 int Written(const SaveWriteResult& written) { return written ? 0 : Fail(written.error); }
 
-// False, with the message given, when a running game holds the file's folder.
-bool FolderFree(const SaveFile& file, std::string& error) {
+// Holds the file's folder while the tool changes the file, so that no game starts on it meanwhile;
+// none, with the message given, when a running game holds it.
+std::optional<plat::FolderLock> HoldFolder(const SaveFile& file, std::string& error) {
   const std::filesystem::path folder = file.Path().has_parent_path() ? file.Path().parent_path() : ".";
-  if (!plat::FolderLock(folder).TakenElsewhere()) return true;
+  plat::FolderLock lock(folder);
+  if (!lock.TakenElsewhere()) return lock;
   error = "a game is running with the save folder " + folder.string() + "; close it first";
-  return false;
+  return std::nullopt;
 }
 
 int New(const SaveFile& file, bool force) {
   std::string error;
-  if (!FolderFree(file, error)) return Fail(error);
+  const auto held = HoldFolder(file, error);
+  if (!held) return Fail(error);
   SaveData data;
   data.LastOpenTime = SaveDateTime::LocalNow();
   if (!force) return Written(file.Create(data));
@@ -65,7 +68,8 @@ int New(const SaveFile& file, bool force) {
 
 int Set(const SaveFile& file, const std::vector<std::string>& assignments) {
   std::string error;
-  if (!FolderFree(file, error)) return Fail(error);
+  const auto held = HoldFolder(file, error);
+  if (!held) return Fail(error);
   std::optional<SaveData> data = ReadRecord(file, error);
   if (!data) return Fail(error);
   for (const std::string& assignment : assignments) {
