@@ -18,7 +18,8 @@ std::optional<plat::Key> KeyNamed(const std::string& name) {
   const std::map<std::string, Key> keys{{"up", Key::Up},       {"down", Key::Down},       {"left", Key::Left},
                                         {"right", Key::Right}, {"confirm", Key::Confirm}, {"back", Key::Back},
                                         {"pause", Key::Pause}, {"space", Key::Space},     {"slot1", Key::Slot1},
-                                        {"slot2", Key::Slot2}};
+                                        {"slot2", Key::Slot2}, {"slot3", Key::Slot3}, {"slot4", Key::Slot4},
+                                        {"slot5", Key::Slot5}};
   const auto found = keys.find(name);
   if (found == keys.end()) return std::nullopt;
   return found->second;

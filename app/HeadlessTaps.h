@@ -18,7 +18,7 @@ namespace app {
 // panel for its screenshot (headless, at its frame) or through the scenes for a measurement (in a
 // window, at its second of real time). Keys asked for ("down@3") go down at their frame and up a
 // frame later (headless), so that the keyboard's focus can be walked and drawn too. Keys: up, down,
-// left, right, confirm, back, pause, space, slot1, slot2.
+// left, right, confirm, back, pause, space, slot1 to slot5.
 class HeadlessTaps {
  public:
   // Nothing when a tap is not CONTROL@SECONDS or a key not KEY@SECONDS with a known key.

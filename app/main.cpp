@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
       ->check(Wants("CONTROL@SECONDS", app::ParseTap));
   cli.add_option("--key", options.keys,
                  "Headless: press KEY at SECONDS (KEY@SECONDS, repeatable; up, down, left, right, confirm, back, pause, "
-                 "space, slot1, slot2)")
+                 "space, slot1 to slot5)")
       ->check(Wants("KEY@SECONDS", app::ParseTap));
   cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds")
       ->check(seconds);

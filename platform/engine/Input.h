@@ -10,8 +10,9 @@ namespace plat {
 // Keys the game listens to, from a keyboard or a gamepad (SdlInputTranslator says which is which).
 // Back is Escape, a pad's B and the phone's back key; Space is the space key and a pad's X; the
 // four ways are the arrows (W A S D too) and a pad's d-pad or left stick; Confirm is Enter and a
-// pad's A; Slot1 and Slot2 are the keys 1 and 2 and a pad's shoulders; Pause is P and Start.
-enum class Key { Back, Space, FullScreen, Up, Down, Left, Right, Confirm, Slot1, Slot2, Pause, Other };
+// pad's A; Slot1 and Slot2 are the keys 1 and 2 and a pad's shoulders, Slot3 to Slot5 the keys 3 to
+// 5 and a pad's Y and its left and right triggers; Pause is P and Start.
+enum class Key { Back, Space, FullScreen, Up, Down, Left, Right, Confirm, Slot1, Slot2, Slot3, Slot4, Slot5, Pause, Other };
 
 // One event from the device layer, a bot or a test. Positions are window pixels, y downward.
 struct InputEvent {

@@ -41,7 +41,9 @@ plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups
   const Place place{Anchor::Top(), {0.0f, static_cast<float>(index) * kPowerupGap}, {kPowerupButton, kPowerupButton * 68.0f / 64.0f}};
   plat::Button& button = RoundButton(engine, std::string(powerup) + "Btn", &column, icon, place);
   button.OnClick([&powerups, powerup] { powerups.UsePowerUp(powerup); });
-  button.focusable = false;  // in play the four ways steer the fish
+  button.focusable = false;  // in play the four ways steer the fish; 3, 4, 5 or a pad's Y and triggers spend
+  constexpr plat::Key kKeys[] = {plat::Key::Slot3, plat::Key::Slot4, plat::Key::Slot5};
+  button.shortcut = kKeys[static_cast<std::size_t>(index)];
   button.gameObject().AddComponent<game::PowerupStockLook>(powerup);
   // The same round red count badge as the gun slots' charges.
   plat::Image& badge = Picture(engine, "stock", &button.gameObject(), UiArt("button_round"), {Anchor::BottomRight(), {8.0f, 6.0f}, {34.0f, 36.0f}});

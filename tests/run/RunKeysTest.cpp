@@ -67,4 +67,17 @@ TEST_F(RunKeys, PauseAndStartPauseTheRunAndPauseAgainGoesBack) {
   EXPECT_EQ(engine().TimeScale(), 1.0f);
 }
 
+TEST_F(RunKeys, ThreeFourAndFiveSpendAHeartAShieldAndATimeWarp) {
+  const int hearts = Record().powerupHealthAmount;
+  const int shields = Record().powerupShieldAmount;
+  const int warps = Record().powerupTimewarpAmount;
+  for (const Key key : {Key::Slot3, Key::Slot4, Key::Slot5}) {
+    Tap(key);
+    scene_.RealSeconds(1.5);
+  }
+  EXPECT_EQ(Record().powerupHealthAmount, hearts - 1);
+  EXPECT_EQ(Record().powerupShieldAmount, shields - 1);
+  EXPECT_EQ(Record().powerupTimewarpAmount, warps - 1);
+}
+
 }  // namespace

@@ -26,6 +26,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_KP_ENTER: return Key::Confirm;
     case SDLK_1: return Key::Slot1;
     case SDLK_2: return Key::Slot2;
+    case SDLK_3: return Key::Slot3;
+    case SDLK_4: return Key::Slot4;
+    case SDLK_5: return Key::Slot5;
     case SDLK_p: return Key::Pause;
     default: return std::nullopt;
   }
@@ -39,6 +42,7 @@ std::optional<Key> PadKeyOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_X: return Key::Space;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::Slot1;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Slot2;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::Slot3;
     case SDL_CONTROLLER_BUTTON_START: return Key::Pause;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
@@ -157,7 +161,17 @@ std::optional<InputEvent> SdlInputTranslator::Window(const SDL_WindowEvent& even
   }
 }
 
+std::optional<InputEvent> SdlInputTranslator::Trigger(const SDL_ControllerAxisEvent& event) {
+  const bool left = event.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+  bool& held = left ? leftTrigger_ : rightTrigger_;
+  const bool pulled = held ? event.value >= kStickOff : event.value > kStickOn;
+  if (pulled == held) return std::nullopt;
+  held = pulled;
+  return KeyEvent(pulled, left ? Key::Slot4 : Key::Slot5);
+}
+
 std::optional<InputEvent> SdlInputTranslator::Stick(const SDL_ControllerAxisEvent& event) {
+  if (event.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || event.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return Trigger(event);
   const bool across = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
   if (!across && event.axis != SDL_CONTROLLER_AXIS_LEFTY) return std::nullopt;
   std::optional<Key>& held = across ? stickAcross_ : stickAlong_;

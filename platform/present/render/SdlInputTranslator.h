@@ -12,7 +12,7 @@ namespace plat {
 // touch screen are the press, move and release of the pointer, at output pixels (which differ from
 // window pixels on high-density screens); keys and a game controller's buttons are the keys that
 // Key lists (F11 is Key::FullScreen), a controller's left stick pushed well over is the way it
-// points; losing window focus or being minimised is one FocusLost and coming back one FocusGained;
+// points and a trigger pulled half way is its key; losing window focus or being minimised is one FocusLost and coming back one FocusGained;
 // a size change is Resized with the new output size; closing is Quit.
 class SdlInputTranslator {
  public:
@@ -27,6 +27,7 @@ class SdlInputTranslator {
   std::optional<InputEvent> Window(const SDL_WindowEvent& event);
   std::optional<InputEvent> Focus(bool hasFocus);
   std::optional<InputEvent> Stick(const SDL_ControllerAxisEvent& event);
+  std::optional<InputEvent> Trigger(const SDL_ControllerAxisEvent& event);
   Vec2 ToOutput(float windowX, float windowY) const;
 
   Vec2 window_{1280.0f, 720.0f};
@@ -35,6 +36,8 @@ class SdlInputTranslator {
   std::optional<SDL_FingerID> finger_;  // the finger that acts as the pointer
   std::optional<Key> stickAcross_;      // the way the left stick is held, if any
   std::optional<Key> stickAlong_;
+  bool leftTrigger_ = false;   // pulled past half way
+  bool rightTrigger_ = false;
 };
 
 }  // namespace plat

@@ -114,7 +114,8 @@ TEST_F(SdlInputTranslatorTest, KeysTheGameKnowsAndNoRepeats) {
         KeyCase{SDLK_DOWN, Key::Down}, KeyCase{SDLK_s, Key::Down}, KeyCase{SDLK_LEFT, Key::Left},
         KeyCase{SDLK_a, Key::Left}, KeyCase{SDLK_RIGHT, Key::Right}, KeyCase{SDLK_d, Key::Right},
         KeyCase{SDLK_RETURN, Key::Confirm}, KeyCase{SDLK_KP_ENTER, Key::Confirm}, KeyCase{SDLK_1, Key::Slot1},
-        KeyCase{SDLK_2, Key::Slot2}, KeyCase{SDLK_p, Key::Pause}}) {
+        KeyCase{SDLK_2, Key::Slot2}, KeyCase{SDLK_3, Key::Slot3}, KeyCase{SDLK_4, Key::Slot4},
+        KeyCase{SDLK_5, Key::Slot5}, KeyCase{SDLK_p, Key::Pause}}) {
     const auto down = Feed(KeyEvent(SDL_KEYDOWN, code));
     ASSERT_TRUE(down.has_value()) << code;
     EXPECT_EQ(down->type, Type::KeyDown);
@@ -147,7 +148,8 @@ TEST_F(SdlInputTranslatorTest, AGamepadsButtonsAreTheGamesKeys) {
   const std::pair<SDL_GameControllerButton, Key> cases[] = {
       {SDL_CONTROLLER_BUTTON_A, Key::Confirm}, {SDL_CONTROLLER_BUTTON_B, Key::Back},
       {SDL_CONTROLLER_BUTTON_X, Key::Space}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Slot1},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Slot2}, {SDL_CONTROLLER_BUTTON_START, Key::Pause},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Slot2}, {SDL_CONTROLLER_BUTTON_Y, Key::Slot3},
+      {SDL_CONTROLLER_BUTTON_START, Key::Pause},
       {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}};
   for (const auto& [button, key] : cases) {
@@ -184,6 +186,21 @@ TEST_F(SdlInputTranslatorTest, TheLeftStickHoldsAWayOnceItIsPushedWellOverAndLet
   EXPECT_EQ(back->type, Type::KeyUp);
   EXPECT_EQ(back->key, plat::Key::Down);
   EXPECT_FALSE(Feed(Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000)).has_value());
+}
+
+TEST_F(SdlInputTranslatorTest, ATriggerPulledHalfWayIsItsKeyUntilItIsLetGo) {
+  for (const auto& [axis, key] : {std::pair{SDL_CONTROLLER_AXIS_TRIGGERLEFT, plat::Key::Slot4},
+                                  std::pair{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, plat::Key::Slot5}}) {
+    EXPECT_FALSE(Feed(Stick(axis, 6000)).has_value());
+    const auto pulled = Feed(Stick(axis, 24000));
+    ASSERT_TRUE(pulled.has_value());
+    EXPECT_EQ(pulled->type, Type::KeyDown);
+    EXPECT_EQ(pulled->key, key);
+    EXPECT_FALSE(Feed(Stick(axis, 32767)).has_value());
+    const auto let = Feed(Stick(axis, 0));
+    ASSERT_TRUE(let.has_value());
+    EXPECT_EQ(let->type, Type::KeyUp);
+  }
 }
 
 TEST_F(SdlInputTranslatorTest, FocusAndMinimisingMakeOneLossAndOneReturn) {
