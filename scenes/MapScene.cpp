@@ -6,6 +6,7 @@
 #include "meta/MapManager.h"
 #include "meta/StageChoiceMarker.h"
 #include "meta/StageManager.h"
+#include "meta/StageUnlockLook.h"
 #include "core/CoinDuckManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -77,11 +78,12 @@ plat::GameObject& ChoiceMarker(plat::Engine& engine, plat::GameObject& parent) {
 }
 
 // The stage's picture as its choose control.
-void ChooseControl(plat::Engine& engine, plat::GameObject& parent, const StageSpot& spot, const game::StageInfo& stage,
-                   game::MapManager& map) {
+plat::GameObject& ChooseControl(plat::Engine& engine, plat::GameObject& parent, const StageSpot& spot,
+                                const game::StageInfo& stage, game::MapManager& map) {
   plat::Image& thumb = kit::Picture(engine, "choose", &parent, Thumb(spot), Place{Anchor::Centre(), {}, kThumb});
   plat::Button& choose = kit::MakeButton(thumb.gameObject());
   choose.OnClick([&map, id = stage.id] { map.ChooseStage(id); });
+  return thumb.gameObject();
 }
 
 // The completion badge: a star and the percentage, under the island.
@@ -125,19 +127,45 @@ void LockedView(plat::Engine& engine, plat::GameObject& group, const StageSpot& 
   view.locked = &locked;
 }
 
+// The opening of a bought stage, played by StageUnlockLook on its unlocked view: rays burst out
+// behind the picture, the picture pops up lit, and the lock springs open and flies off it. On real
+// time, so a stopped game clock never holds it.
+void UnlockBurst(plat::Engine& engine, plat::GameObject& unlocked, plat::GameObject& thumb) {
+  plat::Image& rays = kit::Picture(engine, "unlockRays", &unlocked, UiArt("wheel_rays"), Place{Anchor::Centre(), {}, {260.0f, 260.0f}});
+  rays.catchPresses = false;
+  rays.color.a = 0.0f;
+  plat::Image& lock = kit::Picture(engine, "unlockLock", &unlocked, UiArt("icon_lock"), Place{Anchor::Centre(), {}, {56.0f, 56.0f}});
+  lock.catchPresses = false;
+  lock.color.a = 0.0f;
+  auto& rect = *lock.gameObject().GetComponent<plat::UiRect>();
+  auto& animator = unlocked.AddComponent<plat::Animator>();
+  animator.realTime = true;
+  animator.AddState(game::StageUnlockLook::kState)
+      .Track(plat::AlphaOf(rays), {{0.0, 0.0f}, {0.15, 0.95f}, {0.8, 0.8f}, {1.4, 0.0f}})
+      .Track(plat::RotationOf(rays.gameObject()), {{0.0, 0.0f}, {1.4, -70.0f}})
+      .Track(plat::ScaleOf(rays.gameObject()), {{0.0, {0.5f, 0.5f}}, {0.3, {1.1f, 1.1f}}, {1.4, {1.25f, 1.25f}}})
+      .Track(plat::ScaleOf(thumb), {{0.0, {0.8f, 0.8f}}, {0.18, {1.15f, 1.15f}}, {0.34, {0.96f, 0.96f}}, {0.45, {1.0f, 1.0f}}})
+      .Track(plat::ColorOf(*thumb.GetComponent<plat::Image>()),
+             {{0.0, kit::palette::kLockedTint}, {0.25, plat::Color{1.0f, 1.0f, 1.0f, 1.0f}}})
+      .Track(plat::AlphaOf(lock), {{0.0, 1.0f}, {0.35, 1.0f}, {0.7, 0.0f}})
+      .Track(plat::OffsetOf(rect), {{0.0, {0.0f, 0.0f}}, {0.12, {0.0f, 8.0f}}, {0.7, {46.0f, -90.0f}}})
+      .Track(plat::RotationOf(lock.gameObject()), {{0.0, 0.0f}, {0.12, 0.0f}, {0.7, -40.0f}});
+}
+
 StageView StageOnMap(plat::Engine& engine, plat::GameObject& board, const StageSpot& spot, const game::StageInfo& stage,
                      game::MapManager& map, game::StageManager& stages) {
   StageView view;
   plat::GameObject& group = kit::Element(engine, std::string(stage.id), &board,
                                          Place{Anchor::At(spot.island.x / 1280.0f, spot.island.y / 720.0f), {}, {220.0f, 125.0f}});
   group.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.5f};
-  kit::Text(engine, "name", &group, spot.name, kit::TextStyle::SmallLight, Place{Anchor::Centre(), {0.0f, -68.0f}, {240.0f, 28.0f}});
+  // The name stands clear above the chosen frame, which pulses out to 65 units above the centre.
+  kit::Text(engine, "name", &group, spot.name, kit::TextStyle::SmallLight, Place{Anchor::Centre(), {0.0f, -86.0f}, {240.0f, 28.0f}});
   view.marker = &ChoiceMarker(engine, group);
   if (stage.number == 1) {
     ChooseControl(engine, group, spot, stage, map);
   } else {
     plat::GameObject& unlocked = kit::Element(engine, std::string(stage.id) + "Unlocked", &group, Place{Anchor::Stretch(), {}, {}});
-    ChooseControl(engine, unlocked, spot, stage, map);
+    UnlockBurst(engine, unlocked, ChooseControl(engine, unlocked, spot, stage, map));
     unlocked.SetActive(false);
     view.unlocked = &unlocked;
     LockedView(engine, group, spot, stage, stages, view);
@@ -205,9 +233,11 @@ void BuildMapScene(plat::Engine& engine) {
   board.GetComponent<plat::UiRect>()->inSafeArea = false;
   std::array<StageView, 5> views;
   auto& marker = engine.CreateObject("StageChoiceMarker").AddComponent<game::StageChoiceMarker>();
+  auto& unlocks = engine.CreateObject("StageUnlockLook").AddComponent<game::StageUnlockLook>();
   for (std::size_t i = 0; i < kSpots.size(); ++i) {
     views[i] = StageOnMap(engine, board, kSpots[i], game::StageTable::All()[i], map, stages);
     marker.markers[i] = views[i].marker;
+    unlocks.unlockedViews[i] = views[i].unlocked;
   }
   WireStageManager(stages, views);
   stages.ranOutPanel = &NotEnoughPanel(engine, "ranOutPanel", false);

@@ -9,6 +9,7 @@
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/AudioDevice.h"
 #include "platform/present/ui/Button.h"
+#include "platform/present/ui/Image.h"
 #include "platform/present/ui/UiSystem.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Scenes.h"
@@ -79,6 +80,29 @@ TEST_F(MapFeel, APressOnALockedStageClicksShakesItsLockAndChoosesNothing) {
   EXPECT_EQ(locked.FindChild("lock")->GetComponent<plat::Animator>()->CurrentState(), "shake");
   EXPECT_EQ(engine().FindByName("playButton")->GetComponent<plat::Button>()->Pressable(), playReady);
   EXPECT_EQ(Played("not_enough"), 0);
+}
+
+// A bought stage visibly opens: its unlocked view plays the opening (the lock flies off, the
+// picture lights up), once; a stage already open when the map comes in just shows.
+TEST_F(MapFeel, ABoughtStageOpensItsLockAndLightsItsPicture) {
+  scenes::RegisterScenes(engine());
+  scenes::PrepareSceneStart(engine(), "5Map");
+  harness_.Frames(1);
+  game::GlobalManager::Instance->DATA->SaveData()->CoinAmount = 10000;
+  game::GlobalManager::Instance->DATA->SaveData()->sphinxOase_unlocked = true;
+  engine().LoadScene("5Map");
+  harness_.Frames(2);
+  auto state = [this](const char* view) {
+    return engine().FindByName(view, true)->GetComponent<plat::Animator>()->CurrentState();
+  };
+  EXPECT_EQ(state("sphinxOaseUnlocked"), "") << "open before the map came in";
+  TapBuyArthurLake();
+  EXPECT_EQ(state("arthurLakeUnlocked"), "stageUnlocked");
+  EXPECT_EQ(state("sphinxOaseUnlocked"), "");
+  harness_.Frames(120);
+  const auto* thumb = engine().FindByName("arthurLakeUnlocked")->FindChild("choose")->GetComponent<plat::Image>();
+  EXPECT_EQ(thumb->color, (plat::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "the picture ends lit";
+  EXPECT_EQ(engine().FindByName("arthurLakeUnlocked")->FindChild("unlockLock")->GetComponent<plat::Image>()->color.a, 0.0f);
 }
 
 }  // namespace
