@@ -11,6 +11,7 @@
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
+#include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/SwimmingFish.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/FishShopParts.h"
@@ -71,6 +72,8 @@ void Showcase(plat::Engine& engine, plat::GameObject& tab, game::PlayerChooser& 
   next.OnClick(chooser, "NextFish");
   chooser.prevBtn = &prev;
   chooser.nextBtn = &next;
+  // With one fish the rules leave previous pressable, with nothing before it: it shows grey.
+  prev.gameObject().GetComponent<kit::ButtonLook>()->ready = [&chooser] { return chooser.fishIndex > 0; };
 
   const Place below{Anchor::Centre(), {kShowcaseX, 178.0f}, {210.0f, 64.0f}};
   plat::Button& use = kit::WideButton(engine, "useFishBtn", &tab, "USE", kit::ButtonColor::Green, below, "icon_check");

@@ -29,8 +29,8 @@ constexpr Vec2 kShowcase{-230.0f, -30.0f};  // the carousel's middle in the body
 constexpr Vec2 kShowcaseSize{420.0f, 276.0f};
 constexpr float kStatusY = 178.0f;
 constexpr Vec2 kGunSize{250.0f, 150.0f};
-constexpr float kDotsY = 112.0f;  // the position dots, on the showcase's sand
-constexpr float kDotSpacing = 30.0f;
+constexpr float kDotsY = 112.0f;  // the page dots (which of the four guns shows), on the showcase's sand
+constexpr float kDotSpacing = 28.0f;
 constexpr Vec2 kRowSize{430.0f, 140.0f};
 constexpr float kRowsX = 255.0f;
 constexpr Vec2 kSegment{28.0f, 34.0f};
@@ -42,7 +42,8 @@ plat::Label& CaptionOf(plat::Button& button) {
   return *button.gameObject().FindChild("caption")->GetComponent<plat::Label>();
 }
 
-// One gun on the showcase, with its position dot lit. The gun pops in each time it is shown
+// One gun on the showcase, with its page dot lit: round dots, so they read as "which of four" and
+// not as a rating (the gun's levels are the segments of its raise rows). The gun pops in each time it is shown
 // and flashes in "UpgradeAnim" when a level goes up; the dot stays where it is.
 plat::GameObject& GunDisplay(plat::Engine& engine, plat::GameObject& showcase, const game::ShopGun& gun) {
   plat::GameObject& display = kit::Element(engine, "gunDisplay_" + std::string(gun.id), &showcase, Place{Anchor::Stretch(), {}, {}});
@@ -51,7 +52,7 @@ plat::GameObject& GunDisplay(plat::Engine& engine, plat::GameObject& showcase, c
   sparkle.color.a = 0.0f;
   sparkle.catchPresses = false;
   kit::Picture(engine, "picture", &look, GunArt(std::string(gun.id)), Place{Anchor::Stretch(), {}, {}}).catchPresses = false;
-  kit::Picture(engine, "dot", &display, UiArt("icon_star"), Place{Anchor::Centre(), {DotX(gun.position), kDotsY}, {26.0f, 26.0f}})
+  kit::Picture(engine, "dot", &display, UiArt("page_dot"), Place{Anchor::Centre(), {DotX(gun.position), kDotsY}, {22.0f, 22.0f}})
       .catchPresses = false;
 
   auto& animator = display.AddComponent<plat::Animator>();
@@ -71,8 +72,8 @@ void Carousel(plat::Engine& engine, plat::GameObject& view, game::GunSelector& s
                                 Place{Anchor::Centre(), {kShowcase.x, -198.0f}, {420.0f, 44.0f}});
   plat::Image& showcase = kit::Picture(engine, "gunShowcase", &view, UiArt("guntab_stage"), Place{Anchor::Centre(), kShowcase, kShowcaseSize});
   for (int position = 1; position <= 4; ++position) {
-    kit::Picture(engine, "dotOff", &showcase.gameObject(), UiArt("icon_star_empty"),
-                 Place{Anchor::Centre(), {DotX(position), kDotsY}, {22.0f, 22.0f}})
+    kit::Picture(engine, "dotOff", &showcase.gameObject(), UiArt("page_dot_off"),
+                 Place{Anchor::Centre(), {DotX(position), kDotsY}, {16.0f, 16.0f}})
         .catchPresses = false;
   }
   for (const game::ShopGun& gun : game::GunTable::All()) {

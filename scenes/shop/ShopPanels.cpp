@@ -9,6 +9,7 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
+#include "scenes/kit/HiddenUnderOverlay.h"
 #include "scenes/kit/PanelShell.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/ShopContent.h"
@@ -88,6 +89,8 @@ game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine, const Place& shopBa
   handler.blackPanel = &kit::PanelOverlay(engine);
   plat::GameObject** panels[] = {&handler.PanelGun, &handler.PanelEgg, &handler.PanelPowerUp};
   plat::GameObject** backs[] = {&handler.GunBackBtn, &handler.EggBackBtn, &handler.PowerUpBackBtn};
+  auto& tiles = engine.CreateObject("TilesUnderPanels").AddComponent<kit::HiddenUnderOverlay>();
+  tiles.overlay = handler.blackPanel;
   for (int i = 0; i < 3; ++i) {
     const ShopPanel& panel = kPanels[i];
     const kit::PanelShell shell = Shell(engine, panel);
@@ -96,7 +99,9 @@ game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine, const Place& shopBa
     back.OnClick(handler, panel.close);
     *panels[i] = shell.root;
     *backs[i] = &back.gameObject();
-    Tile(engine, panel, i).OnClick(handler, panel.open);
+    plat::Button& tile = Tile(engine, panel, i);
+    tile.OnClick(handler, panel.open);
+    tiles.hidden.push_back(&tile.gameObject());
   }
   return handler;
 }
