@@ -22,8 +22,16 @@ constexpr int kPopupOrder = kPanelOrder + 3;  // over every panel, the not-enoug
 constexpr float kHiddenY = -180.0f;
 constexpr float kShownY = 44.0f;  // the title ribbon pokes out above it
 
+// The popup's box and the room its text has in it: under the title ribbon, which reaches 26 units
+// into the box, with the same margin above and below two lines of body text.
+constexpr plat::Vec2 kBoardSize{540.0f, 118.0f};
+constexpr float kTextTop = 26.0f;
+constexpr float kTextBottom = 12.0f;
+constexpr plat::Vec2 kTextPlace{0.0f, (kTextTop - kTextBottom) * 0.5f};
+constexpr float kTextHeight = kBoardSize.y - kTextTop - kTextBottom;
+
 plat::Label& PopupText(plat::Engine& engine, plat::GameObject& board, const char* name, float x, float width) {
-  plat::Label& label = Text(engine, name, &board, "", TextStyle::Body, {Anchor::Left(), {x, 10.0f}, {width, 80.0f}});
+  plat::Label& label = Text(engine, name, &board, "", TextStyle::Body, {Anchor::Left(), {x, kTextPlace.y}, {width, kTextHeight}});
   label.gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
   label.align = plat::TextAlign::Left;
   return label;
@@ -63,7 +71,7 @@ void EnsureAudioMan(plat::Engine& engine) {
 
 game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
   EnsureAudioMan(engine);
-  plat::GameObject& board = Panel(engine, "achievementBoard", nullptr, {Anchor::Top(), {0.0f, kHiddenY}, {540.0f, 104.0f}},
+  plat::GameObject& board = Panel(engine, "achievementBoard", nullptr, {Anchor::Top(), {0.0f, kHiddenY}, kBoardSize},
                                   "Goal reached!");
   board.GetComponent<plat::UiRect>()->order = kPopupOrder;
   board.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.0f};
@@ -73,12 +81,12 @@ game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay) {
   missions.isGameplay = isGameplay;
   missions.achievementSFX = "achievement";
   missions.achievementBoard = &board;
-  missions.missionImg = &Picture(engine, "icon", &board, "", {Anchor::Left(), {30.0f, 8.0f}, {72.0f, 60.0f}}).gameObject();
+  missions.missionImg = &Picture(engine, "icon", &board, "", {Anchor::Left(), {30.0f, kTextPlace.y}, {72.0f, 60.0f}}).gameObject();
   missions.missionTextImg = &PopupText(engine, board, "textImg", 118.0f, 390.0f);
   missions.missionTextImgMultiline = &PopupText(engine, board, "textImgMultiline", 118.0f, 390.0f);
-  missions.missionText = &Text(engine, "text", &board, "", TextStyle::Body, {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
+  missions.missionText = &Text(engine, "text", &board, "", TextStyle::Body, {Anchor::Centre(), kTextPlace, {480.0f, kTextHeight}});
   missions.missionTextMultiline = &Text(engine, "textMultiline", &board, "", TextStyle::Body,
-                                        {Anchor::Centre(), {0.0f, 10.0f}, {480.0f, 80.0f}});
+                                        {Anchor::Centre(), kTextPlace, {480.0f, kTextHeight}});
   LetPressesThrough(board);
   missions.trophySprite = UiArt("icon_trophy");
   missions.rocketSprite = UiArt("icon_rocket");

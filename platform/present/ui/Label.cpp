@@ -1,5 +1,6 @@
 #include "platform/present/ui/Label.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,16 @@ namespace {
 
 constexpr float kLineSpacing = 1.25f;  // line step as a share of the font height
 
+// The text's lines. A line break eats the spaces beside it ("mang-o \n shooter"), so that a broken
+// line neither starts with a gap nor is centred off by a trailing one.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  for (;;) {
+  for (bool first = true;; first = false) {
     const auto end = text.find('\n');
-    lines.push_back(text.substr(0, end));
+    std::string_view line = text.substr(0, end);
+    if (!first) line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    if (end != std::string_view::npos) line = line.substr(0, line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
     if (end == std::string_view::npos) return lines;
     text.remove_prefix(end + 1);
   }

@@ -176,4 +176,17 @@ TEST(ControlDrawing, LabelsAlignTheirLinesAndDrawShadowAndOutlineBehindTheText) 
   EXPECT_FLOAT_EQ(canvas.calls[0].dest.x, 500.0f + label.shadow->offset.x);
 }
 
+// A line break eats the spaces beside it: a text written "mang-o \n shooter" shows "mang-o" over
+// "shooter", neither line centred off by a gap. Spaces elsewhere stay.
+TEST(ControlDrawing, ALineBreakEatsTheSpacesBesideIt) {
+  ui_test::ControlScene scene;
+  auto& board = scene.Element("board", Anchor::TopLeft(), {0.0f, 0.0f}, {400.0f, 200.0f});
+  board.AddComponent<plat::Label>(" purchased mang-o  \n  shooter one ", 24.0f);
+  ControlCanvas canvas;
+  scene.ui().DrawOverlay(canvas);
+  ASSERT_EQ(canvas.calls.size(), 2u);
+  EXPECT_EQ(canvas.calls[0].what, " purchased mang-o");
+  EXPECT_EQ(canvas.calls[1].what, "shooter one ");
+}
+
 }  // namespace
