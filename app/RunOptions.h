@@ -23,6 +23,7 @@ struct RunOptions {
   std::vector<std::string> keys;       // headless: "KEY@SECONDS", a key pressed then
   std::optional<double> loseFocusAt;  // headless: seconds into the run when the window loses its focus
   std::string frameLog;                // window: file of each frame's times and scene (scripts/bench-game)
+  std::vector<double> fullScreenAt;   // window: seconds into the run when F11 is pressed
 };
 
 }  // namespace app

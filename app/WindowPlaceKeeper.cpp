@@ -72,6 +72,11 @@ SDL_Window* WindowPlaceKeeper::OpenWindow(const char* title, int defaultWidth, i
 void WindowPlaceKeeper::ToggleFullScreen(SDL_Window* window) {
   if (FullScreen(window)) {
     SDL_SetWindowFullscreen(window, 0);
+    // Some systems leave the window at the full screen's size, or change it without a word, so
+    // the game went on laid out at the full screen's width: the window is put back at its
+    // windowed size and place at once, a change every system reports.
+    SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
     return;
   }
   windowed_ = PlaceOf(window);

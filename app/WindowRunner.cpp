@@ -128,6 +128,7 @@ class WindowGame {
 
   bool Start(const RunOptions& options) {
     engine_.input().Push(ResizedTo(WindowSize(window_)));
+    told_ = WindowSize(window_);
     if (!StartGame(engine_, options, Backend::Window)) return false;
     decoder_ = std::make_unique<plat::PictureDecoder>(plat::AssetFolder());
     decoder_->Start(engine_.System<plat::Renderer>().PicturesInView());
@@ -140,7 +141,7 @@ class WindowGame {
     auto canvas = std::make_unique<plat::SdlCanvas>(renderer, std::move(decoder_));
     canvas_ = canvas.get();
     engine_.System<plat::Renderer>().SetCanvas(std::move(canvas));
-    if (OutputSize(renderer) != WindowSize(window_)) engine_.input().Push(ResizedTo(OutputSize(renderer)));
+    FollowOutputSize();
   }
 
   // `taps` press controls at seconds of real time into the run.
@@ -155,9 +156,11 @@ class WindowGame {
     for (std::uint64_t frame = 0; !engine_.QuitRequested(); ++frame) {
       if (options.frames && frame >= *options.frames) break;
       if (options.seconds && elapsed >= *options.seconds) break;
+      PressDueKeys(options, elapsed);
       PumpEvents();
       if (QuitSignals::Received()) break;
       taps.Between(engine_, elapsed - frameSeconds, elapsed);
+      FollowOutputSize();
       engine_.Step(frameSeconds);
       const double worked = seconds();
       const double wait = pacer.WaitAfterFrame(worked);
@@ -168,7 +171,17 @@ class WindowGame {
       elapsed += frameSeconds;
       last = now;
     }
+    if (!options.screenshot.empty()) Screenshot(options.screenshot);
     engine_.SendAppQuit();
+  }
+
+  // --screenshot: one more frame, no time passing, drawn into the window and into the file.
+  void Screenshot(const std::string& file) {
+    auto& capture = engine_.System<plat::Renderer>().capture();
+    const std::size_t written = capture.Written();
+    capture.Request(file);
+    engine_.Step(0.0);
+    if (capture.Written() == written) std::fprintf(stderr, "driftscale: could not write the screenshot %s\n", file.c_str());
   }
 
  private:
@@ -190,7 +203,44 @@ class WindowGame {
       if (translated->type == plat::InputEvent::Type::KeyDown && translated->key == plat::Key::FullScreen) {
         place_.ToggleFullScreen(window_);
       }
+      if (translated->type == plat::InputEvent::Type::Resized) {
+        TellScreen({static_cast<float>(translated->width), static_cast<float>(translated->height)});
+        continue;
+      }
       engine_.input().Push(*translated);
+    }
+  }
+
+  // The engine lays the screen out at the drawing's size; each size it is given is traced on
+  // standard error ("screen WIDTHxHEIGHT").
+  void TellScreen(plat::Vec2 output) {
+    if (output == told_) return;
+    told_ = output;
+    engine_.input().Push(ResizedTo(output));
+    std::fprintf(stderr, "screen %dx%d\n", static_cast<int>(output.x), static_cast<int>(output.y));
+  }
+
+  // Some window changes (full screen off, on some systems) report a size before the drawing has
+  // taken it, or none at all, which left the layout at the full screen's width in the smaller
+  // window: so each frame the drawing's size is compared with the one the engine has.
+  void FollowOutputSize() {
+    const plat::Vec2 output = OutputSize(renderer_);
+    if (output.x >= 1.0f && output.y >= 1.0f) TellScreen(output);
+  }
+
+  // --full-screen-at: F11 goes into SDL's own queue, so it takes the path a real key press takes.
+  void PressDueKeys(const RunOptions& options, double elapsed) {
+    while (keysPressed_ < options.fullScreenAt.size() && options.fullScreenAt[keysPressed_] <= elapsed) {
+      for (const Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
+        SDL_Event key{};
+        key.type = type;
+        key.key.windowID = SDL_GetWindowID(window_);
+        key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.sym = SDLK_F11;
+        key.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&key);
+      }
+      ++keysPressed_;
     }
   }
 
@@ -202,6 +252,8 @@ class WindowGame {
   plat::SdlCanvas* canvas_ = nullptr;
   plat::SdlInputTranslator input_;
   plat::SdlGamepads gamepads_;
+  plat::Vec2 told_{};             // the screen size the engine was last given
+  std::size_t keysPressed_ = 0;   // of --full-screen-at
 };
 
 }  // namespace

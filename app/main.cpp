@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   });
   cli.add_option("--scene", options.scene, "Start in this scene");
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file");
-  cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG file");
+  cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
   cli.add_option("--size", options.screenSize, "Headless: the screen's size, WIDTHxHEIGHT (e.g. 1024x768, 2520x1080)")
       ->check(Wants("WIDTHxHEIGHT, each from 1 to 16384", app::ParseScreenSize));
@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds")
       ->check(seconds);
   cli.add_option("--frame-log", options.frameLog, "Window: write each frame's length, work and scene to this file");
+  cli.add_option("--full-screen-at", options.fullScreenAt,
+                 "Window: F11 (full screen on or off) is pressed after these seconds (repeatable)")
+      ->check(seconds);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/device/Preferences.h"
 #include "platform/device/StorageFolder.h"
@@ -64,6 +66,26 @@ TEST_F(WindowPlaceTest, ADamagedPreferencesFileStartsAtTheDefaultsAndIsMended) {
   EXPECT_EQ(place->width, 1280);
   EXPECT_EQ(place->height, 720);
   EXPECT_FALSE(place->fullScreen);
+}
+
+// F11 on and off, pressed through SDL's own queue: the window goes back to its windowed size and
+// the game lays its screen out at that size again, not at the full screen's width.
+TEST_F(WindowPlaceTest, FullScreenOnAndOffGivesTheWindowAndItsLayoutTheirSizeBack) {
+  Write(R"({"window": {"x": 10, "y": 20, "width": 900, "height": 600, "fullScreen": false}})");
+  const auto result = testing_support::RunProgram(
+      testing_support::BuiltProgram("driftscale"),
+      {"--seconds", "1.5", "--scene", "3Hall", "--full-screen-at", "0.3", "--full-screen-at", "0.9", "--data-dir",
+       folder_.Path().string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> screens;
+  std::istringstream lines(result.err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("screen ", 0) == 0) screens.push_back(line);
+  }
+  ASSERT_GE(screens.size(), 2u) << result.err;
+  EXPECT_NE(screens.front(), "screen 900x600") << "full screen has a size of its own";
+  EXPECT_EQ(screens.back(), "screen 900x600");
+  EXPECT_EQ(plat::Preferences::Load(folder_).window, (WindowPlace{10, 20, 900, 600, false}));
 }
 
 }  // namespace
