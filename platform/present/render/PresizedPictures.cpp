@@ -50,7 +50,7 @@ PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::st
   const PictureCache::Picture& picture = pictures.Find(name);
   if (!picture.readable) return {};
   pixelsMadeThisFrame_ += pixels;
-  copy.made = Make(picture, width, height);
+  copy.made = Make(pictures, name, width, height);
   return copy.made;
 }
 
@@ -64,8 +64,11 @@ bool ClearRow(const SDL_Surface& surface, int y) {
 }  // namespace
 
 // An opaque picture is resized straight into the copy's own pixels; another one into a picture on
-// the side first, whose rows that show something go into the copy.
-PresizedPictures::Resized PresizedPictures::Make(const PictureCache::Picture& picture, int width, int height) const {
+// the side first, whose rows that show something go into the copy. A large picture is let go as
+// soon as it is resized, before the copy is made: the two are not held beside the one on the side.
+PresizedPictures::Resized PresizedPictures::Make(PictureCache& pictures, std::string_view name, int width,
+                                                 int height) const {
+  const PictureCache::Picture& picture = pictures.Find(name);
   if (picture.opaque) return {Texture(picture, width, height), 0, height};
   SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!resized) return {};
@@ -75,6 +78,7 @@ PresizedPictures::Resized PresizedPictures::Make(const PictureCache::Picture& pi
   });
   Resized copy;
   if (made) {
+    pictures.LetGoOfLarge(name);
     int top = 0;
     int bottom = height;
     while (top < bottom - 1 && ClearRow(*resized, top)) ++top;

@@ -55,7 +55,7 @@ class PresizedPictures {
   };
 
   Copy& CopyOf(std::string_view name, int width, int height);
-  Resized Make(const PictureCache::Picture& picture, int width, int height) const;
+  Resized Make(PictureCache& pictures, std::string_view name, int width, int height) const;
   SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height) const;
 
   SDL_Renderer* renderer_;
