@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "platform/device/Preferences.h"
@@ -25,7 +27,7 @@ class WindowPlaceTest : public testing::Test {
 
   static std::filesystem::path Folder() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const auto folder = std::filesystem::temp_directory_path() / ("driftscale-window-" + std::string(test->name()));
+    const auto folder = std::filesystem::temp_directory_path() / ("driftscale-window-" + std::to_string(getpid()) + "-" + std::string(test->name()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

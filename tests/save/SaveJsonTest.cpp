@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -42,9 +43,12 @@ std::string LocalText(std::time_t moment) {
 }
 
 TEST(SaveDateTimeTest, LocalNowIsTheWallClockInLocalTime) {
-  const std::time_t before = std::time(nullptr);
+  // std::time reads a coarse clock that can trail the precise one by a tick, so a second turning
+  // over between the readings would fall outside [before, after]: read the precise clock too.
+  const auto precise = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const std::time_t before = precise();
   const SaveDateTime now = SaveDateTime::LocalNow();
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = precise();
   EXPECT_EQ(now.Kind(), DateTimeKind::Local);
   const std::string seconds = now.Text().substr(0, 19);
   bool within = false;  // a busy machine may take more than a second between the two readings
