@@ -10,7 +10,9 @@
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/device/desktop/DesktopBackends.h"
+#endif
 #include "platform/device/desktop/DesktopDataFolder.h"
 #include "platform/device/recording/RecordingBackends.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +30,13 @@ void TellPlayer(Backend backend, const std::string& message) {
   if (backend == Backend::Window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Driftscale", message.c_str(), nullptr);
 }
 
+plat::DeviceBackends BackendsFor([[maybe_unused]] Backend backend) {
+#ifndef __EMSCRIPTEN__  // a page cannot start programs or open sockets
+  if (backend == Backend::Window) return plat::DesktopBackends();
+#endif
+  return plat::RecordingBackends();
+}
+
 bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend) {
   std::optional<plat::StorageFolder> storage;
   try {
@@ -43,7 +52,7 @@ bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend)
     return false;
   }
   engine.AddSystem<plat::Device>(std::move(*storage), plat::Settings::Load(plat::AssetPath("settings.json")),
-                                 backend == Backend::Window ? plat::DesktopBackends() : plat::RecordingBackends());
+                                 BackendsFor(backend));
   return true;
 }
 
@@ -58,7 +67,7 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend)
   }
   if (!AddDevice(engine, options, backend)) return false;
   auto& audio = engine.System<plat::AudioDevice>();
-  if (backend == Backend::Window) audio.OpenDevice();
+  if (backend != Backend::Headless) audio.OpenDevice();
   const plat::Preferences preferences = plat::Preferences::Load(engine.System<plat::Device>().storage());
   audio.SetLevels(preferences.musicVolume, preferences.effectsVolume);
 

@@ -8,12 +8,14 @@ class Engine;
 
 namespace app {
 
-enum class Backend { Headless, Window };
+// Headless runs have recording fakes and no sound; a window has the desktop's device services; the
+// browser page has sound, and recording fakes for the services a page cannot reach.
+enum class Backend { Headless, Window, Browser };
 
-// Everything both runners do before the first frame: the device services (real ones in a window,
-// recording fakes headless), sound for a window run, the scenes, the first scene (for --scene
-// NAME with the persistent managers made first) and the bot for --autoplay. False, with the reason
-// on standard error, when the game cannot start.
+// Everything the runners do before the first frame: the device services for the backend, sound
+// where there is a speaker, the scenes, the first scene (for --scene NAME with the persistent
+// managers made first) and the bot for --autoplay. False, with the reason on standard error, when
+// the game cannot start.
 bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend);
 
 }  // namespace app

@@ -9,6 +9,9 @@
 #endif
 
 #include "app/HeadlessRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/browser/BrowserRunner.h"
+#endif
 #include "app/OptionValues.h"
 #include "app/QuitSignals.h"
 #include "app/RunOptions.h"
@@ -75,7 +78,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+#ifdef __EMSCRIPTEN__
+  // The page's options come from its address (shell.html): only --seed and --autoplay.
+  return app::RunBrowser(options);
+#else
   const app::QuitSignals signals;  // a closed terminal, a kill or Ctrl+C end the game as closing its window does
   if (!options.headless) return app::RunWindow(options);
   return app::RunHeadless(options);
+#endif
 }

@@ -1,4 +1,10 @@
-# Every library comes from Debian; scripts/deps installs them.
+# Every library comes from Debian; scripts/deps installs them. The browser build takes SDL2 and
+# Box2D from the prefix scripts/web-deps builds (found through CMAKE_PREFIX_PATH) and Debian's
+# header-only libraries from /usr/include, and builds no tests.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)

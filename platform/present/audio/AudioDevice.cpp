@@ -1,6 +1,8 @@
 #include "platform/present/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/device/AssetFolder.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +15,14 @@ namespace plat {
 namespace {
 
 constexpr double kFocusFadeSeconds = 0.5;
+
+// sound/NAME.ogg where the sounds are packed compressed (the browser build), else sound/NAME.wav.
+std::filesystem::path ClipFile(std::string_view clip) {
+  const std::string stem = "sound/" + std::string(clip);
+  std::error_code error;
+  if (auto packed = AssetPath(stem + ".ogg"); std::filesystem::is_regular_file(packed, error)) return packed;
+  return AssetPath(stem + ".wav");
+}
 
 }  // namespace
 
@@ -39,7 +49,7 @@ bool AudioDevice::OpenDevice() {
 
 std::optional<int> AudioDevice::Find(Cache& cache, std::string_view clip, bool music) {
   if (const auto found = cache.find(clip); found != cache.end()) return found->second;
-  const auto file = AssetPath("sound/" + std::string(clip) + ".wav");
+  const auto file = ClipFile(clip);
   auto loaded = music ? backend_->LoadMusic(file) : backend_->LoadClip(file);
   if (!loaded) Log("sound: no clip \"" + std::string(clip) + "\"");
   cache.emplace(std::string(clip), loaded);

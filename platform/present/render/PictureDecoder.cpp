@@ -25,12 +25,16 @@ bool AllOpaque(const SDL_Surface* argb) {
 PictureDecoder::PictureDecoder(std::filesystem::path folder) : folder_(std::move(folder)) {
   IMG_Init(IMG_INIT_PNG);  // before any worker, so that none of them races to do it
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-  for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
 }
 
 PictureDecoder::~PictureDecoder() {
-  for (auto& worker : workers_) worker.request_stop();
-  workers_.clear();  // joins
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (auto& worker : workers_) worker.join();
   for (auto& [name, job] : jobs_) {
     if (job.result.argb) SDL_FreeSurface(job.result.argb);
   }
@@ -74,9 +78,11 @@ PictureDecoder::Decoded PictureDecoder::Take(std::string_view name) {
   return result;
 }
 
-void PictureDecoder::Work(const std::stop_token& stop) {
+void PictureDecoder::Work() {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (stopping_) break;
     const auto job = waiting_.front();
     waiting_.pop_front();
     job->second.state = State::Decoding;

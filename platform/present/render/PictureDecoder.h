@@ -49,14 +49,15 @@ class PictureDecoder {
   };
 
   Decoded DecodeFile(std::string_view name) const;
-  void Work(const std::stop_token& stop);
+  void Work();
 
   std::filesystem::path folder_;
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
+  bool stopping_ = false;  // the workers end (plain threads and a flag: the browser's C++ library has no jthread)
   std::map<std::string, Job, std::less<>> jobs_;
   std::deque<std::map<std::string, Job, std::less<>>::iterator> waiting_;
-  std::vector<std::jthread> workers_;  // last: they stop and join before the rest goes
+  std::vector<std::thread> workers_;  // joined by the destructor before the rest goes
 };
 
 }  // namespace plat

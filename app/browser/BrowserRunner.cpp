@@ -1,0 +1,189 @@
+#include "app/browser/BrowserRunner.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/SdlGame.h"
+#include "app/browser/PageState.h"
+#include "app/browser/SaveFolderSync.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kSaveFolder = "/save";
+constexpr double kLongestFrame = 0.1;  // a tab that was hidden resumes without a leap
+
+// The page's size in its own pixels, which the canvas fills.
+EM_JS(int, PageWidth, (), { return window.innerWidth; });
+EM_JS(int, PageHeight, (), { return window.innerHeight; });
+
+// As the page's own rule for its "turn your phone" notice has it.
+EM_JS(int, PageInPortrait, (), { return matchMedia('(orientation: portrait)').matches ? 1 : 0; });
+
+// The page hides its loading screen, or says why the game could not start.
+EM_JS(void, TellPageStarted, (), {
+  if (Module.onGameStarted) Module.onGameStarted();
+});
+EM_JS(void, TellPageFailed, (const char* why), {
+  if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
+});
+
+// The game on the page. It lives as long as the page, so it is never destroyed.
+class BrowserGame {
+ public:
+  explicit BrowserGame(RunOptions options) : options_(std::move(options)), saves_(kSaveFolder) {
+    options_.dataDir = kSaveFolder;
+    saves_.Load();
+  }
+
+  static void Tick(void* self) { static_cast<BrowserGame*>(self)->Frame(); }
+
+  std::string State() { return game_ ? PageState(game_->engine(), frames_) : std::string("{\"scene\":\"\"}"); }
+
+  std::string Control(std::string_view name) {
+    if (!game_) return "null";
+    const float pageScale = WindowSize(window_).x / OutputSize(renderer_).x;
+    return ControlPlace(game_->engine(), name, pageScale);
+  }
+
+  void PressBack() { backPressed_ = true; }
+
+ private:
+  void Frame() {
+    if (!game_) {
+      if (saves_.Ready() && !Start()) emscripten_cancel_main_loop();
+      return;
+    }
+    const double now = emscripten_get_now() / 1000.0;
+    const double seconds = std::clamp(now - last_, 0.0, kLongestFrame);
+    last_ = now;
+    FollowOrientation();
+    DeliverBack();
+    game_->PumpEvents();
+    game_->engine().Step(seconds);
+    ++frames_;
+    saves_.PushChanges();
+    if (game_->engine().QuitRequested()) {
+      game_->engine().SendAppQuit();
+      saves_.PushChanges();
+      emscripten_cancel_main_loop();
+    }
+  }
+
+  bool Start() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) return Fail("no canvas");
+    window_ = SDL_CreateWindow("Driftscale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, PageWidth(), PageHeight(),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return Fail("no canvas");
+    game_ = std::make_unique<SdlGame>(window_, options_);
+    if (!game_->Start(options_, Backend::Browser)) return Fail("the game could not start");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) return Fail("no WebGL drawing");
+    game_->Attach(renderer_);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &BrowserGame::VisibilityChanged);
+    last_ = emscripten_get_now() / 1000.0;
+    TellPageStarted();
+    return true;
+  }
+
+  bool Fail(const char* why) {
+    std::fprintf(stderr, "driftscale: %s (%s)\n", why, SDL_GetError());
+    TellPageFailed(why);
+    return false;
+  }
+
+  // In portrait the page shows its "turn your phone" notice; the game behind it is paused as when
+  // the window loses its focus, and goes on when the phone is turned back.
+  void FollowOrientation() {
+    const bool portrait = PageInPortrait() != 0;
+    if (portrait == portrait_) return;
+    portrait_ = portrait;
+    Send(portrait ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
+  }
+
+  // A hidden page may never come back (a phone closes it in the background): the game hears at once
+  // that it lost its focus, which saves, and the save goes to the browser's storage before the
+  // page stops being called. The browser no longer calls the frames of a hidden page.
+  static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* change, void* self) {
+    auto& page = *static_cast<BrowserGame*>(self);
+    page.Send(change->hidden ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
+    if (change->hidden) {
+      page.game_->PumpEvents();
+      page.game_->engine().Step(0.0);
+      page.saves_.PushChanges();
+    }
+    return EM_FALSE;
+  }
+
+  void Send(plat::InputEvent::Type type) {
+    plat::InputEvent event;
+    event.type = type;
+    game_->engine().input().Push(event);
+  }
+
+  // The browser's back gesture, which the page turns into a call, is the back key.
+  void DeliverBack() {
+    if (!backPressed_) return;
+    backPressed_ = false;
+    plat::InputEvent event;
+    event.type = plat::InputEvent::Type::KeyDown;
+    event.key = plat::Key::Back;
+    game_->engine().input().Push(event);
+    event.type = plat::InputEvent::Type::KeyUp;
+    game_->engine().input().Push(event);
+  }
+
+  RunOptions options_;
+  SaveFolderSync saves_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlGame> game_;
+  double last_ = 0.0;
+  std::uint64_t frames_ = 0;
+  bool portrait_ = false;
+  bool backPressed_ = false;
+};
+
+BrowserGame* page = nullptr;
+
+}  // namespace
+
+int RunBrowser(const RunOptions& options) {
+  page = new BrowserGame(options);
+  emscripten_set_main_loop_arg(&BrowserGame::Tick, page, 0, 0);
+  return 0;
+}
+
+}  // namespace app
+
+// Called by the page (see shell.html).
+extern "C" {
+
+// The test hook: the game's state as JSON; the text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* driftscale_state() {
+  static std::string text;
+  text = app::page ? app::page->State() : std::string("{\"scene\":\"\"}");
+  return text.c_str();
+}
+
+// The test hook: where a shown control is on the page, as JSON (null when not shown).
+EMSCRIPTEN_KEEPALIVE const char* driftscale_control(const char* name) {
+  static std::string text;
+  text = app::page ? app::page->Control(name) : std::string("null");
+  return text.c_str();
+}
+
+// The browser's back gesture.
+EMSCRIPTEN_KEEPALIVE void driftscale_back() {
+  if (app::page) app::page->PressBack();
+}
+}

@@ -1,0 +1,36 @@
+#include "app/browser/PageState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/present/ui/ControlOnScreen.h"
+
+namespace app {
+
+std::string PageState(plat::Engine& engine, std::uint64_t frames) {
+  nlohmann::json state = {{"scene", engine.ActiveScene()}, {"frame", frames}, {"fishHeight", nullptr},
+                          {"coins", nullptr}, {"ducks", nullptr}};
+  if (const plat::GameObject* fish = engine.FindWithTag("Player")) state["fishHeight"] = fish->WorldPosition().y;
+  const game::GlobalManager* global = game::GlobalManager::Instance;
+  if (global && global->DATA && global->DATA->SaveDataCreatedCompletely) {
+    if (const ::SaveData* record = global->DATA->SaveData()) {
+      state["coins"] = record->CoinAmount;
+      state["ducks"] = record->DuckAmount;
+    }
+  }
+  return state.dump();
+}
+
+std::string ControlPlace(plat::Engine& engine, std::string_view name, float pageScale) {
+  const plat::GameObject* control = engine.FindByName(name);
+  const auto rect = control != nullptr ? plat::ControlOnScreen(engine, *control) : std::nullopt;
+  if (!rect) return "null";
+  const nlohmann::json place = {{"x", rect->x * pageScale}, {"y", rect->y * pageScale},
+                                {"width", rect->w * pageScale}, {"height", rect->h * pageScale}};
+  return place.dump();
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class Engine;
+}
+
+namespace app {
+
+// What the page's test hook reports, as one JSON object: the active scene, the player fish's
+// height (null without a fish), the saved wallet (coins, ducks; null before the record is loaded)
+// and the frames run so far. It only reads.
+std::string PageState(plat::Engine& engine, std::uint64_t frames);
+
+// Where the shown control of that name is, in the page's pixels (the screen's pixels times
+// `pageScale`): {"x", "y", "width", "height"}, or null when no such control shows. It only reads.
+std::string ControlPlace(plat::Engine& engine, std::string_view name, float pageScale);
+
+}  // namespace app
