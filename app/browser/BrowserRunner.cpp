@@ -30,6 +30,10 @@ EM_JS(int, PageInPortrait, (), { return matchMedia('(orientation: portrait)').ma
 EM_JS(void, TellPageStarted, (), {
   if (Module.onGameStarted) Module.onGameStarted();
 });
+// The game was left (the back key in the hall): the page offers to play again.
+EM_JS(void, TellPageQuit, (), {
+  if (Module.onGameQuit) Module.onGameQuit();
+});
 EM_JS(void, TellPageFailed, (const char* why), {
   if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
 });
@@ -73,13 +77,13 @@ class BrowserGame {
       game_->engine().SendAppQuit();
       saves_.PushChanges();
       emscripten_cancel_main_loop();
+      TellPageQuit();
     }
   }
 
   bool Start() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) return Fail("no canvas");
     window_ = SDL_CreateWindow("Driftscale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, PageWidth(), PageHeight(),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -6,6 +6,7 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/ui/Button.h"
 #include "platform/present/ui/ControlOnScreen.h"
 
 namespace app {
@@ -28,8 +29,10 @@ std::string ControlPlace(plat::Engine& engine, std::string_view name, float page
   const plat::GameObject* control = engine.FindByName(name);
   const auto rect = control != nullptr ? plat::ControlOnScreen(engine, *control) : std::nullopt;
   if (!rect) return "null";
+  const auto* button = control->GetComponent<plat::Button>();
   const nlohmann::json place = {{"x", rect->x * pageScale}, {"y", rect->y * pageScale},
-                                {"width", rect->w * pageScale}, {"height", rect->h * pageScale}};
+                                {"width", rect->w * pageScale}, {"height", rect->h * pageScale},
+                                {"pressable", button == nullptr || button->Pressable()}};
   return place.dump();
 }
 

@@ -16,7 +16,8 @@ namespace app {
 std::string PageState(plat::Engine& engine, std::uint64_t frames);
 
 // Where the shown control of that name is, in the page's pixels (the screen's pixels times
-// `pageScale`): {"x", "y", "width", "height"}, or null when no such control shows. It only reads.
+// `pageScale`): {"x", "y", "width", "height", "pressable"}, or null when no such control shows.
+// It only reads.
 std::string ControlPlace(plat::Engine& engine, std::string_view name, float pageScale);
 
 }  // namespace app

@@ -1,0 +1,225 @@
+// The game as a web page, played in Debian's chromium (headless, software WebGL) from a server on
+// this machine: a phone taps from the title through the hall and the shop to the first stage,
+// holds to rise and lets go to sink, and a reload finds the wallet it left; a desktop-sized window
+// shows the same screens. Every request must go to the page's own server.
+//   node --test tests/browser/     (after scripts/web --check; DRIFTSCALE_PAGE: another page folder,
+//                                   DRIFTSCALE_SHOTS: where the screenshots go)
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdtemp, mkdir, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+import {serve} from '../../tools/web/serve.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const pageFolder = process.env.DRIFTSCALE_PAGE || join(root, 'build-web/page');
+const shots = process.env.DRIFTSCALE_SHOTS || join(root, 'build-web/screenshots');
+const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const desktop = {width: 1280, height: 720, deviceScaleFactor: 1};
+const firstStage = '6Gameplay_1PortOfSouthampton';
+const slow = 90_000;  // software drawing on a busy machine: generous waits, never a fixed sleep
+
+let server;
+let url;
+let browser;
+let profile;
+const requests = [];
+
+before(async () => {
+  ({server, url} = await serve(pageFolder, 0));
+  profile = await mkdtemp(join(tmpdir(), 'driftscale-browser-'));
+  await mkdir(shots, {recursive: true});
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    protocolTimeout: slow,
+    args: [
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--autoplay-policy=user-gesture-required',
+      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+    ],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (profile) await rm(profile, {recursive: true, force: true});
+});
+
+async function openPage(viewport, query = '') {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(slow);
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('request', (request) => requests.push(request.url()));
+  page.problems = problems;
+  await page.setViewport(viewport);
+  await page.goto(url + query, {waitUntil: 'load'});
+  return page;
+}
+
+// The page's test hook; null until the game has started.
+function state(page) {
+  return page.evaluate(() => {
+    try {
+      return window.driftscaleState();
+    } catch {
+      return null;
+    }
+  });
+}
+
+async function waitForScene(page, scene) {
+  await page.waitForFunction((name) => {
+    try {
+      return window.driftscaleState().scene === name;
+    } catch {
+      return false;
+    }
+  }, {polling: 100}, scene);
+}
+
+// Waits for `count` more frames, so a fade or a pop-in has run its course.
+async function waitFrames(page, count) {
+  const start = (await state(page)).frame;
+  await page.waitForFunction((until) => window.driftscaleState().frame >= until, {polling: 50}, start + count);
+}
+
+// Where a shown control is, once it can be pressed.
+async function centreOf(page, control) {
+  const place = await page.waitForFunction((name) => {
+    const found = window.driftscaleControl(name);
+    return found && found.pressable ? found : null;
+  }, {polling: 100}, control);
+  const {x, y, width, height} = await place.jsonValue();
+  return {x: x + width / 2, y: y + height / 2};
+}
+
+async function tap(page, control) {
+  const {x, y} = await centreOf(page, control);
+  if (page.viewport().hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Taps until the game shows it heard: a control can be shown before it takes presses (a panel
+// still popping in, a scene fading in). `heard` runs in the page with `arg`.
+async function tapUntil(page, control, heard, arg) {
+  for (let tries = 1; ; ++tries) {
+    await tap(page, control);
+    try {
+      await page.waitForFunction(heard, {polling: 100, timeout: 5000}, arg);
+      return;
+    } catch (error) {
+      if (tries === 5) throw new Error(`${control} was tapped ${tries} times and not heard`, {cause: error});
+    }
+  }
+}
+
+const sceneIs = (name) => window.driftscaleState().scene === name;
+
+async function shoot(page, name) {
+  await page.screenshot({path: join(shots, name)});
+}
+
+// Samples the fish's height for `frames` frames.
+async function heightsOver(page, frames) {
+  const heights = [];
+  const end = (await state(page)).frame + frames;
+  for (let now = await state(page); now.frame < end; now = await state(page)) {
+    heights.push(now.fishHeight);
+    await waitFrames(page, 3);
+  }
+  return heights;
+}
+
+test('a phone plays from the title to the first stage, and a reload keeps its wallet', async () => {
+  const page = await openPage(phone);
+  await waitForScene(page, '2Home');
+  await waitFrames(page, 60);
+  await shoot(page, 'phone-title.png');
+
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await waitFrames(page, 45);
+  await shoot(page, 'phone-hall.png');
+
+  // A purchase in the shop changes the wallet, which the reload must bring back.
+  const before = (await state(page)).coins;
+  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
+  await tapUntil(page, 'heartBuyBtn', (had) => window.driftscaleState().coins < had, before);
+  const spent = (await state(page)).coins;
+
+  // Escape is the back key: the shop gives way to the hall.
+  await page.keyboard.press('Escape');
+  await waitForScene(page, '3Hall');
+
+  await tapUntil(page, 'mapButton', sceneIs, '5Map');
+  await waitFrames(page, 45);
+  await shoot(page, 'phone-map.png');
+  await tap(page, 'choose');
+  await tapUntil(page, 'playButton', sceneIs, firstStage);
+  await page.waitForFunction(() => window.driftscaleState().fishHeight !== null, {polling: 100});
+  // A first run begins with how to play.
+  await tapUntil(page, 'TutorialOk', () => window.driftscaleControl('TutorialOk') === null);
+  await waitFrames(page, 60);
+
+  // Hold anywhere on the sea to rise, let go to sink.
+  const {width, height} = page.viewport();
+  await page.touchscreen.touchStart(width * 0.6, height * 0.55);
+  // Briefly: held long, the fish leaps out at the surface and falls back.
+  const rising = await heightsOver(page, 10);
+  await shoot(page, 'phone-stage.png');
+  await page.touchscreen.touchEnd();
+  const sinking = await heightsOver(page, 60);
+  assert.ok(rising.at(-1) > rising[0] + 0.5, `the fish rises while held: ${rising.join(' ')}`);
+  assert.ok(Math.min(...sinking) < sinking[0] - 0.5, `the fish sinks once let go: ${sinking.join(' ')}`);
+
+  const kept = (await state(page)).coins;  // a coin picked up on the way counts too
+  assert.ok(kept >= spent && kept !== before, `the purchase is in the wallet: ${before} ${spent} ${kept}`);
+  await page.reload({waitUntil: 'load'});
+  await waitForScene(page, '2Home');
+  assert.equal((await state(page)).coins, kept, 'the wallet came back from the browser storage');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a phone held upright shows the turn-your-phone notice over the paused game', async () => {
+  const page = await openPage({...phone, width: phone.height, height: phone.width});
+  await waitForScene(page, '2Home');
+  await waitFrames(page, 30);
+  const notice = await page.$eval('#turn', (element) => getComputedStyle(element).display);
+  assert.equal(notice, 'flex');
+  await shoot(page, 'phone-portrait.png');
+  await page.setViewport(phone);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+  await page.close();
+});
+
+test('a desktop window shows the title, the hall and a stage with the autoplay bot', async () => {
+  const page = await openPage(desktop, '?seed=3&autoplay=1');
+  await waitForScene(page, '2Home');
+  await waitFrames(page, 60);
+  await shoot(page, 'desktop-title.png');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await waitFrames(page, 45);
+  await shoot(page, 'desktop-hall.png');
+  await tapUntil(page, 'mapButton', sceneIs, '5Map');
+  await tap(page, 'choose');
+  await tapUntil(page, 'playButton', sceneIs, firstStage);
+  await waitFrames(page, 600);
+  const heights = await heightsOver(page, 120);
+  assert.ok(new Set(heights).size > 1, 'the bot steers the fish');
+  await shoot(page, 'desktop-stage.png');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('the page asks for nothing beyond its own files', () => {
+  assert.ok(requests.length > 0);
+  assert.deepEqual(requests.filter((address) => !address.startsWith(url) && !address.startsWith('data:')), []);
+});
