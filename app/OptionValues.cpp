@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace app {
 namespace {
@@ -29,11 +31,12 @@ std::optional<double> ParseSeconds(std::string_view text) {
       text == ".") {
     return std::nullopt;
   }
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value > kLongestSeconds) {
-    return std::nullopt;
-  }
+  // strtod reads such text whole in the C locale the game runs in (the browser build's C++ library
+  // has no from_chars for doubles).
+  const std::string digits(text);
+  char* end = nullptr;
+  const double value = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !std::isfinite(value) || value > kLongestSeconds) return std::nullopt;
   return value;
 }
 

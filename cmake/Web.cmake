@@ -26,7 +26,7 @@ function(driftscale_web_page target sources)
     -lidbfs.js
     -sPTHREAD_POOL_SIZE=${DRIFTSCALE_WEB_THREADS}
     -sINITIAL_MEMORY=192MB -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_RUNTIME_METHODS=ccall
+    -sEXPORTED_RUNTIME_METHODS=ccall,HEAP8
     -sEXPORTED_FUNCTIONS=_main,_driftscale_state,_driftscale_control,_driftscale_back
     -sENVIRONMENT=web,worker
     -sMINIFY_HTML=0  # its minifier is not in Debian

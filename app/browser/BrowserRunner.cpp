@@ -48,7 +48,7 @@ class BrowserGame {
 
   static void Tick(void* self) { static_cast<BrowserGame*>(self)->Frame(); }
 
-  std::string State() { return game_ ? PageState(game_->engine(), frames_) : std::string("{\"scene\":\"\"}"); }
+  std::string State() { return game_ ? PageState(game_->engine(), frames_, stepMs_) : std::string("{\"scene\":\"\"}"); }
 
   std::string Control(std::string_view name) {
     if (!game_) return "null";
@@ -71,6 +71,7 @@ class BrowserGame {
     DeliverBack();
     game_->PumpEvents();
     game_->engine().Step(seconds);
+    stepMs_ = emscripten_get_now() - now * 1000.0;
     ++frames_;
     saves_.PushChanges();
     if (game_->engine().QuitRequested()) {
@@ -153,6 +154,7 @@ class BrowserGame {
   std::unique_ptr<SdlGame> game_;
   double last_ = 0.0;
   std::uint64_t frames_ = 0;
+  double stepMs_ = 0.0;
   bool portrait_ = false;
   bool backPressed_ = false;
 };

@@ -11,8 +11,8 @@
 
 namespace app {
 
-std::string PageState(plat::Engine& engine, std::uint64_t frames) {
-  nlohmann::json state = {{"scene", engine.ActiveScene()}, {"frame", frames}, {"fishHeight", nullptr},
+std::string PageState(plat::Engine& engine, std::uint64_t frames, double stepMs) {
+  nlohmann::json state = {{"scene", engine.ActiveScene()}, {"frame", frames}, {"stepMs", stepMs}, {"fishHeight", nullptr},
                           {"coins", nullptr}, {"ducks", nullptr}};
   if (const plat::GameObject* fish = engine.FindWithTag("Player")) state["fishHeight"] = fish->WorldPosition().y;
   const game::GlobalManager* global = game::GlobalManager::Instance;

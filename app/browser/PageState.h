@@ -11,9 +11,10 @@ class Engine;
 namespace app {
 
 // What the page's test hook reports, as one JSON object: the active scene, the player fish's
-// height (null without a fish), the saved wallet (coins, ducks; null before the record is loaded)
-// and the frames run so far. It only reads.
-std::string PageState(plat::Engine& engine, std::uint64_t frames);
+// height (null without a fish), the saved wallet (coins, ducks; null before the record is loaded),
+// the frames run so far and how long the last one's step took (stepMs: the game's logic, drawing
+// and presenting, for scripts/bench-web). It only reads.
+std::string PageState(plat::Engine& engine, std::uint64_t frames, double stepMs);
 
 // Where the shown control of that name is, in the page's pixels (the screen's pixels times
 // `pageScale`): {"x", "y", "width", "height", "pressable"}, or null when no such control shows.

@@ -211,9 +211,10 @@ test('a desktop window shows the title, the hall and a stage with the autoplay b
   await tapUntil(page, 'mapButton', sceneIs, '5Map');
   await tap(page, 'choose');
   await tapUntil(page, 'playButton', sceneIs, firstStage);
-  await waitFrames(page, 600);
-  const heights = await heightsOver(page, 120);
-  assert.ok(new Set(heights).size > 1, 'the bot steers the fish');
+  // Left alone the fish would lie on the sea floor by now; the bot keeps it swimming.
+  await waitFrames(page, 300);
+  const heights = await heightsOver(page, 600);
+  assert.ok(new Set(heights.map((height) => height.toFixed(2))).size > 3, `the bot steers the fish: ${heights.join(' ')}`);
   await shoot(page, 'desktop-stage.png');
   assert.deepEqual(page.problems, []);
   await page.close();
