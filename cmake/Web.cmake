@@ -23,6 +23,9 @@ function(driftscale_web_page target sources)
   target_link_options(${target} PRIVATE
     --shell-file ${shell}
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
+    # The assets folder is also its CMake folder: the build's own files and the sounds' WAVs stay out.
+    "SHELL:--exclude-file ${CMAKE_BINARY_DIR}/assets/CMakeFiles"
+    "SHELL:--exclude-file ${CMAKE_BINARY_DIR}/assets/cmake_install.cmake"
     -lidbfs.js
     -sPTHREAD_POOL_SIZE=${DRIFTSCALE_WEB_THREADS}
     -sINITIAL_MEMORY=192MB -sALLOW_MEMORY_GROWTH=1
