@@ -127,10 +127,11 @@ async function shoot(page, name) {
 }
 
 // Samples the fish's height for `frames` frames.
-async function heightsOver(page, frames) {
+// The fish's heights over some frames, or until they show enough.
+async function heightsOver(page, frames, enough = () => false) {
   const heights = [];
   const end = (await state(page)).frame + frames;
-  for (let now = await state(page); now.frame < end; now = await state(page)) {
+  for (let now = await state(page); now.frame < end && !enough(heights); now = await state(page)) {
     heights.push(now.fishHeight);
     await waitFrames(page, 3);
   }
@@ -171,8 +172,11 @@ test('a phone plays from the title to the first stage, and a reload keeps its wa
   // Hold anywhere on the sea to rise, let go to sink.
   const {width, height} = page.viewport();
   await page.touchscreen.touchStart(width * 0.6, height * 0.55);
-  // Briefly: held long, the fish leaps out at the surface and falls back.
-  const rising = await heightsOver(page, 10);
+  // Only until it has risen: held long, the fish leaps out at the surface and falls back. A busy
+  // machine's frames vary in length, and a fish still sinking first slows down, so a fixed count of
+  // frames may not show the rise.
+  const risen = (heights) => heights.length > 1 && heights.at(-1) > heights[0] + 0.5;
+  const rising = await heightsOver(page, 60, risen);
   await shoot(page, 'phone-stage.png');
   await page.touchscreen.touchEnd();
   const sinking = await heightsOver(page, 60);
