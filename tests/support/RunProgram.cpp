@@ -24,20 +24,13 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text;
 }
 
-}  // namespace
-
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  const auto folder = std::filesystem::temp_directory_path() / ("driftscale-run-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const auto outPath = folder / "out";
-  const auto errPath = folder / "err";
-
+// Starts the program with its standard output and error going to the two files.
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& outPath,
+            const std::string& errPath) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-
-  ProgramResult result;
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -47,6 +40,19 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  return child;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  const auto folder = std::filesystem::temp_directory_path() / ("driftscale-run-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto outPath = folder / "out";
+  const auto errPath = folder / "err";
+
+  ProgramResult result;
+  const pid_t child = Start(program, arguments, outPath, errPath);
   int status = 0;
   waitpid(child, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -61,19 +67,7 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
   std::filesystem::create_directories(folder_);
   const std::string outPath = folder_ + "/out";
   const std::string errPath = folder_ + "/err";
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_ = fork();
-  if (pid_ == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
+  pid_ = Start(program, arguments, outPath, errPath);
 }
 
 RunningProgram::~RunningProgram() {
