@@ -25,11 +25,7 @@ class ButtonFeel : public testing::Test {
   plat::Engine& engine() { return harness_.engine(); }
   // A press and its release in the middle of the shown control.
   void Press(const plat::GameObject& control) {
-    auto& ui = engine().System<plat::UiSystem>();
-    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
-    ASSERT_TRUE(rect.has_value());
-    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
-    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    ASSERT_TRUE(harness_.Tap(control));
     harness_.Frames(1);
   }
   int Clicks() { return engine().System<plat::AudioDevice>().TimesPlayed("button"); }

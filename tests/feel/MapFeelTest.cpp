@@ -35,11 +35,7 @@ class MapFeel : public testing::Test {
     Tap(*control);
   }
   void Tap(const plat::GameObject& control) {
-    auto& ui = engine().System<plat::UiSystem>();
-    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
-    ASSERT_TRUE(rect.has_value()) << control.Name() << " is not shown";
-    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
-    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    ASSERT_TRUE(harness_.Tap(control)) << control.Name() << " is not shown";
     harness_.Frames(2);
   }
   void TapBuyArthurLake() { Tap(*engine().FindByName("arthurLakeLocked")->FindChild("buyWithCoins")); }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Engine.h"
+#include "platform/present/ui/UiSystem.h"
 
 namespace testing_support {
 
@@ -19,6 +20,17 @@ class SceneHarness {
 
   plat::Engine& engine() { return engine_; }
   void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+
+  // A press and its release in the middle of a shown control on a 1280x720 screen, as a finger
+  // would do it; heard at the next frame. False when the control is not shown.
+  bool Tap(const plat::GameObject& control) {
+    auto& ui = engine_.System<plat::UiSystem>();
+    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
+    if (!rect) return false;
+    engine_.input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
+    engine_.input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    return true;
+  }
 
   void Frames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count; ++i) engine_.Step(frameSeconds_);

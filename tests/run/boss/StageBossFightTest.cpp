@@ -60,13 +60,7 @@ class StageBossFight : public testing::TestWithParam<std::size_t> {
   plat::Engine& engine() { return scene_.engine(); }
 
   // A press and its release in the middle of a shown control, as a finger would do it.
-  void Press(const plat::GameObject& control) {
-    auto& ui = engine().System<plat::UiSystem>();
-    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
-    if (!rect) return;
-    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
-    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
-  }
+  void Press(const plat::GameObject& control) { scene_.Tap(control); }
 
   // One frame of the script: close the tutorial when it shows, and while a boss may be attacked
   // press both fire controls and the rocket control.

@@ -197,11 +197,7 @@ class StageContactTable : public game_test::ManagersFixture, public testing::Wit
   }
 
   void Press(const plat::GameObject& control) {
-    auto& ui = engine().System<plat::UiSystem>();
-    const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
-    ASSERT_TRUE(rect.has_value());
-    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
-    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    ASSERT_TRUE(scene_.Tap(control));
     scene_.Frames(1);
   }
 
