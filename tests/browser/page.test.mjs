@@ -181,7 +181,10 @@ test('a phone plays from the title to the first stage, and a reload keeps its wa
   await page.touchscreen.touchEnd();
   const sinking = await heightsOver(page, 60);
   assert.ok(rising.at(-1) > rising[0] + 0.5, `the fish rises while held: ${rising.join(' ')}`);
-  assert.ok(Math.min(...sinking) < sinking[0] - 0.5, `the fish sinks once let go: ${sinking.join(' ')}`);
+  // Let go while still rising, the fish first coasts up a little; it sinks from the top it reached.
+  const top = sinking.indexOf(Math.max(...sinking));
+  const sunk = Math.min(...sinking.slice(top)) < sinking[top] - 0.5;
+  assert.ok(sunk, `the fish sinks once let go: ${sinking.join(' ')}`);
 
   const kept = (await state(page)).coins;  // a coin picked up on the way counts too
   assert.ok(kept >= spent && kept !== before, `the purchase is in the wallet: ${before} ${spent} ${kept}`);
