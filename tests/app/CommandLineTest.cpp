@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -17,10 +18,7 @@ struct BadOption {
 };
 
 std::string EmptyDataDir(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / ("driftscale-options-" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
+  return testing_support::FreshFolder("options-" + name).string();
 }
 
 // Values that once ran a game for ever, wrapped around or passed with junk after them.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
 // The golden runs: each stage played headless by the autoplay from a new save (how-to already
@@ -84,12 +83,8 @@ std::string Difference(const std::string& name, const std::string& kept, const s
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {
  protected:
   void SetUp() override {
-    // One folder per test process: other builds may play the same run at the same time.
-    data_ = fs::temp_directory_path() / ("driftscale-golden-" + GetParam().scene + "-" + std::to_string(getpid()));
-    fs::remove_all(data_);
-    fs::create_directories(data_);
+    data_ = testing_support::FreshFolder("golden-" + GetParam().scene);
   }
-  void TearDown() override { fs::remove_all(data_); }
 
   std::string Save(const std::vector<std::string>& arguments) {
     const auto result = RunProgram(BuiltProgram("driftscale-save"), arguments);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -10,10 +11,7 @@ using testing_support::BuiltProgram;
 using testing_support::RunProgram;
 
 std::string TempDataDir(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / ("driftscale-headless-" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
+  return testing_support::FreshFolder("headless-" + name).string();
 }
 
 TEST(HeadlessRun, RunsWithoutADisplayTracesScenesAndRepeatsFromItsSeed) {

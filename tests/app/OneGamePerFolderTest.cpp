@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/save/SaveFile.h"
+#include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -25,10 +26,7 @@ constexpr SaveDateTime kLongAgo = SaveDateTime::FromTicks(630'000'000'000'000'00
 class GameProcessTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : test) c = c == '/' ? '-' : c;
-    base_ = fs::temp_directory_path() / ("driftscale-process-" + test);
-    fs::remove_all(base_);
+    base_ = testing_support::FreshFolder("process");
     data_ = base_ / "data";
     fs::create_directories(data_);
     SaveData saved;

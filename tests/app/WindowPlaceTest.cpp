@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
 #include <vector>
 
 #include "platform/device/Preferences.h"
 #include "platform/device/StorageFolder.h"
+#include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -26,11 +26,7 @@ class WindowPlaceTest : public testing::Test {
   }
 
   static std::filesystem::path Folder() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const auto folder = std::filesystem::temp_directory_path() / ("driftscale-window-" + std::to_string(getpid()) + "-" + std::string(test->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+    return testing_support::FreshFolder("window");
   }
   void Write(const std::string& text) { std::ofstream(*folder_.FilePath("preferences.json")) << text; }
   std::optional<WindowPlace> PlayAndRead() {

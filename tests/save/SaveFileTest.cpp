@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +16,7 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SaveStream.h"
 #include "save/SaveTestStreams.h"
+#include "support/FreshFolder.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -27,13 +27,8 @@ using Bytes = std::vector<std::uint8_t>;
 class SaveFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '-');
-    folder_ = fs::temp_directory_path() / ("driftscale-save-" + std::to_string(::getpid()) + "-" + test);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing_support::FreshFolder("save");
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   SaveFile File() const { return SaveFile(folder_ / SaveFile::kFileName); }
 

@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/FreshFolder.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveStream.h"
 #include "platform/device/StorageFolder.h"
@@ -34,14 +33,9 @@ class SaveToolTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kTool)) GTEST_SKIP() << kTool << " is not built";
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '-');
-    folder_ = fs::temp_directory_path() / ("driftscale-save-tool-" + std::to_string(::getpid()) + "-" + test);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing_support::FreshFolder("save-tool");
     save_ = folder_ / "tolvo.games";
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   ToolRun Run(const std::vector<std::string>& arguments) const {
     std::string command = Quoted(kTool);

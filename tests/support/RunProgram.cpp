@@ -1,3 +1,4 @@
+#include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
 #include <fcntl.h>
@@ -46,8 +47,7 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  const auto folder = std::filesystem::temp_directory_path() / ("driftscale-run-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const auto folder = FreshFolder("run");
   const auto outPath = folder / "out";
   const auto errPath = folder / "err";
 

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "support/FreshFolder.h"
 #include "platform/present/render/OffscreenTarget.h"
 #include "platform/present/render/PictureCache.h"
 #include "platform/present/render/PictureDecoder.h"
@@ -35,7 +35,7 @@ void WriteSplitPng(const fs::path& file, int side) {
 
 const fs::path& FixtureFolder() {
   static const fs::path folder = [] {
-    const fs::path made = fs::temp_directory_path() / ("driftscale-presized-fixtures-" + std::to_string(getpid()));
+    const fs::path made = testing_support::FreshFolder("presized-fixtures");
     fs::create_directories(made / "art" / "test");
     WriteSplitPng(made / "art/test/large.png", 600);  // large: let go once a copy stands in
     WriteSplitPng(made / "art/test/small.png", 40);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "platform/present/render/WaterSurface.h"
+#include "support/FreshFolder.h"
 #include "support/LogCapture.h"
 #include "support/RunProgram.h"
 #include "support/SceneHarness.h"
@@ -47,14 +47,13 @@ void WriteSolidPng(const fs::path& file, int side, Rgb color, Uint8 alpha = 255)
 // Solid pictures of known colours, and the game's fonts beside them.
 const fs::path& FixtureFolder() {
   static const fs::path folder = [] {
-    const fs::path made = fs::temp_directory_path() / ("driftscale-render-fixtures-" + std::to_string(getpid()));
+    const fs::path made = testing_support::FreshFolder("render-fixtures");
     fs::create_directories(made / "art" / "test");
     WriteSolidPng(made / "art/test/backdrop.png", 64, {20, 120, 200});
     WriteSolidPng(made / "art/test/block.png", 100, {230, 40, 30});
     WriteSolidPng(made / "art/test/white.png", 16, {255, 255, 255});
     WriteSolidPng(made / "art/test/glass.png", 8, {255, 255, 255}, 128);
-    std::error_code ignored;
-    fs::create_directory_symlink(fs::path(DRIFTSCALE_BINARY_DIR) / "assets" / "fonts", made / "fonts", ignored);
+    fs::create_directory_symlink(fs::path(DRIFTSCALE_BINARY_DIR) / "assets" / "fonts", made / "fonts");
     return made;
   }();
   return folder;
@@ -255,10 +254,8 @@ TEST(PictureDecoder, GivesPicturesDecodedAheadOrOnDemandAndTellsWhichAreOpaque) 
 }
 
 TEST(HeadlessScreenshot, TheProgramWritesTheLastFrameWithoutADisplay) {
-  const fs::path folder = fs::temp_directory_path() / ("driftscale-shot-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+  const fs::path folder = testing_support::FreshFolder("shot");
   const fs::path file = folder / "frame.png";
-  fs::remove(file);
   const auto result = testing_support::RunProgram(
       testing_support::BuiltProgram("driftscale"),
       {"--headless", "--frames", "30", "--screenshot", file.string(), "--data-dir", folder.string()});
