@@ -1,7 +1,5 @@
 #include "meta/MapManager.h"
 
-#include <cctype>
-
 #include "core/PassData.h"
 #include "core/StageTable.h"
 
@@ -10,14 +8,8 @@ namespace game {
 MapManager::MapManager() {
   DefineOperation("GoToStageBtn", [this] { GoToStageBtn(); });
   for (const StageInfo& stage : StageTable::All()) {
-    DefineOperation(LoadOperation(stage), [this, &stage] { change_.loadAsync(std::string(stage.scene)); });
+    DefineOperation(StageTable::LoadOperation(stage), [this, &stage] { change_.loadAsync(std::string(stage.scene)); });
   }
-}
-
-std::string MapManager::LoadOperation(const StageInfo& stage) {
-  std::string name = "Load" + std::string(stage.id);
-  name[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[4])));
-  return name;
 }
 
 void MapManager::OnUpdate() {
@@ -41,7 +33,7 @@ void MapManager::GoToSonOfKrakatoa() { GoTo("sonOfKrakatoa"); }
 void MapManager::GoToFrozenIceCube() { GoTo("frozenIceCube"); }
 
 void MapManager::GoTo(std::string_view stageId) {
-  change_.Leave(fadeToBlack, audioSource, LoadOperation(*StageTable::Find(stageId)), kWait);
+  change_.Leave(fadeToBlack, audioSource, StageTable::LoadOperation(*StageTable::Find(stageId)), kWait);
 }
 
 }  // namespace game

@@ -12,8 +12,6 @@ class GameObject;
 
 namespace game {
 
-struct StageInfo;
-
 // The map's chosen stage and its play control. Choosing writes the stage id into
 // PassData.stageSelected; play fades out and, a second of game time later, loads the run scene of
 // the chosen stage. Neither looks at whether the stage is unlocked (the map's views decide what the
@@ -37,9 +35,6 @@ class MapManager : public plat::Component {
   void GoToSphinxOase();
   void GoToSonOfKrakatoa();
   void GoToFrozenIceCube();
-
-  // The name of the delayed operation that loads the stage's run scene, e.g. "LoadArthurLake".
-  static std::string LoadOperation(const StageInfo& stage);
 
  private:
   void GoTo(std::string_view stageId);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/StageTable.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -16,7 +17,7 @@ namespace game {
 // while the choice is a stage; until then a hint asks the player to choose.
 class StageChoiceMarker : public plat::Component {
  public:
-  std::array<plat::GameObject*, 5> markers{};  // set in the scene, in map order
+  std::array<plat::GameObject*, StageTable::kCount> markers{};  // set in the scene, in map order
   plat::Button* playButton = nullptr;          // set in the scene
   plat::GameObject* hint = nullptr;            // set in the scene
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/StageTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
 
@@ -17,7 +19,7 @@ namespace game {
 
 class CoinDuckManager;
 
-// The map's five stages: each unlocked stage shows its badge, its unlocked view and how far the
+// The map's stages: each unlocked stage shows its badge, its unlocked view and how far the
 // player has got, as a percentage of the stage's complete distance; each locked stage can be
 // bought with coins or ducks. A purchase checks the wallet's spendable balance (the balance after
 // every change so far), opens the not-enough panel when it falls short, and otherwise spends the
@@ -25,47 +27,61 @@ class CoinDuckManager;
 // charges again.
 class StageManager : public plat::Component {
  public:
-  // Set in the scene: percentage texts and completion badges of stages 1 to 5.
-  plat::Label* complAmount1 = nullptr;
-  plat::Label* complAmount2 = nullptr;
-  plat::Label* complAmount3 = nullptr;
-  plat::Label* complAmount4 = nullptr;
-  plat::Label* complAmount5 = nullptr;
-  plat::GameObject* completion1 = nullptr;
-  plat::GameObject* completion2 = nullptr;
-  plat::GameObject* completion3 = nullptr;
-  plat::GameObject* completion4 = nullptr;
-  plat::GameObject* completion5 = nullptr;
-  // Set in the scene: the unlocked and locked views of stages 2 to 5 (the locked ones shown at first).
-  plat::GameObject* arthurLakeUnlocked = nullptr;
-  plat::GameObject* arthurLakeLocked = nullptr;
-  plat::GameObject* sphinxOaseUnlocked = nullptr;
-  plat::GameObject* sphinxOaseLocked = nullptr;
-  plat::GameObject* sonOfKrakatoaUnlocked = nullptr;
-  plat::GameObject* sonOfKrakatoaLocked = nullptr;
-  plat::GameObject* frozenIceCubeUnlocked = nullptr;
-  plat::GameObject* frozenIceCubeLocked = nullptr;
+  // The scene parts of one stage, set in the scene (the first stage has no locked and unlocked views).
+  struct StageParts {
+    plat::Label* percentText = nullptr;
+    plat::GameObject* badge = nullptr;
+    plat::GameObject* unlockedView = nullptr;
+    plat::GameObject* lockedView = nullptr;  // shown at first
+  };
+  std::array<StageParts, StageTable::kCount> parts{};  // in map order
+  std::array<int, StageTable::kCount> coinPrices = StageColumn(&StageInfo::coinPrice);
+  std::array<int, StageTable::kCount> duckPrices = StageColumn(&StageInfo::duckPrice);
+  std::array<int, StageTable::kCount> completeDistances = StageColumn(&StageInfo::completeDistance);
+  std::array<int, StageTable::kCount> distanceAmounts{};  // best distances, copied from the save before the first frame
 
-  int arthurLakePrice = 2500;
-  int sphinxOasePrice = 5000;
-  int sonOfKrakatoaPrice = 10000;
-  int frozenIceCubePrice = 20000;
-  int arthurLakePriceDuck = 150;
-  int sphinxOasePriceDuck = 250;
-  int sonOfKrakatoaPriceDuck = 400;
-  int frozenIceCubePriceDuck = 500;
+  // The game's names for the five stages' parts and values above.
+  static_assert(StageTable::kCount >= 5, "the names below stand for the first five stages");
+  plat::Label*& complAmount1 = parts[0].percentText;
+  plat::Label*& complAmount2 = parts[1].percentText;
+  plat::Label*& complAmount3 = parts[2].percentText;
+  plat::Label*& complAmount4 = parts[3].percentText;
+  plat::Label*& complAmount5 = parts[4].percentText;
+  plat::GameObject*& completion1 = parts[0].badge;
+  plat::GameObject*& completion2 = parts[1].badge;
+  plat::GameObject*& completion3 = parts[2].badge;
+  plat::GameObject*& completion4 = parts[3].badge;
+  plat::GameObject*& completion5 = parts[4].badge;
+  plat::GameObject*& arthurLakeUnlocked = parts[1].unlockedView;
+  plat::GameObject*& arthurLakeLocked = parts[1].lockedView;
+  plat::GameObject*& sphinxOaseUnlocked = parts[2].unlockedView;
+  plat::GameObject*& sphinxOaseLocked = parts[2].lockedView;
+  plat::GameObject*& sonOfKrakatoaUnlocked = parts[3].unlockedView;
+  plat::GameObject*& sonOfKrakatoaLocked = parts[3].lockedView;
+  plat::GameObject*& frozenIceCubeUnlocked = parts[4].unlockedView;
+  plat::GameObject*& frozenIceCubeLocked = parts[4].lockedView;
+  int& arthurLakePrice = coinPrices[1];
+  int& sphinxOasePrice = coinPrices[2];
+  int& sonOfKrakatoaPrice = coinPrices[3];
+  int& frozenIceCubePrice = coinPrices[4];
+  int& arthurLakePriceDuck = duckPrices[1];
+  int& sphinxOasePriceDuck = duckPrices[2];
+  int& sonOfKrakatoaPriceDuck = duckPrices[3];
+  int& frozenIceCubePriceDuck = duckPrices[4];
+  int& stage1_portOfSouthampton_distanceAmount = distanceAmounts[0];
+  int& stage2_arthurLake_distanceAmount = distanceAmounts[1];
+  int& stage3_sphinxOase_distanceAmount = distanceAmounts[2];
+  int& stage4_sonOfKrakatoa_distanceAmount = distanceAmounts[3];
+  int& stage5_frozenIceCube_distanceAmount = distanceAmounts[4];
+  int& stage1_portOfSouthampton_completeDistance = completeDistances[0];
+  int& stage2_arthurLake_completeDistance = completeDistances[1];
+  int& stage3_sphinxOase_completeDistance = completeDistances[2];
+  int& stage4_sonOfKrakatoa_completeDistance = completeDistances[3];
+  int& stage5_frozenIceCube_completeDistance = completeDistances[4];
 
-  // Best distances, copied from the save record before the first frame.
-  int stage1_portOfSouthampton_distanceAmount = 0;
-  int stage2_arthurLake_distanceAmount = 0;
-  int stage3_sphinxOase_distanceAmount = 0;
-  int stage4_sonOfKrakatoa_distanceAmount = 0;
-  int stage5_frozenIceCube_distanceAmount = 0;
-  int stage1_portOfSouthampton_completeDistance = 1000;
-  int stage2_arthurLake_completeDistance = 2000;
-  int stage3_sphinxOase_completeDistance = 3000;
-  int stage4_sonOfKrakatoa_completeDistance = 4000;
-  int stage5_frozenIceCube_completeDistance = 5000;
+  StageManager() = default;
+  StageManager(const StageManager&) = delete;  // the names above refer into this object's arrays
+  StageManager& operator=(const StageManager&) = delete;
 
   CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
   ::SaveData* saveData = nullptr;          // taken before the first frame
@@ -91,26 +107,15 @@ class StageManager : public plat::Component {
   static std::string CompletionText(int bestDistance, int completeDistance);
 
  private:
-  // Where each stage's scene parts and values live in this component (null where a stage has none).
-  struct StageSlots {
-    std::string_view id;
-    plat::Label* StageManager::*percentText;
-    plat::GameObject* StageManager::*badge;
-    plat::GameObject* StageManager::*unlockedView;
-    plat::GameObject* StageManager::*lockedView;
-    int StageManager::*coinPrice;
-    int StageManager::*duckPrice;
-    int StageManager::*distance;
-    int StageManager::*completeDistance;
-    SaveBoolean SaveData::*unlocked;
-    SaveInt32 SaveData::*savedDistance;
-  };
-  static const std::array<StageSlots, 5> kSlots;
-  static const StageSlots* FindSlots(std::string_view stage);
+  static constexpr std::array<int, StageTable::kCount> StageColumn(int StageInfo::*column) {
+    std::array<int, StageTable::kCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = StageTable::All()[i].*column;
+    return values;
+  }
 
-  void ShowStage(const StageSlots& slots);
+  void ShowStage(std::size_t index);
   // Spends `price` through the wallet and unlocks the stage, or opens the not-enough panel.
-  void Purchase(const StageSlots& slots, int price, bool ducks);
+  void Purchase(const StageInfo& stage, int price, bool ducks);
 };
 
 }  // namespace game

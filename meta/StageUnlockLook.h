@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/StageTable.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -18,13 +19,13 @@ class StageUnlockLook : public plat::Component {
  public:
   static constexpr const char* kState = "stageUnlocked";
 
-  std::array<plat::GameObject*, 5> unlockedViews{};  // scene, in map order; the first stage has none
+  std::array<plat::GameObject*, StageTable::kCount> unlockedViews{};  // scene, in map order; the first stage has none
 
   void OnStart() override;
   void OnUpdate() override;
 
  private:
-  std::array<bool, 5> waiting_{};  // locked when the map came in, not yet seen opening
+  std::array<bool, StageTable::kCount> waiting_{};  // locked when the map came in, not yet seen opening
 };
 
 }  // namespace game

@@ -32,21 +32,6 @@ using plat::Vec2;
 
 namespace {
 
-// How each stage shows on the map: its island on the map picture, its name and its art folder.
-struct StageSpot {
-  Vec2 island;  // centre on the 1280x720 map picture
-  const char* name;
-  const char* art;
-};
-
-constexpr std::array<StageSpot, 5> kSpots{{
-    {{190.0f, 490.0f}, "Port of Southampton", "portofsouthampton"},
-    {{410.0f, 280.0f}, "Arthur Lake", "arthurlake"},
-    {{640.0f, 490.0f}, "Sphinx Oase", "sphinxoase"},
-    {{870.0f, 280.0f}, "Son of Krakatoa", "sonofkrakatoa"},
-    {{1090.0f, 450.0f}, "Frozen Ice Cube", "frozenicecube"},
-}};
-
 constexpr Vec2 kThumb{150.0f, 100.0f};
 constexpr plat::Color kOpenSea{0.180f, 0.525f, 0.757f, 1.0f};  // #2e86c1, the map's own sea at its edge
 
@@ -59,7 +44,7 @@ struct StageView {
   plat::GameObject* marker = nullptr;
 };
 
-std::string Thumb(const StageSpot& spot) { return std::string("art/stage/") + spot.art + "/thumb"; }
+std::string Thumb(const game::StageInfo& stage) { return "art/stage/" + std::string(stage.art) + "/thumb"; }
 
 // A gold frame that pulses behind the chosen stage's picture.
 plat::GameObject& ChoiceMarker(plat::Engine& engine, plat::GameObject& parent) {
@@ -78,9 +63,9 @@ plat::GameObject& ChoiceMarker(plat::Engine& engine, plat::GameObject& parent) {
 }
 
 // The stage's picture as its choose control.
-plat::GameObject& ChooseControl(plat::Engine& engine, plat::GameObject& parent, const StageSpot& spot,
-                                const game::StageInfo& stage, game::MapManager& map) {
-  plat::Image& thumb = kit::Picture(engine, "choose", &parent, Thumb(spot), Place{Anchor::Centre(), {}, kThumb});
+plat::GameObject& ChooseControl(plat::Engine& engine, plat::GameObject& parent, const game::StageInfo& stage,
+                                game::MapManager& map) {
+  plat::Image& thumb = kit::Picture(engine, "choose", &parent, Thumb(stage), Place{Anchor::Centre(), {}, kThumb});
   plat::Button& choose = kit::MakeButton(thumb.gameObject());
   choose.OnClick([&map, id = stage.id] { map.ChooseStage(id); });
   return thumb.gameObject();
@@ -111,10 +96,10 @@ void ShakeWhenPressed(plat::Image& thumb, plat::Image& lock) {
 }
 
 // The locked look: the picture greyed with a lock, and the two purchase controls under it.
-void LockedView(plat::Engine& engine, plat::GameObject& group, const StageSpot& spot, const game::StageInfo& stage,
-                game::StageManager& stages, StageView& view) {
+void LockedView(plat::Engine& engine, plat::GameObject& group, const game::StageInfo& stage, game::StageManager& stages,
+                StageView& view) {
   plat::GameObject& locked = kit::Element(engine, std::string(stage.id) + "Locked", &group, Place{Anchor::Stretch(), {}, {}});
-  plat::Image& thumb = kit::Picture(engine, "thumb", &locked, Thumb(spot), Place{Anchor::Centre(), {}, kThumb});
+  plat::Image& thumb = kit::Picture(engine, "thumb", &locked, Thumb(stage), Place{Anchor::Centre(), {}, kThumb});
   thumb.color = kit::palette::kLockedTint;
   plat::Image& lock = kit::Picture(engine, "lock", &locked, UiArt("icon_lock"), Place{Anchor::Centre(), {}, {56.0f, 56.0f}});
   ShakeWhenPressed(thumb, lock);
@@ -152,23 +137,23 @@ void UnlockBurst(plat::Engine& engine, plat::GameObject& unlocked, plat::GameObj
       .Track(plat::RotationOf(lock.gameObject()), {{0.0, 0.0f}, {0.12, 0.0f}, {0.7, -40.0f}});
 }
 
-StageView StageOnMap(plat::Engine& engine, plat::GameObject& board, const StageSpot& spot, const game::StageInfo& stage,
-                     game::MapManager& map, game::StageManager& stages) {
+StageView StageOnMap(plat::Engine& engine, plat::GameObject& board, const game::StageInfo& stage, game::MapManager& map,
+                     game::StageManager& stages) {
   StageView view;
   plat::GameObject& group = kit::Element(engine, std::string(stage.id), &board,
-                                         Place{Anchor::At(spot.island.x / 1280.0f, spot.island.y / 720.0f), {}, {220.0f, 125.0f}});
+                                         Place{Anchor::At(stage.island.x / 1280.0f, stage.island.y / 720.0f), {}, {220.0f, 125.0f}});
   group.GetComponent<plat::UiRect>()->pivot = {0.5f, 0.5f};
   // The name stands clear above the chosen frame, which pulses out to 65 units above the centre.
-  kit::Text(engine, "name", &group, spot.name, kit::TextStyle::SmallLight, Place{Anchor::Centre(), {0.0f, -86.0f}, {240.0f, 28.0f}});
+  kit::Text(engine, "name", &group, std::string(stage.shownName), kit::TextStyle::SmallLight, Place{Anchor::Centre(), {0.0f, -86.0f}, {240.0f, 28.0f}});
   view.marker = &ChoiceMarker(engine, group);
   if (stage.number == 1) {
-    ChooseControl(engine, group, spot, stage, map);
+    ChooseControl(engine, group, stage, map);
   } else {
     plat::GameObject& unlocked = kit::Element(engine, std::string(stage.id) + "Unlocked", &group, Place{Anchor::Stretch(), {}, {}});
-    UnlockBurst(engine, unlocked, ChooseControl(engine, unlocked, spot, stage, map));
+    UnlockBurst(engine, unlocked, ChooseControl(engine, unlocked, stage, map));
     unlocked.SetActive(false);
     view.unlocked = &unlocked;
-    LockedView(engine, group, spot, stage, stages, view);
+    LockedView(engine, group, stage, stages, view);
   }
   Badge(engine, group, view);
   return view;
@@ -195,28 +180,9 @@ void InTheMapBox(plat::GameObject& element) {
   rect.anchor = Anchor::Centre();
 }
 
-void WireStageManager(game::StageManager& stages, const std::array<StageView, 5>& views) {
-  plat::Label** texts[] = {&stages.complAmount1, &stages.complAmount2, &stages.complAmount3, &stages.complAmount4,
-                           &stages.complAmount5};
-  plat::GameObject** badges[] = {&stages.completion1, &stages.completion2, &stages.completion3, &stages.completion4,
-                                 &stages.completion5};
-  for (std::size_t i = 0; i < views.size(); ++i) {
-    *texts[i] = views[i].percent;
-    *badges[i] = views[i].badge;
-  }
-  stages.arthurLakeUnlocked = views[1].unlocked;
-  stages.arthurLakeLocked = views[1].locked;
-  stages.sphinxOaseUnlocked = views[2].unlocked;
-  stages.sphinxOaseLocked = views[2].locked;
-  stages.sonOfKrakatoaUnlocked = views[3].unlocked;
-  stages.sonOfKrakatoaLocked = views[3].locked;
-  stages.frozenIceCubeUnlocked = views[4].unlocked;
-  stages.frozenIceCubeLocked = views[4].locked;
-}
-
 }  // namespace
 
-// The stage map: five stages on their islands, the wallet, the play control and the way back.
+// The stage map: the stages on their islands, the wallet, the play control and the way back.
 void BuildMapScene(plat::Engine& engine) {
   // The islands are painted on the map: the map and the stages on it keep the 1280x720 box whole,
   // and the room a 4:3 or 21:9 screen has beyond it is open sea.
@@ -231,15 +197,15 @@ void BuildMapScene(plat::Engine& engine) {
 
   plat::GameObject& board = kit::Element(engine, "stages", nullptr, Place{Anchor::Centre(), {}, {1280.0f, 720.0f}});
   board.GetComponent<plat::UiRect>()->inSafeArea = false;
-  std::array<StageView, 5> views;
   auto& marker = engine.CreateObject("StageChoiceMarker").AddComponent<game::StageChoiceMarker>();
   auto& unlocks = engine.CreateObject("StageUnlockLook").AddComponent<game::StageUnlockLook>();
-  for (std::size_t i = 0; i < kSpots.size(); ++i) {
-    views[i] = StageOnMap(engine, board, kSpots[i], game::StageTable::All()[i], map, stages);
-    marker.markers[i] = views[i].marker;
-    unlocks.unlockedViews[i] = views[i].unlocked;
+  for (const game::StageInfo& stage : game::StageTable::All()) {
+    const StageView view = StageOnMap(engine, board, stage, map, stages);
+    const std::size_t i = game::StageTable::IndexOf(stage);
+    stages.parts[i] = {view.percent, view.badge, view.unlocked, view.locked};
+    marker.markers[i] = view.marker;
+    unlocks.unlockedViews[i] = view.unlocked;
   }
-  WireStageManager(stages, views);
   stages.ranOutPanel = &NotEnoughPanel(engine, "ranOutPanel", false);
   stages.ranOutPanelDuck = &NotEnoughPanel(engine, "ranOutPanelDuck", true);
   stages.audioSource = &engine.CreateObject("StageSound").AddComponent<plat::SoundSource>();

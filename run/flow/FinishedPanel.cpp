@@ -1,7 +1,7 @@
 #include "run/flow/FinishedPanel.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
@@ -21,26 +21,24 @@ namespace game {
 namespace {
 
 // Where each control leads: the text it passes, the load operation its go-to runs by name and the
-// scene that loads. Stage 1's control passes "portOfSouthHampton", with a capital H: the stage id
-// itself ("portOfSouthampton") is not in the table and does nothing here.
+// scene that loads. A stage's control passes the stage's replay name: stage 1's is
+// "portOfSouthHampton", with a capital H, so the stage id itself ("portOfSouthampton") does nothing here.
 struct Destination {
-  std::string_view text;
-  std::string_view loadOperation;
-  std::string_view scene;
+  std::string text;
+  std::string loadOperation;
+  std::string scene;
 };
 
-std::string_view StageScene(int number) { return StageTable::All()[static_cast<std::size_t>(number - 1)].scene; }
-
-const std::array<Destination, 7>& Destinations() {
-  static const std::array<Destination, 7> table{{
-      {"portOfSouthHampton", "LoadPortOfSouthampton", StageScene(1)},
-      {"arthurLake", "LoadArthurLake", StageScene(2)},
-      {"sphinxOase", "LoadSphinxOase", StageScene(3)},
-      {"sonOfKrakatoa", "LoadSonOfKrakatoa", StageScene(4)},
-      {"frozenIceCube", "LoadFrozenIceCube", StageScene(5)},
-      {"map", "LoadMap", SceneNames::kMap},
-      {"hall", "LoadHall", SceneNames::kHall},
-  }};
+const std::vector<Destination>& Destinations() {
+  static const std::vector<Destination> table = [] {
+    std::vector<Destination> made;
+    for (const StageInfo& stage : StageTable::All()) {
+      made.push_back({std::string(stage.replay), StageTable::LoadOperation(stage), std::string(stage.scene)});
+    }
+    made.push_back({"map", "LoadMap", std::string(SceneNames::kMap)});
+    made.push_back({"hall", "LoadHall", std::string(SceneNames::kHall)});
+    return made;
+  }();
   return table;
 }
 
@@ -58,8 +56,7 @@ void Show(plat::Label* text, const std::string& shown) {
 
 FinishedPanel::FinishedPanel() {
   for (const Destination& destination : Destinations()) {
-    DefineOperation(std::string(destination.loadOperation),
-                    [this, scene = std::string(destination.scene)] { change_.loadAsync(scene); });
+    DefineOperation(destination.loadOperation, [this, scene = destination.scene] { change_.loadAsync(scene); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/BossTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -18,25 +19,6 @@
 
 namespace game {
 namespace {
-
-struct BossLook {
-  std::string_view name;
-  const char* hitState;
-  const char* deathState;
-};
-
-constexpr std::array<BossLook, 5> kBosses{{
-    {"Fangtooth", "fangtoothAttacked", "fangtoothDie"},
-    {"bumbBumb", "bumbBumbAttack", "bumbBumbDie"},
-    {"grunge", "grungeAttacked", "grungeDie"},
-    {"kampang", "kampangAttacked", "kampangDie"},
-    {"Squid", "squidAttacked", "squidDie"},
-}};
-
-const BossLook* LookOf(std::string_view name) {
-  const auto* found = std::find_if(kBosses.begin(), kBosses.end(), [name](const BossLook& b) { return b.name == name; });
-  return found == kBosses.end() ? nullptr : found;
-}
 
 constexpr float kOnPoint = 0.00001f;
 constexpr int kDrawnDelays = 3;          // the fourth entry of bossAttackDelay is never drawn
@@ -151,7 +133,7 @@ plat::Routine BossAttackScript::wait() {
 
 plat::Routine BossAttackScript::BossDie() {
   co_await plat::WaitRealSeconds(kDeathLead);
-  if (const BossLook* look = LookOf(gameObject().Name())) PlayState(look->deathState);
+  if (const BossInfo* boss = BossTable::Find(gameObject().Name())) PlayState(boss->deathState);
   co_await plat::WaitRealSeconds(kDeathTail);
   if (gprog) {
     gprog->ContinueNextBoss();
@@ -165,10 +147,10 @@ plat::Routine BossAttackScript::BossDie() {
 void BossAttackScript::OnTriggerEnter(plat::GameObject& other) {
   const bool rocket = other.CompareTag("Falcon");
   if (!rocket && !other.CompareTag("BulletGun1") && !other.CompareTag("BulletGun2")) return;
-  const BossLook* look = LookOf(gameObject().Name());
-  if (!look) return;
+  const BossInfo* boss = BossTable::Find(gameObject().Name());
+  if (!boss) return;
   if (!rocket && audioMan && !playerHitBoss.empty()) audioMan->PlayOneShot(playerHitBoss);
-  PlayState(look->hitState);
+  PlayState(boss->hitState);
   engine().Destroy(other);
   if (collideParticle) engine().Instantiate(*collideParticle, other.WorldPosition());
   reduceHealth(DamageOf(other));
@@ -210,7 +192,7 @@ void BossAttackScript::SetAnimating(bool on) const {
   if (auto* animator = gameObject().GetComponent<plat::Animator>()) animator->SetEnabled(on);
 }
 
-void BossAttackScript::PlayState(const char* state) const {
+void BossAttackScript::PlayState(std::string_view state) const {
   if (auto* animator = gameObject().GetComponent<plat::Animator>()) animator->Play(state);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/CountingDisplay.h"
 #include "platform/engine/Component.h"
@@ -76,7 +77,7 @@ class BossAttackScript : public plat::Component {
   bool At(plat::Vec3 goal) const;
   void ShakeTheStage() const;
   void SetAnimating(bool on) const;
-  void PlayState(const char* state) const;
+  void PlayState(std::string_view state) const;
   float DamageOf(const plat::GameObject& projectile) const;
 
   bool dying_ = false;  // the death sequence has started

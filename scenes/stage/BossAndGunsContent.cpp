@@ -41,14 +41,6 @@ constexpr plat::Vec3 kChargeEnd{-3.4f, 0.3f, 0.0f};
 constexpr int kSceneBossDistance = 80;
 constexpr plat::Color kDangerRed{0.9f, 0.22f, 0.27f, 1.0f};
 
-// The bosses in the order the progression draws from; each stage leads with a boss of its own, and
-// the last entry only ever comes as the first boss of the very first run.
-constexpr std::array<const char*, 5> kBossOrder{"Fangtooth", "bumbBumb", "grunge", "kampang", "Squid"};
-
-int StageNumber(const StageData& stage) {
-  const game::StageInfo* info = game::StageTable::FindByScene(stage.scene);
-  return info ? info->number : 1;
-}
 
 bool FirstRun() {
   if (!game::GlobalManager::Instance || !game::GlobalManager::Instance->DATA) return false;
@@ -125,9 +117,12 @@ plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& p
 }
 
 void AddBosses(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
-  const auto lead = static_cast<std::size_t>(StageNumber(stage) - 1);
-  for (std::size_t i = 0; i < kBossOrder.size(); ++i) {
-    progression.bosses.push_back(&BossTemplate(engine, kBossOrder[(lead + i) % kBossOrder.size()]));
+  // Later runs draw from the first four of this order: the last only ever comes as the first boss
+  // of the very first run.
+  const game::StageInfo* info = game::StageTable::FindByScene(stage.scene);
+  const std::string_view lead = info ? info->leadBoss : game::BossTable::All().front().name;
+  for (std::size_t i = 0; i < game::BossTable::kCount; ++i) {
+    progression.bosses.push_back(&BossTemplate(engine, game::BossTable::InDrawOrder(lead, i)));
   }
   plat::GameObject& home = engine.CreateObject("BossPosition");
   home.transform().position = kBossHome;

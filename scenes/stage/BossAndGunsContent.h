@@ -7,6 +7,7 @@ struct Template;
 }  // namespace plat
 
 namespace game {
+struct BossInfo;
 class GameplayProgression;
 class GunMechanism;
 }  // namespace game
@@ -28,8 +29,8 @@ void AddBossAndGuns(plat::Engine& engine, const StageData& stage, game::Gameplay
 void AddFishGuns(plat::Engine& engine, game::GunMechanism& guns);
 // The two gun slots at the bottom right and the object tagged "FireGun" that counts their charges.
 void AddGunSlots(plat::Engine& engine, game::GunMechanism& guns, game::GameplayProgression& progression);
-// A boss template by its boss name ("Fangtooth", "bumbBumb", "grunge", "kampang", "Squid").
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName);
+// The template of a boss of the boss table.
+const plat::Template& BossTemplate(plat::Engine& engine, const game::BossInfo& boss);
 // The meter, the next-boss line, the warning and tutorial panels and the boss points.
 void AddProgressionContent(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression);
 

@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/BossTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -26,25 +26,6 @@ using plat::Anchor;
 
 constexpr int kBossOrder = 20;  // in front of the swimmers, behind the effects
 constexpr int kBossBarOrder = 40;
-
-// The five bosses: their art, their size (world units), how fast they charge, and the states
-// their bodies play when hit and when beaten.
-struct BossLook {
-  const char* name;
-  const char* title;  // on the health bar
-  plat::Vec2 size;
-  float speed;
-  const char* hitState;
-  const char* deathState;
-};
-
-constexpr std::array<BossLook, 5> kBossLooks{{
-    {"Fangtooth", "Fangtooth", {3.6f, 2.6f}, 7.0f, "fangtoothAttacked", "fangtoothDie"},
-    {"bumbBumb", "Bumb Bumb", {3.3f, 3.0f}, 6.0f, "bumbBumbAttack", "bumbBumbDie"},
-    {"grunge", "Grunge", {4.0f, 2.3f}, 5.5f, "grungeAttacked", "grungeDie"},
-    {"kampang", "Kampang", {3.6f, 2.9f}, 8.0f, "kampangAttacked", "kampangDie"},
-    {"Squid", "Squid", {4.0f, 3.0f}, 6.5f, "squidAttacked", "squidDie"},
-}};
 
 std::string BossArt(std::string_view name, const char* suffix) {
   std::string file(name);
@@ -72,7 +53,7 @@ plat::SpriteRenderer& Sprite(plat::GameObject& parent, const char* name, const s
 // Idle bobbing; a white flash with a squash when hit (from the second frame, so that a hit taken
 // while the animation is held during a charge does not freeze the flash on); belly up and sinking
 // away when beaten.
-void AddBossStates(plat::GameObject& body, const BossLook& boss, plat::GameObject& look, plat::SpriteRenderer& normal,
+void AddBossStates(plat::GameObject& body, const game::BossInfo& boss, plat::GameObject& look, plat::SpriteRenderer& normal,
                    plat::SpriteRenderer& hit) {
   auto& animator = body.AddComponent<plat::Animator>();
   animator.AddState("idle")
@@ -80,7 +61,7 @@ void AddBossStates(plat::GameObject& body, const BossLook& boss, plat::GameObjec
       .Track(plat::ScaleOf(look), {{0.0, {1.0f, 1.0f}}, {0.9, {1.03f, 0.97f}}, {1.8, {1.0f, 1.0f}}})
       .Loop();
   animator.defaultState = "idle";
-  animator.AddState(boss.hitState)
+  animator.AddState(std::string(boss.hitState))
       .At(0.02, plat::SetTo(plat::ShownOf(hit), true))
       .At(0.02, plat::SetTo(plat::ShownOf(normal), false))
       .Track(plat::ScaleOf(look), {{0.0, {1.0f, 1.0f}}, {0.06, {1.1f, 0.9f}}, {0.22, {1.0f, 1.0f}}})
@@ -88,7 +69,7 @@ void AddBossStates(plat::GameObject& body, const BossLook& boss, plat::GameObjec
       .At(0.22, plat::SetTo(plat::ShownOf(normal), true))
       .Then("idle");
   plat::Engine& engine = body.engine();
-  animator.AddState(boss.deathState)
+  animator.AddState(std::string(boss.deathState))
       .At(0.0, plat::Do(animator, [&engine] { game::PlayOnAudioMan(engine, "boss_death"); }))
       .At(0.0, plat::SetTo(plat::ShownOf(hit), true))
       .At(0.0, plat::SetTo(plat::ShownOf(normal), false))
@@ -98,26 +79,23 @@ void AddBossStates(plat::GameObject& body, const BossLook& boss, plat::GameObjec
 }
 
 // The boss's own bar across the top of the screen; it goes with the boss.
-plat::Image& BossBar(plat::Engine& engine, plat::GameObject& root, const BossLook& boss) {
+plat::Image& BossBar(plat::Engine& engine, plat::GameObject& root, const game::BossInfo& boss) {
   plat::Image& frame = kit::Picture(engine, "bossBar", &root, kit::UiArt("bar_boss_frame"), {Anchor::Top(), {0.0f, 112.0f}, {500.0f, 42.0f}});
   frame.catchPresses = false;
   frame.gameObject().GetComponent<plat::UiRect>()->order = kBossBarOrder;
   plat::Image& fill = kit::Picture(engine, "fill", &frame.gameObject(), kit::UiArt("bar_boss_fill"), {Anchor::TopLeft(), {52.0f, 11.0f}, {440.0f, 20.0f}});
   fill.fill = plat::ImageFill::Horizontal;
   fill.catchPresses = false;
-  kit::Text(engine, "name", &frame.gameObject(), boss.title, kit::TextStyle::SmallLight, {Anchor::Stretch(), {26.0f, -1.0f}, {}});
+  kit::Text(engine, "name", &frame.gameObject(), std::string(boss.title), kit::TextStyle::SmallLight, {Anchor::Stretch(), {26.0f, -1.0f}, {}});
   return fill;
 }
 
 }  // namespace
 
-const plat::Template& BossTemplate(plat::Engine& engine, const char* bossName) {
-  const auto* boss = std::find_if(kBossLooks.begin(), kBossLooks.end(),
-                                  [bossName](const BossLook& look) { return std::string_view(look.name) == bossName; });
-  const BossLook looks = boss == kBossLooks.end() ? kBossLooks.front() : *boss;
-  return engine.AddTemplate({std::string("Boss") + looks.name, "", [looks](plat::GameObject& root) {
+const plat::Template& BossTemplate(plat::Engine& engine, const game::BossInfo& looks) {
+  return engine.AddTemplate({"Boss" + std::string(looks.name), "", [&looks](plat::GameObject& root) {
                                plat::Engine& world = root.engine();
-                               plat::GameObject& body = world.CreateObject(looks.name, &root);
+                               plat::GameObject& body = world.CreateObject(std::string(looks.name), &root);
                                body.SetTag("Boss");
                                body.AddComponent<plat::Rigidbody2D>(plat::BodyType::Kinematic);
                                body.AddComponent<plat::PolygonCollider2D>(Outline(looks.size)).isTrigger = true;

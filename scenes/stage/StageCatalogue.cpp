@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
+#include "core/StageTable.h"
 #include "scenes/stage/StageLayout.h"
 
 namespace scenes {
@@ -27,35 +31,57 @@ const SwimmerKind kPiranha{"piranha", "Enemy", "art/swimmer/enemy_piranha", {1.1
 const SwimmerKind kJelly{"jellyfish", "Enemy", "art/swimmer/enemy_jellyfish", {1.0f, 1.3f}, {0.74f, 0.9f}, 2.6f, 1.6f, 0.9f};
 const SwimmerKind kShark{"shark", "Enemy", "art/swimmer/enemy_shark", {1.64f, 0.84f}, {1.36f, 0.56f}, 7.5f, 2.5f, 0.12f};
 
-// Obstacles drift with the water at the stage's own speed (the fireball flies at the fish).
-SwimmerKind Obstacle(const char* stage, const char* name, plat::Vec2 size, float speed = StageLayout::kSwimSpeed) {
-  return {name, "obstacle", std::string("art/stage/") + stage + "/obstacle_" + name, size, size * 0.8f, speed, 1.2f, 0.12f};
+// An obstacle of a stage, drawn from the stage's art folder. Obstacles drift with the water at
+// the stage's own speed (the fireball flies at the fish).
+struct ObstacleKind {
+  const char* name;
+  plat::Vec2 size;
+  float speed = StageLayout::kSwimSpeed;
+};
+
+SwimmerKind Obstacle(std::string_view art, const ObstacleKind& kind) {
+  return {kind.name, "obstacle", "art/stage/" + std::string(art) + "/obstacle_" + kind.name, kind.size, kind.size * 0.8f,
+          kind.speed, 1.2f, 0.12f};
 }
 
 const std::vector<float> kObstacleHeights{-1.9f, 0.4f, 2.6f};
 
-const std::array<StageData, 5> kStages{{
-    {"6Gameplay_1PortOfSouthampton", "portOfSouthHampton", "portofsouthampton", Hex(0x5bb8f0), WithAlpha(Hex(0x2e86c1), 0.35f), 1,
-     {kMinnow, kPuffer},
-     {Obstacle("portofsouthampton", "buoy", {0.9f, 1.3f}), Obstacle("portofsouthampton", "anchor", {1.1f, 1.5f})},
-     kObstacleHeights, true},
-    {"6Gameplay_2ArthurLake", "arthurLake", "arthurlake", Hex(0x7fcff0), WithAlpha(Hex(0x2aa89a), 0.35f), 2,
-     {kGuppy, kPiranha, kPuffer},
-     {Obstacle("arthurlake", "log", {2.0f, 0.7f}), Obstacle("arthurlake", "rock", {1.5f, 1.1f})},
-     kObstacleHeights, false},
-    {"6Gameplay_3SphinxOase", "sphinxOase", "sphinxoase", Hex(0xffb56b), WithAlpha(Hex(0x1fb5c1), 0.35f), 3,
-     {kSardine, kJelly, kGuppy, kPiranha, kPuffer, kShark},
-     {Obstacle("sphinxoase", "column", {0.9f, 2.0f}), Obstacle("sphinxoase", "pot", {1.0f, 1.2f})},
-     kObstacleHeights, false},
-    {"6Gameplay_4SonOfKrakatoa", "sonOfKrakatoa", "sonofkrakatoa", Hex(0x4a2350), WithAlpha(Hex(0x44407e), 0.4f), 3,
-     {kMinnow, kPiranha, kSardine, kPuffer, kGuppy, kShark},
-     {Obstacle("sonofkrakatoa", "lavarock", {1.3f, 1.1f}), Obstacle("sonofkrakatoa", "fireball", {1.2f, 0.8f}, 5.5f)},
-     kObstacleHeights, false},
-    {"6Gameplay_5FrozenIceCube", "frozenIceCube", "frozenicecube", Hex(0x8fd0f5), WithAlpha(Hex(0x2f7fb0), 0.35f), 3,
-     {kSardine, kPuffer, kJelly, kPiranha, kGuppy, kShark},
-     {Obstacle("frozenicecube", "icespike", {0.9f, 1.7f}), Obstacle("frozenicecube", "iceblock", {1.3f, 1.3f})},
-     kObstacleHeights, false},
-}};
+// What makes each stage's run differ, in the stage table's order.
+struct StageMix {
+  plat::Color sky;
+  plat::Color water;
+  int FishProgress;
+  std::vector<SwimmerKind> spawnees;
+  std::array<ObstacleKind, 2> obstacles;
+  bool crane = false;
+};
+
+const StageMix kMixes[] = {
+    {Hex(0x5bb8f0), WithAlpha(Hex(0x2e86c1), 0.35f), 1, {kMinnow, kPuffer}, {{{"buoy", {0.9f, 1.3f}}, {"anchor", {1.1f, 1.5f}}}}, true},
+    {Hex(0x7fcff0), WithAlpha(Hex(0x2aa89a), 0.35f), 2, {kGuppy, kPiranha, kPuffer},
+     {{{"log", {2.0f, 0.7f}}, {"rock", {1.5f, 1.1f}}}}},
+    {Hex(0xffb56b), WithAlpha(Hex(0x1fb5c1), 0.35f), 3, {kSardine, kJelly, kGuppy, kPiranha, kPuffer, kShark},
+     {{{"column", {0.9f, 2.0f}}, {"pot", {1.0f, 1.2f}}}}},
+    {Hex(0x4a2350), WithAlpha(Hex(0x44407e), 0.4f), 3, {kMinnow, kPiranha, kSardine, kPuffer, kGuppy, kShark},
+     {{{"lavarock", {1.3f, 1.1f}}, {"fireball", {1.2f, 0.8f}, 5.5f}}}},
+    {Hex(0x8fd0f5), WithAlpha(Hex(0x2f7fb0), 0.35f), 3, {kSardine, kPuffer, kJelly, kPiranha, kGuppy, kShark},
+     {{{"icespike", {0.9f, 1.7f}}, {"iceblock", {1.3f, 1.3f}}}}},
+};
+static_assert(std::size(kMixes) == game::StageTable::kCount, "one mix per stage of the stage table");
+
+std::vector<StageData> MakeStages() {
+  std::vector<StageData> stages;
+  for (const game::StageInfo& row : game::StageTable::All()) {
+    const StageMix& mix = kMixes[game::StageTable::IndexOf(row)];
+    std::vector<SwimmerKind> obstacles;
+    for (const ObstacleKind& kind : mix.obstacles) obstacles.push_back(Obstacle(row.art, kind));
+    stages.push_back({std::string(row.scene), std::string(row.replay), std::string(row.art), mix.sky, mix.water,
+                      mix.FishProgress, mix.spawnees, std::move(obstacles), kObstacleHeights, mix.crane});
+  }
+  return stages;
+}
+
+const std::vector<StageData> kStages = MakeStages();
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 namespace scenes {
 
-// The five stages in map order, from the harbour to the ice, each harder than the one before.
+// The stages' run content in the stage table's (map) order, from the harbour to the ice, each
+// harder than the one before.
 std::span<const StageData> StageCatalogue();
 
 }  // namespace scenes
