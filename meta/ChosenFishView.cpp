@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/PassData.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 

@@ -79,10 +79,6 @@ class StageManager : public plat::Component {
   int& stage4_sonOfKrakatoa_completeDistance = completeDistances[3];
   int& stage5_frozenIceCube_completeDistance = completeDistances[4];
 
-  StageManager() = default;
-  StageManager(const StageManager&) = delete;  // the names above refer into this object's arrays
-  StageManager& operator=(const StageManager&) = delete;
-
   CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
   ::SaveData* saveData = nullptr;          // taken before the first frame
   int CoinAmount = 0;                      // the saved balances, refreshed every frame

@@ -1,7 +1,7 @@
 #include "core/GoToBoat.h"
 #include "core/GoToMap.h"
 #include "meta/ChosenFishView.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "meta/panels/HallPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -7,7 +7,7 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/present/audio/SoundSource.h"

@@ -8,7 +8,7 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "meta/fish/FishUpgradeHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/anim/Animator.h"

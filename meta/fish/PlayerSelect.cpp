@@ -1,7 +1,7 @@
 #include "meta/fish/PlayerSelect.h"
 
 #include "core/PassData.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "platform/engine/Engine.h"
 
 namespace game {

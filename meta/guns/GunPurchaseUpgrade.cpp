@@ -6,7 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "meta/guns/GunSelector.h"
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -5,7 +5,7 @@
 #include "core/GlobalManager.h"
 #include "meta/guns/GunChooserScript.h"
 #include "meta/guns/GunPurchaseUpgrade.h"
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 #include "meta/guns/UpgradeHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -17,6 +17,7 @@
 #include "platform/present/render/ParticleEffect.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "platform/present/ui/Image.h"
+#include "core/FishTable.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/TimeScaleManager.h"
 #include "run/player/HealthbarScript.h"
@@ -26,24 +27,6 @@
 
 namespace game {
 namespace {
-
-// Which fish the object is, by its name: its hurt animation state and its levels in the save record.
-struct FishIdentity {
-  std::string_view name;
-  std::string_view damagedState;
-  SaveInt32 SaveData::*attack;
-  SaveInt32 SaveData::*health;
-};
-
-constexpr std::array<FishIdentity, 7> kFishIdentities{{
-    {"FishyBoy", "FishBoy_damage", &SaveData::fish1_attack, &SaveData::fish1_health},
-    {"fishBoy2", "fishBoy2Damage", &SaveData::fish2_attack, &SaveData::fish2_health},
-    {"origamiFish", "origamiFishZDamaged", &SaveData::fish3_attack, &SaveData::fish3_health},
-    {"blueYelFish", "blueYelFishDamage", &SaveData::fish4_attack, &SaveData::fish4_health},
-    {"fango", "fangoDamaged", &SaveData::fish5_attack, &SaveData::fish5_health},
-    {"bluetang", "bluetangDamaged", &SaveData::fish6_attack, &SaveData::fish6_health},
-    {"yellowTang", "yellowTangDie", &SaveData::fish7_attack, &SaveData::fish7_health},
-}};
 
 // Boss-contact damage factor by health level 1 to 8: a sturdier fish takes less.
 constexpr std::array<float, 8> kHealthLevelFactors{2.0f, 1.8f, 1.6f, 1.4f, 1.2f, 1.2f, 1.2f, 1.2f};
@@ -74,12 +57,6 @@ template <class T>
 T* ComponentOnTag(const plat::Engine& engine, std::string_view tag) {
   plat::GameObject* object = engine.FindWithTag(tag);
   return object ? object->GetComponent<T>() : nullptr;
-}
-
-const FishIdentity* IdentityOf(std::string_view fishName) {
-  const auto* identity = std::find_if(kFishIdentities.begin(), kFishIdentities.end(),
-                                      [fishName](const FishIdentity& fish) { return fish.name == fishName; });
-  return identity == kFishIdentities.end() ? nullptr : identity;
 }
 
 }  // namespace
@@ -129,12 +106,12 @@ void PlayerManager::FindSceneObjects() {
 }
 
 std::string_view PlayerManager::HurtStateOf(std::string_view fishName) {
-  const FishIdentity* identity = IdentityOf(fishName);
+  const FishInfo* identity = FishTable::Find(fishName);
   return identity ? identity->damagedState : std::string_view{};
 }
 
 void PlayerManager::TakeFishIdentity() {
-  const FishIdentity* identity = IdentityOf(gameObject().Name());
+  const FishInfo* identity = FishTable::Find(gameObject().Name());
   if (!identity) {
     fishHealthMultiplierUnAdj = 0;
     return;

@@ -28,53 +28,34 @@ constexpr double kBulletSpacing = 0.2;  // real seconds between bullets
 constexpr double kBurstTail = 0.5;      // real seconds from the swing-out to the gun hidden
 constexpr const char* kFilledState = "gunSlot1Filled";  // both slot frames play this state
 
-// What the shop's gun ids mean in a slot: the slot name, the lifetime counter raised per burst,
-// the two upgrade levels, the state its body plays at the end of a burst, and the scene fields
-// of its picture, bullet template, body and muzzle point. Every gun's bullet sounds the same.
-struct GunInfo {
+// Where each gun's scene fields live in this component, under the names the game gives them.
+struct SceneFields {
   std::string_view id;
-  std::string_view slotName;
-  SaveInt32 SaveData::*firedCounter;
-  SaveInt32 SaveData::*damage;
-  SaveInt32 SaveData::*fillSpeed;
-  const char* swingOutState;  // null: the gun plays nothing
   std::string GunMechanism::*picture;
   plat::Template* GunMechanism::*bullet;
   plat::ObjectRef GunMechanism::*body;
   plat::ObjectRef GunMechanism::*muzzle;
 };
 
-const std::array<GunInfo, 4> kGuns{{
-    {"gun1", "plasma", &SaveData::plasmaGunFired, &SaveData::gun1_damage, &SaveData::gun1_fillspeed,
-     "gun1SwingOut", &GunMechanism::gun1ImgSprite, &GunMechanism::gun1Bullet, &GunMechanism::gun1Sprite,
-     &GunMechanism::gun1BulletPos},
-    {"gun2", "mango", &SaveData::mangoShooterFired, &SaveData::gun2_damage, &SaveData::gun2_fillspeed,
-     "gunSwingOut", &GunMechanism::gun2ImgSprite, &GunMechanism::gun2Bullet, &GunMechanism::gun2Sprite,
-     &GunMechanism::gun2BulletPos},
-    {"gun3", "grandpa", &SaveData::grandpaTeethFired, &SaveData::gun3_damage, &SaveData::gun3_fillspeed,
-     nullptr, &GunMechanism::gun3ImgSprite, &GunMechanism::gun3Bullet, &GunMechanism::gun3Sprite,
-     &GunMechanism::gun3BulletPos},
-    {"gun4", "redgun", &SaveData::redGunFired, &SaveData::gun4_damage, &SaveData::gun4_fillspeed,
-     "gunSwingOut", &GunMechanism::gun4ImgSprite, &GunMechanism::gun4Bullet, &GunMechanism::gun4Sprite,
-     &GunMechanism::gun4BulletPos},
+constexpr std::array<SceneFields, 4> kSceneFields{{
+    {"gun1", &GunMechanism::gun1ImgSprite, &GunMechanism::gun1Bullet, &GunMechanism::gun1Sprite, &GunMechanism::gun1BulletPos},
+    {"gun2", &GunMechanism::gun2ImgSprite, &GunMechanism::gun2Bullet, &GunMechanism::gun2Sprite, &GunMechanism::gun2BulletPos},
+    {"gun3", &GunMechanism::gun3ImgSprite, &GunMechanism::gun3Bullet, &GunMechanism::gun3Sprite, &GunMechanism::gun3BulletPos},
+    {"gun4", &GunMechanism::gun4ImgSprite, &GunMechanism::gun4Bullet, &GunMechanism::gun4Sprite, &GunMechanism::gun4BulletPos},
 }};
-
-const GunInfo* GunById(std::string_view id) {
-  const auto* found = std::find_if(kGuns.begin(), kGuns.end(), [id](const GunInfo& gun) { return gun.id == id; });
-  return found == kGuns.end() ? nullptr : found;
-}
-
-const GunInfo* GunBySlotName(std::string_view slotName) {
-  const auto* found =
-      std::find_if(kGuns.begin(), kGuns.end(), [slotName](const GunInfo& gun) { return gun.slotName == slotName; });
-  return found == kGuns.end() ? nullptr : found;
-}
+static_assert(kSceneFields.size() == GunTable::kCount, "scene fields for each gun of the gun table");
 
 void SetShown(const plat::ObjectRef& object, bool shown) {
   if (auto* found = object.Get()) found->SetActive(shown);
 }
 
 }  // namespace
+
+GunMechanism::GunParts GunMechanism::PartsOf(std::string_view gunId) {
+  const auto found = std::ranges::find(kSceneFields, gunId, &SceneFields::id);
+  if (found == kSceneFields.end()) return {};
+  return {&(this->*found->picture), &(this->*found->bullet), &(this->*found->body), &(this->*found->muzzle)};
+}
 
 // The fields one slot works with, so that both slots share one body of rules.
 struct GunMechanism::Slot {
@@ -154,17 +135,18 @@ void GunMechanism::FindSceneObjects() {
 
 // A gun id outside the table leaves the slot as it is (no bullet, no body: it never fires).
 bool GunMechanism::ConfigureSlot(const Slot& slot, const std::string& gunId) {
-  const GunInfo* gun = GunById(gunId);
+  const ShopGun* gun = GunTable::Find(gunId);
   if (!gun) return false;
-  if (slot.spriteSlot) slot.spriteSlot->picture = this->*gun->picture;
-  slot.bullet = this->*gun->bullet;
+  const GunParts parts = PartsOf(gun->id);
+  if (slot.spriteSlot) slot.spriteSlot->picture = *parts.picture;
+  slot.bullet = *parts.bullet;
   slot.slotName = std::string(gun->slotName);
   if (slot.bullet) slot.bullet->tag = slot.bulletTag;  // every copy made from now on carries it
-  slot.muzzle = this->*gun->muzzle;
-  slot.body = this->*gun->body;
+  slot.muzzle = *parts.muzzle;
+  slot.body = *parts.body;
   if (saveData) {
     slot.damageLevel = saveData->*gun->damage;
-    slot.fillSpeedLevel = saveData->*gun->fillSpeed;
+    slot.fillSpeedLevel = saveData->*gun->fillspeed;
   }
   return true;
 }
@@ -184,8 +166,8 @@ void GunMechanism::FireSlot(int number) {
   const bool ready = time().gameTime > slot.nextFire;
   const bool lowEnough = Player && Player->WorldPosition().y < 1.0f;
   if (!ready || !lowEnough || isGun1Active || isGun2Active) return;
-  if (const GunInfo* gun = GunBySlotName(slot.slotName); gun && saveData) {
-    saveData->*gun->firedCounter = SaturatingAdd(saveData->*gun->firedCounter, 1);
+  if (const ShopGun* gun = GunTable::FindBySlotName(slot.slotName); gun && saveData) {
+    saveData->*gun->fired = SaturatingAdd(saveData->*gun->fired, 1);
   }
   slot.active = true;
   slot.nextFire = time().gameTime + static_cast<double>(slot.fireRate);
@@ -205,8 +187,8 @@ plat::Routine GunMechanism::Burst(int slotNumber) {
     PlaySound(plasmagunSfx);
     co_await plat::WaitRealSeconds(kBulletSpacing);
   }
-  for (const GunInfo& gun : kGuns) {
-    if (gun.swingOutState && slot.body && slot.body == this->*gun.body) {
+  for (const ShopGun& gun : GunTable::All()) {
+    if (!gun.swingOutState.empty() && slot.body && slot.body == *PartsOf(gun.id).body) {
       if (auto* animator = slot.body->GetComponent<plat::Animator>()) animator->Play(gun.swingOutState);
     }
   }

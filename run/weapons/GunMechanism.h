@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "core/CountingDisplay.h"
+#include "core/GunTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vec.h"
-
-struct SaveData;
 
 namespace plat {
 class Image;
@@ -86,6 +85,15 @@ class GunMechanism : public plat::Component {
   SaveData* saveData = nullptr;
   int amountInt = 0;  // the last refill amounts, cut to whole points
   int amountInt2 = 0;
+
+  // The scene fields of one gun of the gun table; all null for anything that is not a gun id.
+  struct GunParts {
+    std::string* picture = nullptr;
+    plat::Template** bullet = nullptr;
+    plat::ObjectRef* body = nullptr;
+    plat::ObjectRef* muzzle = nullptr;
+  };
+  GunParts PartsOf(std::string_view gunId);
 
   void OnStart() override;
   void OnUpdate() override;

@@ -1,7 +1,7 @@
 #include "scenes/shop/FishShopParts.h"
 
 #include "meta/ChosenFishView.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "meta/fish/FishUpgradeHandler.h"
 #include "meta/fish/PlayerChooser.h"
 #include "platform/engine/Engine.h"

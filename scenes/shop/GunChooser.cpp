@@ -2,7 +2,7 @@
 #include <string>
 
 #include "meta/guns/GunChooserScript.h"
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"

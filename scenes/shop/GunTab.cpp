@@ -4,7 +4,7 @@
 
 #include "meta/guns/GunPurchaseUpgrade.h"
 #include "meta/guns/GunSelector.h"
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 #include "meta/guns/UpgradeHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -17,6 +17,7 @@
 #include "run/weapons/FireGunScript.h"
 #include "run/weapons/GunMechanism.h"
 #include "run/world/destroyAfterCertainSecond.h"
+#include "core/GunTable.h"
 #include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/stage/BossAndGunsContent.h"
@@ -32,31 +33,6 @@ constexpr int kGunOrder = 16;     // just in front of the fish
 constexpr int kBulletOrder = 25;
 constexpr int kSparkOrder = 31;
 constexpr float kBulletLife = 2.5f;  // seconds of game time: long past the right edge
-
-// What makes the four guns differ on the fish and in flight.
-struct GunLook {
-  const char* id;
-  plat::Vec2 bulletSize;  // world units
-  float bulletSpeed;      // units per second
-  float bulletSpin;       // degrees per second; 0 flies flat
-  plat::Vec3 muzzle;      // on the fish
-  const char* swingOut;   // null: the gun just disappears
-  std::string GunMechanism::*picture;
-  plat::Template* GunMechanism::*bullet;
-  plat::ObjectRef GunMechanism::*body;
-  plat::ObjectRef GunMechanism::*muzzlePoint;
-};
-
-const std::array<GunLook, 4> kGunLooks{{
-    {"gun1", {0.4f, 0.3f}, 9.0f, 0.0f, {0.78f, -0.24f, 0.0f}, "gun1SwingOut", &GunMechanism::gun1ImgSprite,
-     &GunMechanism::gun1Bullet, &GunMechanism::gun1Sprite, &GunMechanism::gun1BulletPos},
-    {"gun2", {0.44f, 0.36f}, 7.0f, -540.0f, {0.8f, -0.22f, 0.0f}, "gunSwingOut", &GunMechanism::gun2ImgSprite,
-     &GunMechanism::gun2Bullet, &GunMechanism::gun2Sprite, &GunMechanism::gun2BulletPos},
-    {"gun3", {0.44f, 0.34f}, 8.0f, 0.0f, {0.76f, -0.26f, 0.0f}, nullptr, &GunMechanism::gun3ImgSprite,
-     &GunMechanism::gun3Bullet, &GunMechanism::gun3Sprite, &GunMechanism::gun3BulletPos},
-    {"gun4", {0.56f, 0.22f}, 12.0f, 0.0f, {0.84f, -0.24f, 0.0f}, "gunSwingOut", &GunMechanism::gun4ImgSprite,
-     &GunMechanism::gun4Bullet, &GunMechanism::gun4Sprite, &GunMechanism::gun4BulletPos},
-}};
 
 std::string WeaponArt(const std::string& name) { return "art/weapon/" + name; }
 
@@ -85,9 +61,9 @@ const plat::Template& HitSpark(plat::Engine& engine) {
 // A bullet template: its look (spinning for the mango and the teeth), a kinematic body with a
 // solid round area, its straight flight and its life if it hits nothing. The gun slot gives it its
 // tag at the start of the run.
-plat::Template& BulletTemplate(plat::Engine& engine, const GunLook& gun) {
+plat::Template& BulletTemplate(plat::Engine& engine, const game::ShopGun& gun) {
   const plat::Template& spark = HitSpark(engine);
-  return engine.AddTemplate({std::string(gun.id) + "Bullet", "", [gun, &spark](plat::GameObject& bullet) {
+  return engine.AddTemplate({std::string(gun.id) + "Bullet", "", [&gun, &spark](plat::GameObject& bullet) {
                                plat::GameObject& look = bullet.engine().CreateObject("look", &bullet);
                                Sprite(look, WeaponArt(std::string(gun.id) + "_bullet"), gun.bulletSize, kBulletOrder);
                                if (gun.bulletSpin != 0.0f) {
@@ -107,18 +83,18 @@ plat::Template& BulletTemplate(plat::Engine& engine, const GunLook& gun) {
 
 // The gun body under the fish: it swings in each time it is shown and, for all but the teeth,
 // swings out at the end of a burst.
-plat::GameObject& GunBody(plat::GameObject& fish, const GunLook& gun) {
+plat::GameObject& GunBody(plat::GameObject& fish, const game::ShopGun& gun) {
   plat::GameObject& body = fish.engine().CreateObject(std::string(gun.id) + "Sprite", &fish);
   body.transform().position = {0.28f, -0.3f, 0.0f};
-  auto& sprite = Sprite(body, WeaponArt(gun.id), {0.62f, 0.37f}, kGunOrder);
+  auto& sprite = Sprite(body, WeaponArt(std::string(gun.id)), {0.62f, 0.37f}, kGunOrder);
   auto& animator = body.AddComponent<plat::Animator>();
   animator.AddState("gunSwingIn")
       .Track(plat::RotationOf(body), {{0.0, -50.0f}, {0.18, 6.0f}, {0.26, 0.0f}})
       .Track(plat::ScaleOf(body), {{0.0, {0.4f, 0.4f}}, {0.18, {1.1f, 1.1f}}, {0.26, {1.0f, 1.0f}}})
       .Track(plat::AlphaOf(sprite), {{0.0, 1.0f}});
   animator.defaultState = "gunSwingIn";
-  if (gun.swingOut) {
-    animator.AddState(gun.swingOut)
+  if (!gun.swingOutState.empty()) {
+    animator.AddState(std::string(gun.swingOutState))
         .Track(plat::RotationOf(body), {{0.0, 0.0f}, {0.4, 70.0f}})
         .Track(plat::ScaleOf(body), {{0.0, {1.0f, 1.0f}}, {0.4, {0.5f, 0.5f}}})
         .Track(plat::AlphaOf(sprite), {{0.0, 1.0f}, {0.4, 0.0f}});
@@ -187,13 +163,14 @@ void LookReadyWithACharge(plat::Button& button, plat::GameObject& counts, int ga
 
 void AddFishGuns(plat::Engine& engine, GunMechanism& guns) {
   plat::GameObject& fish = guns.gameObject();
-  for (const GunLook& gun : kGunLooks) {
-    guns.*gun.picture = WeaponArt(gun.id);
-    guns.*gun.bullet = &BulletTemplate(engine, gun);
-    guns.*gun.body = &GunBody(fish, gun);
+  for (const game::ShopGun& gun : game::GunTable::All()) {
+    const GunMechanism::GunParts parts = guns.PartsOf(gun.id);
+    *parts.picture = WeaponArt(std::string(gun.id));
+    *parts.bullet = &BulletTemplate(engine, gun);
+    *parts.body = &GunBody(fish, gun);
     plat::GameObject& muzzle = engine.CreateObject(std::string(gun.id) + "BulletPos", &fish);
     muzzle.transform().position = gun.muzzle;
-    guns.*gun.muzzlePoint = &muzzle;
+    *parts.muzzle = &muzzle;
   }
   guns.plasmagunSfx = "gun1_shot";
   guns.mangoShooterSfx = "gun2_shot";

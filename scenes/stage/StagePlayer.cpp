@@ -1,7 +1,7 @@
 #include "scenes/stage/StagePlayer.h"
 
 #include "meta/ChosenFishView.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "meta/fish/PlayerSelect.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/CircleCollider2D.h"

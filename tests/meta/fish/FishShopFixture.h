@@ -6,7 +6,7 @@
 #include "core/ManagersFixture.h"
 #include "meta/fish/DailyBonusController.h"
 #include "meta/fish/FishPurchaser.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 #include "meta/fish/FishUpgradeHandler.h"
 #include "meta/fish/PlayerChooser.h"
 #include "platform/engine/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "core/save/SaveData.h"
 #include "meta/fish/FishPurchaser.h"
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 #include "meta/guns/GunPanelFixture.h"
 
 namespace {

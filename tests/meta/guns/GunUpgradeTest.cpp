@@ -3,7 +3,7 @@
 #include <string>
 
 #include "meta/guns/GunPanelFixture.h"
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 #include "platform/present/anim/Animator.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "meta/fish/FishTable.h"
+#include "core/FishTable.h"
 
 #include <algorithm>
 #include <limits>

@@ -9,9 +9,10 @@
 
 namespace game {
 
-// One of the seven fish: its id (what PassData.fishSelected holds), its place in the shop's roster,
-// its save-record group, its place among a run scene's fish bodies and the name the shop shows (the
-// wheel shows it when it wins the fish; the first fish comes with a new save and is never won).
+// One fish: its id (what PassData.fishSelected holds, and the name of its body in a run), its place
+// in the shop's roster, its save-record group, its place among a run scene's fish bodies, the name
+// the shop shows (the wheel shows it when it wins the fish; the first fish comes with a new save and
+// is never won) and the animation state its body plays when hurt.
 struct FishInfo {
   int rosterIndex;  // 0 to 6; also its number in the save record minus 1 (fish1 to fish7)
   std::string_view id;
@@ -20,6 +21,7 @@ struct FishInfo {
   SaveInt32 SaveData::*health;
   int bodyIndex;
   std::string_view shownName;
+  std::string_view damagedState;
 };
 
 // The fish of the game in roster order. Fish are only ever unlocked in this order (by the wheel),
@@ -49,16 +51,16 @@ class FishTable {
 
  private:
   static constexpr std::array<FishInfo, 7> kFish{{
-      {0, "FishyBoy", &SaveData::fish1_unlocked, &SaveData::fish1_attack, &SaveData::fish1_health, 0, "Clowny"},
-      {1, "fishBoy2", &SaveData::fish2_unlocked, &SaveData::fish2_attack, &SaveData::fish2_health, 2, "Fishy Boy"},
+      {0, "FishyBoy", &SaveData::fish1_unlocked, &SaveData::fish1_attack, &SaveData::fish1_health, 0, "Clowny", "FishBoy_damage"},
+      {1, "fishBoy2", &SaveData::fish2_unlocked, &SaveData::fish2_attack, &SaveData::fish2_health, 2, "Fishy Boy", "fishBoy2Damage"},
       {2, "origamiFish", &SaveData::fish3_unlocked, &SaveData::fish3_attack, &SaveData::fish3_health, 1,
-       "Origami Fish"},
+       "Origami Fish", "origamiFishZDamaged"},
       {3, "blueYelFish", &SaveData::fish4_unlocked, &SaveData::fish4_attack, &SaveData::fish4_health, 3,
-       "BlueYel Fish"},
-      {4, "fango", &SaveData::fish5_unlocked, &SaveData::fish5_attack, &SaveData::fish5_health, 4, "Fango"},
-      {5, "bluetang", &SaveData::fish6_unlocked, &SaveData::fish6_attack, &SaveData::fish6_health, 5, "Bluetang"},
+       "BlueYel Fish", "blueYelFishDamage"},
+      {4, "fango", &SaveData::fish5_unlocked, &SaveData::fish5_attack, &SaveData::fish5_health, 4, "Fango", "fangoDamaged"},
+      {5, "bluetang", &SaveData::fish6_unlocked, &SaveData::fish6_attack, &SaveData::fish6_health, 5, "Bluetang", "bluetangDamaged"},
       {6, "yellowTang", &SaveData::fish7_unlocked, &SaveData::fish7_attack, &SaveData::fish7_health, 6,
-       "Yellow Tang"},
+       "Yellow Tang", "yellowTangDie"},
   }};
 };
 

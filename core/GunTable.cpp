@@ -1,4 +1,4 @@
-#include "meta/guns/GunTable.h"
+#include "core/GunTable.h"
 
 #include <algorithm>
 
@@ -6,6 +6,11 @@ namespace game {
 
 const ShopGun* GunTable::Find(std::string_view id) {
   const auto found = std::ranges::find(kGuns, id, &ShopGun::id);
+  return found == kGuns.end() ? nullptr : &*found;
+}
+
+const ShopGun* GunTable::FindBySlotName(std::string_view slotName) {
+  const auto found = std::ranges::find(kGuns, slotName, &ShopGun::slotName);
   return found == kGuns.end() ? nullptr : &*found;
 }
 
