@@ -1,5 +1,7 @@
 #include "run/flow/GameplayProgression.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/GameDataManager.h"
@@ -24,15 +26,59 @@ constexpr double kWarningSeconds = 5.0;      // real seconds the warning panel s
 constexpr double kArrivalSeconds = 1.0;      // real seconds from the hidden panel to the boss
 constexpr int kFirstRunBossChoices = 5;      // the first boss of the very first run may be any of five
 constexpr int kLaterBossChoices = 4;
-constexpr float kStrongestBoss = 0.5f;
-constexpr float kHardestHits = 1.3f;
-constexpr float kScheduleStep = 0.2f;
+
+// The boss schedule: where the first boss comes, then one step per boss beaten. Each beaten boss
+// makes the next one take 0.2 less damage and hits on the fish land 0.2 harder, four times each,
+// and puts the next boss 50 m further off than the gap before. The steps are made by the same
+// single-precision sums a run always made: four steps of 0.2 carry 1.3 just below 0.5 and 0.5
+// just above 1.3, so each value changes exactly four times.
+struct BossSchedule {
+  static constexpr int kFirstRunBossAt = 40;
+  static constexpr int kLaterRunBossAt = 80;
+  static constexpr float kStrongestBoss = 0.5f;
+  static constexpr float kHardestHits = 1.3f;
+  static constexpr float kStep = 0.2f;
+  static constexpr float kGapGrowth = 0.5f;  // x 100 m per boss beaten
+  static constexpr int kChangingSteps = 5;   // the start and the four kills that change the values
+
+  std::array<GameplayProgression::ScheduleStep, kChangingSteps> steps{};
+};
+
+constexpr BossSchedule MakeBossSchedule() {
+  BossSchedule schedule;
+  GameplayProgression::ScheduleStep step{1.3f, 0.5f, 2.0f};
+  for (auto& entry : schedule.steps) {
+    entry = step;
+    if (step.bossStrength > BossSchedule::kStrongestBoss) step.bossStrength -= BossSchedule::kStep;
+    if (step.bossStrengthIncrease < BossSchedule::kHardestHits) step.bossStrengthIncrease += BossSchedule::kStep;
+    step.meterMultiplier += BossSchedule::kGapGrowth;
+  }
+  return schedule;
+}
+
+constexpr BossSchedule kBossSchedule = MakeBossSchedule();
+static_assert(!(kBossSchedule.steps.back().bossStrength > BossSchedule::kStrongestBoss) &&
+                  !(kBossSchedule.steps.back().bossStrengthIncrease < BossSchedule::kHardestHits),
+              "the last step of the table is where the values stay");
 
 void SetShown(const plat::ObjectRef& object, bool shown) {
   if (auto* found = object.Get()) found->SetActive(shown);
 }
 
 }  // namespace
+
+GameplayProgression::ScheduleStep GameplayProgression::ScheduleAfter(int kills) {
+  const auto& steps = kBossSchedule.steps;
+  const int last = static_cast<int>(steps.size()) - 1;
+  ScheduleStep step = steps[static_cast<std::size_t>(std::clamp(kills, 0, last))];
+  // Past the table only the gap grows; halves add up exactly in single precision.
+  if (kills > last) step.meterMultiplier += BossSchedule::kGapGrowth * static_cast<float>(kills - last);
+  return step;
+}
+
+int GameplayProgression::FirstBossAt(bool firstRun) {
+  return firstRun ? BossSchedule::kFirstRunBossAt : BossSchedule::kLaterRunBossAt;
+}
 
 GameplayProgression::GameplayProgression() {
   DefineOperation("IncreaseMeter", [this] { IncreaseMeter(); });
@@ -45,10 +91,8 @@ void GameplayProgression::OnStart() {
   GameOver = false;
   meterAmount = 0;
   inBottom = true;
-  bossStrength = 1.3f;
-  bossStrengthIncrease = 0.5f;
   BossKilled = 0;
-  MeterMultiplier = 2.0f;
+  TakeScheduleStep();
   saveData = GlobalManager::Instance && GlobalManager::Instance->DATA ? GlobalManager::Instance->DATA->SaveData()
                                                                        : nullptr;
   // The first metre counts at once; a delayed call asked for now would only run next frame.
@@ -74,8 +118,7 @@ void GameplayProgression::IncreaseMeter() {
 
 bool GameplayProgression::BossDue() const {
   const bool firstRun = saveData && saveData->isFirstTimeOpen;
-  const int milestone = firstRun ? kFirstRunBossAt : kLaterRunBossAt;
-  return meterAmount == milestone || meterAmount == MeetBossAt;
+  return meterAmount == FirstBossAt(firstRun) || meterAmount == MeetBossAt;
 }
 
 void GameplayProgression::InstantiateBoss() {
@@ -109,13 +152,16 @@ void GameplayProgression::ContinueNextBoss() {
   plat::Log("Continue next boss");
   if (FishSpawner* spawner = Spawner()) spawner->StartSpawn();
   MeetBossAt = meterAmount + static_cast<int>(MeterMultiplier * 100.0f);
-  // Single precision on purpose: four steps of 0.2 carry 1.3 just below 0.5 and 0.5 just above 1.3,
-  // so each value changes exactly four times in a run.
-  if (bossStrength > kStrongestBoss) bossStrength -= kScheduleStep;
-  if (bossStrengthIncrease < kHardestHits) bossStrengthIncrease += kScheduleStep;
   if (meetBossTx) meetBossTx->text = std::to_string(MeetBossAt);
   ++BossKilled;
-  MeterMultiplier += 0.5f;
+  TakeScheduleStep();
+}
+
+void GameplayProgression::TakeScheduleStep() {
+  const ScheduleStep step = ScheduleAfter(BossKilled);
+  bossStrength = step.bossStrength;
+  bossStrengthIncrease = step.bossStrengthIncrease;
+  MeterMultiplier = step.meterMultiplier;
 }
 
 void GameplayProgression::SaveDistance() {

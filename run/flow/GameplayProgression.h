@@ -25,8 +25,18 @@ class PauseTheGame;
 // the gun buttons pressable only while a boss may be attacked, and stores the stage's best distance.
 class GameplayProgression : public plat::Component {
  public:
-  static constexpr int kFirstRunBossAt = 40;
-  static constexpr int kLaterRunBossAt = 80;
+  // Where a run stands after some bosses are beaten: what the next boss takes (bossStrength), how
+  // hard hits on the fish land (bossStrengthIncrease), and the meter multiplier (the next boss comes
+  // 100 x it metres after the last).
+  struct ScheduleStep {
+    float bossStrength;
+    float bossStrengthIncrease;
+    float meterMultiplier;
+  };
+  // The boss schedule after `kills` bosses (0 at the start of a run).
+  static ScheduleStep ScheduleAfter(int kills);
+  // The distance of a run's first boss: 40 m on the very first run, 80 m later.
+  static int FirstBossAt(bool firstRun);
 
   GameplayProgression();
 
@@ -39,7 +49,7 @@ class GameplayProgression : public plat::Component {
   plat::ObjectRef BossPosition;
   std::vector<const plat::Template*> bosses;  // at least five
   plat::ObjectRef TutorialPanel;
-  int MeetBossAt = 0;  // scene: the first due distance beside 40/80; recomputed after each boss
+  int MeetBossAt = 0;  // scene: a due distance beside the first boss's; recomputed after each boss
 
   // ---- the run
   int meterAmount = 0;
@@ -69,6 +79,7 @@ class GameplayProgression : public plat::Component {
 
  private:
   bool BossDue() const;
+  void TakeScheduleStep();  // the schedule's values for BossKilled
   void WriteSave() const;
   FishSpawner* Spawner() const;
 };

@@ -38,7 +38,6 @@ constexpr plat::Vec3 kBossHome{4.8f, 1.1f, 0.0f};
 // "attackPos", at z = 0: a charge ends just in front of the fish, at the middle of its band, so
 // that the fish gets out of the way by swimming to the top or sinking to the bottom.
 constexpr plat::Vec3 kChargeEnd{-3.4f, 0.3f, 0.0f};
-constexpr int kSceneBossDistance = 80;
 constexpr plat::Color kDangerRed{0.9f, 0.22f, 0.27f, 1.0f};
 
 
@@ -54,7 +53,7 @@ void AddMeter(plat::Engine& engine, game::GameplayProgression& progression) {
   kit::Picture(engine, "icon", &next, kit::UiArt("icon_boss"), {Anchor::Left(), {0.0f, 0.0f}, {34.0f, 34.0f}}).catchPresses = false;
   plat::Label& distance = kit::Text(engine, "meetBossTx", &next, "", TextStyle::ButtonLabel, {Anchor::Left(), {42.0f, 0.0f}, {108.0f, 36.0f}});
   distance.align = plat::TextAlign::Left;
-  distance.text = std::to_string(FirstRun() ? game::GameplayProgression::kFirstRunBossAt : kSceneBossDistance);
+  distance.text = std::to_string(game::GameplayProgression::FirstBossAt(FirstRun()));
   progression.meetBossTx = &distance;
   engine.CreateObject("NextBossReadout").AddComponent<game::NextBossReadout>().readout = &next;
 }
@@ -136,7 +135,7 @@ void AddBosses(plat::Engine& engine, const StageData& stage, game::GameplayProgr
 
 void AddProgressionContent(plat::Engine& engine, const StageData& stage, game::GameplayProgression& progression) {
   AddMeter(engine, progression);
-  progression.MeetBossAt = kSceneBossDistance;
+  progression.MeetBossAt = game::GameplayProgression::FirstBossAt(false);
   progression.BossBattlePanel = &AddBossWarning(engine);
   progression.TutorialPanel = &AddTutorial(engine, progression);
   AddBosses(engine, stage, progression);
