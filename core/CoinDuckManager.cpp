@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Label.h"
 #include "services/ManagerIklan.h"
 
@@ -45,8 +46,7 @@ void CoinDuckManager::OnStart() {
 }
 
 void CoinDuckManager::FindAdsManager() {
-  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
-  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
   if (adsManager != nullptr) adsManager->RequestRewardBasedVideo();
 }
 

@@ -5,18 +5,11 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Label.h"
 
 namespace game {
-namespace {
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-}  // namespace
-
 std::string StageManager::CompletionText(int bestDistance, int completeDistance) {
   if (bestDistance >= completeDistance) return "100%";
   return std::to_string(bestDistance / (completeDistance / 100)) + "%";
@@ -35,8 +28,7 @@ int StageManager::DuckPrice(std::string_view stage) const {
 void StageManager::OnStart() {
   saveData = GlobalManager::Instance->DATA->SaveData();
   for (const StageInfo& stage : StageTable::All()) distanceAmounts[StageTable::IndexOf(stage)] = saveData->*stage.distance;
-  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
-  coinduckmgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
 }
 
 void StageManager::OnUpdate() {

@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "services/NotifSender.h"
 
 namespace game {
@@ -47,8 +48,7 @@ void Replace(plat::NotificationScheduler& scheduler, NotifSender* sender, std::s
 }  // namespace
 
 void GameNotifMgr::OnStart() {
-  plat::GameObject* holder = engine().FindWithTag("NotifMgr");
-  notifObj = holder != nullptr ? holder->GetComponent<NotifSender>() : nullptr;
+  notifObj = plat::FindComponentWithTag<NotifSender>(engine(), "NotifMgr");
   openRateWindow = false;
 
   plat::NotificationScheduler& scheduler = engine().System<plat::Device>().notifications();

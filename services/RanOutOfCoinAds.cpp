@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Button.h"
 #include "services/ManagerIklan.h"
 
@@ -13,8 +14,7 @@ RanOutOfCoinAds::RanOutOfCoinAds() {
 }
 
 void RanOutOfCoinAds::OnStart() {
-  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
-  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
 }
 
 void RanOutOfCoinAds::getFreeCoin() { AskForVideo("freecoin"); }

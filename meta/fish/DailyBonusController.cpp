@@ -4,22 +4,19 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/FishTable.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
-#include "core/FishTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 
 namespace game {
 namespace {
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 void SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/CoinDuckManager.h"
+#include "core/FishTable.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "meta/fish/DailyBonusController.h"
-#include "core/FishTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
@@ -51,8 +52,7 @@ void FishPurchaser::CheckFishUnlocked() {
 // together and are written at once, and the wheel only shows the win. Whatever stops the wheel (the
 // panel closed, the back key, the shop left, the app killed), the coins never leave without the fish.
 void FishPurchaser::SpinTheFish() {
-  plat::GameObject* walletObject = engine().FindWithTag("CoinDuckManager");
-  auto* wallet = walletObject != nullptr ? walletObject->GetComponent<CoinDuckManager>() : nullptr;
+  auto* wallet = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   DailyBonusController* wheel = Wheel();
   if (wallet == nullptr || wheel == nullptr || FishTable::NextToUnlock(*saveData) == nullptr) return;
   if (std::min(saveData->CoinAmount, wallet->SpendableCoins()) < fishPrice) {

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "core/CoinDuckManager.h"
+#include "core/FishTable.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
-#include "core/FishTable.h"
 #include "meta/fish/FishUpgradeHandler.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
@@ -20,16 +21,6 @@
 
 namespace game {
 namespace {
-
-template <class T>
-T* ComponentOnTag(const plat::Engine& engine, std::string_view tag) {
-  plat::GameObject* object = engine.FindWithTag(tag);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 void SetShown(plat::Button* control, bool shown) {
   if (control != nullptr) SetShown(&control->gameObject(), shown);
@@ -143,10 +134,10 @@ void PlayerChooser::UpdateFishMultiplierPrice() {
 // ---- scene start -------------------------------------------------------------------------------
 
 void PlayerChooser::OnStart() {
-  coinduckmgr = ComponentOnTag<CoinDuckManager>(engine(), "CoinDuckManager");
-  adsManager = ComponentOnTag<ManagerIklan>(engine(), "AdsManager");
+  coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
   saveData = GlobalManager::Instance->DATA->SaveData();
-  audioMan = ComponentOnTag<plat::SoundSource>(engine(), "AudioMan");
+  audioMan = plat::FindComponentWithTag<plat::SoundSource>(engine(), "AudioMan");
   CoinAmount = saveData->CoinAmount;
   UpdateFishMultiplierPrice();
   ChangeRandomUpgrade();

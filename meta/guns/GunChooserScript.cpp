@@ -5,20 +5,17 @@
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
-#include "core/PassData.h"
 #include "core/GunTable.h"
+#include "core/PassData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 
 namespace game {
 namespace {
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 void SetPressable(plat::Button* control, bool pressable) {
   if (control != nullptr) control->SetPressable(pressable);
@@ -48,8 +45,7 @@ GunChooserScript::GunChooserScript() {
 }
 
 void GunChooserScript::OnStart() {
-  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
-  coinduckmgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   Gun1Selected = Save().gun1Selected.value_or("");
   Gun2Selected = Save().gun2Selected.value_or("");
   if (PassData::Instance != nullptr) {

@@ -5,12 +5,13 @@
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
-#include "meta/guns/GunSelector.h"
 #include "core/GunTable.h"
+#include "meta/guns/GunSelector.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
@@ -18,10 +19,6 @@
 
 namespace game {
 namespace {
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 // The index of a gun's level copies: the digit of its id, less one.
 std::size_t CopyIndex(const ShopGun& gun) { return static_cast<std::size_t>(gun.id.back() - '1'); }
@@ -60,8 +57,7 @@ void GunPurchaseUpgrade::OnStart() {
     for (const Stat* stat : {&kDamage, &kFillSpeed}) this->*stat->copies[CopyIndex(gun)] = Save().*(gun.*stat->level);
   }
   gunSelector = gunSelectorObj != nullptr ? gunSelectorObj->GetComponent<GunSelector>() : nullptr;
-  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
-  coinDuckManager = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  coinDuckManager = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   isUpgradeButtonEnabled = true;
 }
 

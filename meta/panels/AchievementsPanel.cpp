@@ -6,6 +6,7 @@
 #include "core/GlobalManager.h"
 #include "meta/panels/PanelPair.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/ScrollArea.h"
@@ -40,10 +41,6 @@ const char* NameOf(SaveInt32 SaveData::*counter) {
     if (each.counter == counter) return each.name;
   }
   return "";
-}
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
 }
 
 }  // namespace

@@ -9,15 +9,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "services/GPGHandler.h"
 #include "services/GameNotifMgr.h"
 
 namespace game {
 namespace {
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 ::SaveData& Saved() { return *GlobalManager::Instance->DATA->SaveData(); }
 
@@ -48,8 +45,7 @@ void HallPanelHandler::OnStart() {
 }
 
 bool HallPanelHandler::MayOpenRateWindow() const {
-  plat::GameObject* holder = engine().FindWithTag("NotifMgr");
-  const auto* reminders = holder != nullptr ? holder->GetComponent<GameNotifMgr>() : nullptr;
+  const auto* reminders = plat::FindComponentWithTag<GameNotifMgr>(engine(), "NotifMgr");
   return reminders != nullptr && reminders->openRateWindow;
 }
 

@@ -2,14 +2,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 
 namespace game {
 namespace {
-
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 // A panel without its out-animation simply waits for its deactivate.
 void PlayOut(plat::GameObject* object, std::string_view state) {

@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/TextInput.h"
 
@@ -24,8 +25,7 @@ RedeemCode::RedeemCode() { DefineOperation("RedeemTheCode", [this] { RedeemTheCo
 void RedeemCode::OnStart() {
   const auto& codes = engine().System<plat::Device>().settings().redeemCodes;
   for (std::size_t i = 0; i < kRewards.size(); ++i) this->*kRewards[i].code = i < codes.size() ? codes[i] : "";
-  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
-  coinDuckMgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  coinDuckMgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   saveData = GlobalManager::Instance->DATA->SaveData();
 }
 

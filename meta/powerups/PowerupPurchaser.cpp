@@ -7,6 +7,7 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
@@ -32,8 +33,7 @@ void PowerupPurchaser::OnStart() {
   shieldProInitPrice = 35;
   heartInitPrice = 30;
   timeWarpInitPrice = 25;
-  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
-  coinduckmgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   UpdatePowerupAmount();
   UpdatePrice();
 }

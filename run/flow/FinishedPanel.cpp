@@ -11,6 +11,7 @@
 #include "core/StageTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/GameplayProgression.h"
@@ -42,12 +43,6 @@ const std::vector<Destination>& Destinations() {
   return table;
 }
 
-template <class T>
-T* FindOnTag(plat::Engine& engine, const char* tag) {
-  plat::GameObject* object = engine.FindWithTag(tag);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 void Show(plat::Label* text, const std::string& shown) {
   if (text != nullptr) text->text = shown;
 }
@@ -73,10 +68,10 @@ void FinishedPanel::OnStart() {
 }
 
 void FinishedPanel::FindRunParts() {
-  gprog = FindOnTag<GameplayProgression>(engine(), "gprog");
-  coinDuckMgr = FindOnTag<CoinDuckManager>(engine(), "CoinDuckManager");
-  pauseTheGameObj = FindOnTag<PauseTheGame>(engine(), "PauseManager");
-  adsManager = FindOnTag<ManagerIklan>(engine(), "AdsManager");
+  gprog = plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog");
+  coinDuckMgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
+  pauseTheGameObj = plat::FindComponentWithTag<PauseTheGame>(engine(), "PauseManager");
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
 }
 
 // The world runs on behind the panel, but nothing touches the fish any more.

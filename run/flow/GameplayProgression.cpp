@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/PauseTheGame.h"
@@ -61,10 +62,6 @@ static_assert(!(kBossSchedule.steps.back().bossStrength > BossSchedule::kStronge
                   !(kBossSchedule.steps.back().bossStrengthIncrease < BossSchedule::kHardestHits),
               "the last step of the table is where the values stay");
 
-void SetShown(const plat::ObjectRef& object, bool shown) {
-  if (auto* found = object.Get()) found->SetActive(shown);
-}
-
 }  // namespace
 
 GameplayProgression::ScheduleStep GameplayProgression::ScheduleAfter(int kills) {
@@ -99,8 +96,7 @@ void GameplayProgression::OnStart() {
   IncreaseMeter();
   InvokeRepeating("IncreaseMeter", kMeterTick, kMeterTick);
   isPause = false;
-  auto* pauseManager = engine().FindWithTag("PauseManager");
-  pauseTheGameObj = pauseManager ? pauseManager->GetComponent<PauseTheGame>() : nullptr;
+  pauseTheGameObj = plat::FindComponentWithTag<PauseTheGame>(engine(), "PauseManager");
   if (saveData && saveData->isFirstTimeOpen) Invoke("OpenTutorial", kTutorialDelay);
 }
 

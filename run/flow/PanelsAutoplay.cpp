@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/render/SpriteRenderer.h"
+#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/present/ui/Label.h"
 
 namespace game {
@@ -82,8 +83,7 @@ void PanelsAutoplay::UsePowerups() {
   if (now < nextPowerup_) return;
   const int health = ShownNumber("Healthbar", "value");
   const bool bossInView = !engine().FindAllWithTag("Boss").empty();
-  const plat::GameObject* shield = engine().FindWithTag("playerShield");
-  const auto* bubble = shield != nullptr ? shield->GetComponent<plat::SpriteRenderer>() : nullptr;
+  const auto* bubble = plat::FindComponentWithTag<plat::SpriteRenderer>(engine(), "playerShield");
   const bool shieldUp = bubble != nullptr && bubble->visible;
   const char* control = nullptr;
   if (health > 0 && health <= kLowHealth && ShownNumber("healthStock") > 0) {

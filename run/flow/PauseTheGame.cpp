@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/render/BoxBlurEffect.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/SlowDownTime.h"
@@ -21,8 +22,7 @@ PauseTheGame::PauseTheGame() {
 void PauseTheGame::OnStart() {
   boxBlur = Camera != nullptr ? Camera->GetComponent<plat::BoxBlurEffect>() : nullptr;
   timeScaleManager = TimeScaleManagerObj != nullptr ? TimeScaleManagerObj->GetComponent<SlowDownTime>() : nullptr;
-  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
-  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
 }
 
 void PauseTheGame::Pause() {
@@ -56,8 +56,7 @@ void PauseTheGame::ResumeTheGame() {
 // Real time: the game may be stopped again while the re-arm waits.
 plat::Routine PauseTheGame::reActivateHealth() {
   co_await plat::WaitRealSeconds(kHealthReArmDelay);
-  plat::GameObject* bar = engine().FindWithTag("Healthbar");
-  auto* health = bar != nullptr ? bar->GetComponent<HealthbarScript>() : nullptr;
+  auto* health = plat::FindComponentWithTag<HealthbarScript>(engine(), "Healthbar");
   if (health == nullptr) co_return;
   health->RandomizeHealth = engine().random().Range(1, 3);
   health->ranOutHealthCalled = false;

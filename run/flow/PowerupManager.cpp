@@ -5,6 +5,7 @@
 #include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
@@ -59,8 +60,7 @@ bool PowerupManager::Spend(SaveInt32 SaveData::*stock) {
 
 // At 100 the bar refuses both, so the power-up is spent for nothing.
 void PowerupManager::RefillHealth() {
-  plat::GameObject* bar = engine().FindWithTag("Healthbar");
-  auto* health = bar != nullptr ? bar->GetComponent<HealthbarScript>() : nullptr;
+  auto* health = plat::FindComponentWithTag<HealthbarScript>(engine(), "Healthbar");
   if (health == nullptr) return;
   if (health->HealthbarAmount <= kTopUpFrom) {
     health->AddHealth(kHealthStep);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "run/flow/RanOutPanel.h"
 #include "run/flow/RanOutSteps.h"
 #include "services/ManagerIklan.h"
@@ -18,8 +19,7 @@ RanOutHandler::RanOutHandler() {
 // The buy panel is found hidden or shown and only hidden here: resuming a run that was never
 // stopped would also start a health re-arm with a fresh draw of the panel to come.
 void RanOutHandler::OnStart() {
-  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
-  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
   plat::GameObject* buyPanel = engine().FindWithTag("RanOutPanelBuy", true);
   ranoutBuy = buyPanel != nullptr ? buyPanel->GetComponent<RanOutPanel>() : nullptr;
   if (buyPanel != nullptr) buyPanel->SetActive(false);

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Button.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/PauseTheGame.h"
@@ -22,16 +23,14 @@ RanOutPanel::RanOutPanel() {
 void RanOutPanel::OnStart() { FindAdsManager(); }
 
 void RanOutPanel::FindAdsManager() {
-  plat::GameObject* hooks = engine().FindWithTag("AdsManager");
-  adsManager = hooks != nullptr ? hooks->GetComponent<ManagerIklan>() : nullptr;
+  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
 }
 
 void RanOutPanel::DoActive() {
   plat::Log("yuhuuuu -- buy health!");
   plat::Log(gameObject().Tag());
   FindAdsManager();
-  plat::GameObject* pauseManager = engine().FindWithTag("PauseManager");
-  pauseTheGameObj = pauseManager != nullptr ? pauseManager->GetComponent<PauseTheGame>() : nullptr;
+  pauseTheGameObj = plat::FindComponentWithTag<PauseTheGame>(engine(), "PauseManager");
   if (pauseTheGameObj != nullptr) pauseTheGameObj->StopTheGame();
 }
 

@@ -5,6 +5,7 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Image.h"
@@ -23,18 +24,12 @@ void SetPicture(plat::Image* image, const std::string& picture) {
 
 std::size_t Slot(int number) { return static_cast<std::size_t>(number); }
 
-void SetShown(plat::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 }  // namespace
 
 void MissionManager::OnStart() {
   saveData = GlobalManager::Instance->DATA->SaveData();
-  plat::GameObject* wallet = engine().FindWithTag("CoinDuckManager");
-  coinduckmgr = wallet != nullptr ? wallet->GetComponent<CoinDuckManager>() : nullptr;
-  plat::GameObject* sound = engine().FindWithTag("AudioMan");
-  audioMan = sound != nullptr ? sound->GetComponent<plat::SoundSource>() : nullptr;
+  coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
+  audioMan = plat::FindComponentWithTag<plat::SoundSource>(engine(), "AudioMan");
   // Only neighbours are compared, and a second draw is not tested again, so the first and the
   // third (and, rarely, any two) can still be the same.
   RandomMission1 = DrawMission();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -28,8 +29,7 @@ void HealthbarScript::OnStart() {
   warningEnding_ = false;
   ranOutHealthCalled = false;
   HealthbarAmount = kFullHealth;
-  plat::GameObject* progression = engine().FindWithTag("gprog");
-  gprog = progression ? progression->GetComponent<GameplayProgression>() : nullptr;
+  gprog = plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog");
   ShowAmount(HealthbarAmount);
 }
 

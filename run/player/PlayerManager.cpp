@@ -6,18 +6,19 @@
 #include <string_view>
 
 #include "core/CoinDuckManager.h"
+#include "core/FishTable.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/PassData.h"
 #include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/anim/Tween.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/render/ParticleEffect.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "platform/present/ui/Image.h"
-#include "core/FishTable.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/TimeScaleManager.h"
 #include "run/player/HealthbarScript.h"
@@ -53,12 +54,6 @@ SaveData* TheSaveData() {
   return GlobalManager::Instance->DATA->SaveData();
 }
 
-template <class T>
-T* ComponentOnTag(const plat::Engine& engine, std::string_view tag) {
-  plat::GameObject* object = engine.FindWithTag(tag);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 
@@ -75,7 +70,7 @@ PlayerManager::PlayerManager() {
 // ---- creation ----------------------------------------------------------------------------------
 
 void PlayerManager::OnStart() {
-  audioMan = ComponentOnTag<plat::SoundSource>(engine(), "AudioMan");
+  audioMan = plat::FindComponentWithTag<plat::SoundSource>(engine(), "AudioMan");
   newRotation = {};
   startingPos = transform().position.xy();
   refillGunSpeed1 = 1.0f;
@@ -100,8 +95,8 @@ void PlayerManager::OnStart() {
 
 void PlayerManager::FindSceneObjects() {
   timeScaleMgr = TimeScaleManagerObj ? TimeScaleManagerObj->GetComponent<TimeScaleManager>() : nullptr;
-  coinDuckMgr = ComponentOnTag<CoinDuckManager>(engine(), "CoinDuckManager");
-  gprog = ComponentOnTag<GameplayProgression>(engine(), "gprog");
+  coinDuckMgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
+  gprog = plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog");
   healthbarScriptObj = engine().FindWithTag("Healthbar");
 }
 
@@ -438,7 +433,7 @@ void PlayerManager::fire() {
   const plat::Vec3 fish = transform().position;
   bulletpos = {fish.x + kRocketAhead, fish.y};
   Spawn(rocketFalcon, {bulletpos.x, bulletpos.y, 0.0f});
-  if (auto* sound = ComponentOnTag<plat::SoundSource>(engine(), "AudioMan")) sound->PlayOneShot(regularRocketSFX);
+  if (auto* sound = plat::FindComponentWithTag<plat::SoundSource>(engine(), "AudioMan")) sound->PlayOneShot(regularRocketSFX);
   falconFillerValue = 0;
   if (falconGunFillBtn) falconGunFillBtn->fillShare = 0.0f;
   RefillFalcon(100);

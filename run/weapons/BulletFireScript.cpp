@@ -6,17 +6,16 @@
 #include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/present/audio/SoundSource.h"
 
 namespace game {
 
 void BulletFireScript::OnStart() {
-  auto* audio = engine().FindWithTag("AudioMan");
-  audioMan = audio ? audio->GetComponent<plat::SoundSource>() : nullptr;
+  audioMan = plat::FindComponentWithTag<plat::SoundSource>(engine(), "AudioMan");
   rb = gameObject().GetComponent<plat::Rigidbody2D>();
-  auto* wallet = engine().FindWithTag("CoinDuckManager");
-  coinduckmgr = wallet ? wallet->GetComponent<CoinDuckManager>() : nullptr;
+  coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   // SaveData() loads the record first if nothing has asked for it yet.
   saveData = GlobalManager::Instance && GlobalManager::Instance->DATA ? GlobalManager::Instance->DATA->SaveData()
                                                                        : nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/player/PlayerManager.h"
@@ -21,8 +22,7 @@ void FireGunScript::OnStart() {
   Player = engine().FindWithTag("Player");
   playMan = Player ? Player->GetComponent<PlayerManager>() : nullptr;
   playerObj = Player;
-  auto* progression = engine().FindWithTag("gprog");
-  gprog = progression ? progression->GetComponent<GameplayProgression>() : nullptr;
+  gprog = plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog");
   gun1Amount = kStartingCharges;
   gun2Amount = kStartingCharges;
   ShowCounts();

@@ -11,13 +11,14 @@
 #include "core/SaturatingAdd.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/player/PlayerManager.h"
-#include "run/weapons/FireGunScript.h"
 #include "run/weapons/AudioManSound.h"
+#include "run/weapons/FireGunScript.h"
 
 namespace game {
 namespace {
@@ -44,10 +45,6 @@ constexpr std::array<SceneFields, 4> kSceneFields{{
     {"gun4", &GunMechanism::gun4ImgSprite, &GunMechanism::gun4Bullet, &GunMechanism::gun4Sprite, &GunMechanism::gun4BulletPos},
 }};
 static_assert(kSceneFields.size() == GunTable::kCount, "scene fields for each gun of the gun table");
-
-void SetShown(const plat::ObjectRef& object, bool shown) {
-  if (auto* found = object.Get()) found->SetActive(shown);
-}
 
 }  // namespace
 
@@ -125,10 +122,8 @@ void GunMechanism::FindSceneObjects() {
   gunSlot2 = world.FindWithTag("GunSlot2");
   Player = world.FindWithTag("Player");
   playMan = Player ? Player->GetComponent<PlayerManager>() : nullptr;
-  auto* progression = world.FindWithTag("gprog");
-  gprog = progression ? progression->GetComponent<GameplayProgression>() : nullptr;
-  auto* fireGun = world.FindWithTag("FireGun");
-  firegun = fireGun ? fireGun->GetComponent<FireGunScript>() : nullptr;
+  gprog = plat::FindComponentWithTag<GameplayProgression>(world, "gprog");
+  firegun = plat::FindComponentWithTag<FireGunScript>(world, "FireGun");
   saveData = GlobalManager::Instance && GlobalManager::Instance->DATA ? GlobalManager::Instance->DATA->SaveData()
                                                                        : nullptr;
 }

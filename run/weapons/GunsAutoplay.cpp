@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Button.h"
+#include "platform/present/ui/ControlOnScreen.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "run/bot/AutoplayBot.h"
@@ -61,8 +62,7 @@ bool GunsAutoplay::SteeringJustPressed() {
 // back from the top. A press on a control goes to that control alone, so the steering finger's
 // own press is not part of the held-pointer state.
 bool GunsAutoplay::FishLetGo() const {
-  const plat::GameObject* fish = engine().FindWithTag("Player");
-  const auto* player = fish ? fish->GetComponent<PlayerManager>() : nullptr;
+  const auto* player = plat::FindComponentWithTag<PlayerManager>(engine(), "Player");
   return player && (player->playerStatus == PlayerStatus::MovingDown || player->playerStatus == PlayerStatus::Idle);
 }
 

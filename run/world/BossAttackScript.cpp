@@ -6,6 +6,7 @@
 #include "core/BossTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
@@ -46,8 +47,7 @@ void BossAttackScript::AdjustFactor(int level, float& factor) {
 
 void BossAttackScript::OnStart() {
   plat::Engine& world = engine();
-  auto* audio = world.FindWithTag("AudioMan");
-  audioMan = audio ? audio->GetComponent<plat::SoundSource>() : nullptr;
+  audioMan = plat::FindComponentWithTag<plat::SoundSource>(world, "AudioMan");
   shake = true;
   isBossDie = false;
   if (bossHealthAmount > 0.0f) fullHealth_ = bossHealthAmount;
@@ -63,8 +63,7 @@ void BossAttackScript::OnStart() {
   attack = false;
   run = false;
   target = world.FindWithTag("attackPos");
-  auto* progression = world.FindWithTag("gprog");
-  gprog = progression ? progression->GetComponent<GameplayProgression>() : nullptr;
+  gprog = plat::FindComponentWithTag<GameplayProgression>(world, "gprog");
   if (gprog) bossStrength = gprog->bossStrength;
   StartRoutine("goAttack", goAttack());
 }

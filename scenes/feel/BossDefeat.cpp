@@ -1,6 +1,7 @@
 #include "scenes/feel/BossDefeat.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/render/CameraShake.h"
 #include "platform/present/render/ParticleEffect.h"
@@ -88,8 +89,7 @@ void AddBossDefeatMoment(plat::Engine& engine) {
   auto& moment = engine.CreateObject("BossDefeatMoment").AddComponent<game::BossDefeatMoment>();
   moment.banner = &AddBanner(engine);
   moment.burst = &AddBurst(engine);
-  plat::GameObject* camera = engine.FindWithTag("MainCamera");
-  moment.shake = camera != nullptr ? camera->GetComponent<plat::CameraShake>() : nullptr;
+  moment.shake = plat::FindComponentWithTag<plat::CameraShake>(engine, "MainCamera");
 }
 
 }  // namespace scenes

@@ -2,8 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/present/ui/Image.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/render/Camera.h"
+#include "platform/present/ui/Image.h"
 #include "run/feel/FishBandFraming.h"
 #include "run/feel/PauseOnFocusLoss.h"
 #include "run/flow/GameplayProgression.h"
@@ -17,8 +18,7 @@ namespace scenes {
 namespace {
 
 void SoundTheTutorial(plat::Engine& engine) {
-  plat::GameObject* progression = engine.FindWithTag("gprog");
-  auto* run = progression != nullptr ? progression->GetComponent<game::GameplayProgression>() : nullptr;
+  auto* run = plat::FindComponentWithTag<game::GameplayProgression>(engine, "gprog");
   plat::GameObject* cover = run != nullptr ? run->TutorialPanel.Get() : nullptr;
   auto* dim = cover != nullptr ? cover->GetComponent<plat::Image>() : nullptr;
   plat::GameObject* panel = cover != nullptr ? cover->FindChild("panel") : nullptr;
@@ -30,8 +30,7 @@ void SoundTheTutorial(plat::Engine& engine) {
 // The camera never shows under the sea floor's art, and on narrow screens its view pans so that the
 // fish's band stays clear of the power-up controls at the left edge.
 void FrameTheRun(plat::Engine& engine) {
-  plat::GameObject* object = engine.FindWithTag("MainCamera");
-  auto* camera = object != nullptr ? object->GetComponent<plat::Camera>() : nullptr;
+  auto* camera = plat::FindComponentWithTag<plat::Camera>(engine, "MainCamera");
   if (camera == nullptr) return;
   camera->lowestShown = StageLayout::kBackdropBottom;
   auto& framing = engine.CreateObject("FishBandFraming").AddComponent<game::FishBandFraming>();
