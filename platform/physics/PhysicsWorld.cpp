@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -86,52 +86,24 @@ void PhysicsWorld::ReleaseIfEmpty(PhysicsBody& body) {
   bodies_.pop_back();
 }
 
-namespace {
-
-// The contacts of one pair of objects in one step, by kind.
-struct Meeting {
-  std::uint64_t a = 0;
-  std::uint64_t b = 0;
-  std::vector<ContactEvent> contacts;
-};
-
-bool SamePair(const Meeting& meeting, const ContactEvent& contact) {
-  return (meeting.a == contact.a.object && meeting.b == contact.b.object) ||
-         (meeting.a == contact.b.object && meeting.b == contact.a.object);
-}
-
-// The step's contacts gathered into meetings, in the order their first contacts began.
-std::vector<Meeting> Meetings(const std::vector<ContactEvent>& events) {
-  std::vector<Meeting> meetings;
-  for (const ContactEvent& contact : events) {
-    auto found = std::find_if(meetings.begin(), meetings.end(),
-                              [&contact](const Meeting& meeting) { return SamePair(meeting, contact); });
-    if (found == meetings.end()) {
-      meetings.push_back({contact.a.object, contact.b.object, {}});
-      found = meetings.end() - 1;
-    }
-    found->contacts.push_back(contact);
-  }
-  return meetings;
-}
-
-}  // namespace
-
 void PhysicsWorld::DeliverContacts(Engine& engine) {
-  const std::vector<Meeting> meetings = Meetings(recorder_.Events());
+  meetings_.Gather(recorder_.Events());
   recorder_.Clear();
-  for (const Meeting& meeting : meetings) {
+  for (std::size_t i = 0; i < meetings_.Count(); ++i) {
+    const std::span<const ContactEvent> contacts = meetings_.Contacts(i);
     // Which kinds of contact the meeting holds, as it stands when its turn comes.
     bool trigger = false;
     bool collision = false;
-    for (const ContactEvent& contact : meeting.contacts) {
+    for (const ContactEvent& contact : contacts) {
       if (!Listener(engine, contact.a) || !Listener(engine, contact.b)) continue;
       (contact.trigger ? trigger : collision) = true;
     }
+    const std::uint64_t a = contacts.front().a.object;
+    const std::uint64_t b = contacts.front().b.object;
     for (const bool kind : {true, false}) {
       if (!(kind ? trigger : collision)) continue;
-      Tell(engine, meeting.a, meeting.b, kind);
-      Tell(engine, meeting.b, meeting.a, kind);
+      Tell(engine, a, b, kind);
+      Tell(engine, b, a, kind);
     }
   }
 }

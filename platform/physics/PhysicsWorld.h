@@ -10,6 +10,7 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Vec.h"
+#include "platform/physics/ContactMeetings.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/PhysicsBody.h"
 
@@ -60,6 +61,7 @@ class PhysicsWorld final : public EngineSystem {
   static void Tell(Engine& engine, std::uint64_t receiver, std::uint64_t other, bool trigger);
 
   ContactRecorder recorder_;
+  ContactMeetings meetings_;
   b2World world_;
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;
   std::unordered_map<std::uint64_t, PhysicsBody*> byObject_;
