@@ -3,7 +3,6 @@
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
-#include "meta/panels/PanelPair.h"
 #include "meta/panels/SettingPanels.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -18,20 +17,20 @@ namespace {
 
 ::SaveData& Saved() { return *GlobalManager::Instance->DATA->SaveData(); }
 
+constexpr std::size_t kRate = 0;  // the rate panel's row
+
 }  // namespace
 
+const std::array<PanelRow<HallPanelHandler>, 3> HallPanelHandler::kPanels{{
+    {"Rate", &HallPanelHandler::PanelRate, nullptr, nullptr, &HallPanelHandler::ShowFirstRateStep},
+    {"Setting", &HallPanelHandler::PanelSetting, nullptr, nullptr, &HallPanelHandler::ClosePages},
+    {"FreeCoin", &HallPanelHandler::PanelFreeCoin},
+}};
+
 HallPanelHandler::HallPanelHandler() {
-  DefineOperation("RateOpen", [this] { RateOpen(); });
-  DefineOperation("RateClose", [this] { RateClose(); });
-  DefineOperation("RateDeactive", [this] { RateDeactive(); });
+  PanelRows<HallPanelHandler>::Bind(*this, kPanels);
   DefineOperation("RateStep1Yes", [this] { RateStep1Yes(); });
   DefineOperation("RateStep2Sure", [this] { RateStep2Sure(); });
-  DefineOperation("SettingOpen", [this] { SettingOpen(); });
-  DefineOperation("SettingClose", [this] { SettingClose(); });
-  DefineOperation("SettingDeactive", [this] { SettingDeactive(); });
-  DefineOperation("FreeCoinOpen", [this] { FreeCoinOpen(); });
-  DefineOperation("FreeCoinClose", [this] { FreeCoinClose(); });
-  DefineOperation("FreeCoinDeactive", [this] { FreeCoinDeactive(); });
   DefineOperation("ShareOpen", [this] { ShareOpen(); });
   DefineOperation("AchievementOpen", [this] { AchievementOpen(); });
 }
@@ -49,13 +48,9 @@ bool HallPanelHandler::MayOpenRateWindow() const {
   return reminders != nullptr && reminders->openRateWindow;
 }
 
-void HallPanelHandler::RateOpen() { PanelPair::Open(blackPanel, PanelRate); }
-void HallPanelHandler::RateClose() { PanelPair::Close(*this, blackPanel, PanelRate, "RateDeactive"); }
-
-void HallPanelHandler::RateDeactive() {
-  PanelPair::Deactivate(blackPanel, PanelRate);
-  ShowRateStep(Rate1);
-}
+void HallPanelHandler::RateOpen() { PanelRows<HallPanelHandler>::Open(*this, kPanels[kRate]); }
+void HallPanelHandler::RateClose() { PanelRows<HallPanelHandler>::Close(*this, kPanels[kRate]); }
+void HallPanelHandler::ShowFirstRateStep() { ShowRateStep(Rate1); }
 
 void HallPanelHandler::RateStep1Yes() { ShowRateStep(Rate2); }
 
@@ -73,8 +68,7 @@ void HallPanelHandler::RateStep2Sure() {
 }
 
 void HallPanelHandler::PayRatingGift() {
-  plat::GameObject* holder = engine().FindWithTag("CoinDuckManager");
-  if (auto* wallet = holder != nullptr ? holder->GetComponent<CoinDuckManager>() : nullptr) {
+  if (auto* wallet = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager")) {
     wallet->AddCoin(kRateCoins);
     wallet->AddDuck(kRateDucks);
   }
@@ -84,19 +78,12 @@ void HallPanelHandler::ShowRateStep(plat::GameObject* step) {
   for (plat::GameObject* each : {Rate1, Rate2, Rate3}) SetShown(each, each == step);
 }
 
-void HallPanelHandler::SettingOpen() { PanelPair::Open(blackPanel, PanelSetting); }
-void HallPanelHandler::SettingClose() { PanelPair::Close(*this, blackPanel, PanelSetting, "SettingDeactive"); }
-void HallPanelHandler::SettingDeactive() {
-  PanelPair::Deactivate(blackPanel, PanelSetting);
-  // Like the rate panel's steps, a tutorial or credits page left open is not there next time.
+// Like the rate panel's steps, a tutorial or credits page left open is not there next time.
+void HallPanelHandler::ClosePages() {
   if (auto* pages = PanelSetting != nullptr ? PanelSetting->GetComponentInChildren<SettingPanels>() : nullptr) {
     pages->ClosePages();
   }
 }
-
-void HallPanelHandler::FreeCoinOpen() { PanelPair::Open(blackPanel, PanelFreeCoin); }
-void HallPanelHandler::FreeCoinClose() { PanelPair::Close(*this, blackPanel, PanelFreeCoin, "FreeCoinDeactive"); }
-void HallPanelHandler::FreeCoinDeactive() { PanelPair::Deactivate(blackPanel, PanelFreeCoin); }
 
 void HallPanelHandler::ShareOpen() { plat::Log("Open Android Native Share"); }
 void HallPanelHandler::AchievementOpen() { plat::Log("Show Achievements UI - GPGS"); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "meta/panels/PanelRows.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -34,24 +37,23 @@ class HallPanelHandler : public plat::Component {
   HallPanelHandler();
   void OnStart() override;
 
+  // The panels are bound as "RateOpen", "RateClose", "RateDeactive", and likewise "Setting..." and
+  // "FreeCoin..."; the rate panel's two are also called here.
   void RateOpen();
   void RateClose();
-  void RateDeactive();
   void RateStep1Yes();
   void RateStep2Sure();
-  void SettingOpen();
-  void SettingClose();
-  void SettingDeactive();
-  void FreeCoinOpen();
-  void FreeCoinClose();
-  void FreeCoinDeactive();
   void ShareOpen();
   void AchievementOpen();
 
  private:
+  static const std::array<PanelRow<HallPanelHandler>, 3> kPanels;
+
   bool MayOpenRateWindow() const;
   void PayRatingGift();
   void ShowRateStep(plat::GameObject* step);
+  void ShowFirstRateStep();
+  void ClosePages();
 };
 
 }  // namespace game

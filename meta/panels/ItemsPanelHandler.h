@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "meta/panels/PanelRows.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -8,7 +11,8 @@ class GameObject;
 
 namespace game {
 
-// The shop's three panels: guns, the egg and power-ups. Each opens over the darkening overlay
+// The shop's three panels: guns, the egg and power-ups, bound as "GunOpen", "GunClose",
+// "GunDeactive", and likewise "Egg..." and "PowerUp...". Each opens over the darkening overlay
 // with its back control and closes through PanelPair (out-animations, hidden half a second later).
 // The egg panel opens on the wheel each time, ready for the next spin (the wheel on the object
 // tagged "BonusBoard").
@@ -25,15 +29,10 @@ class ItemsPanelHandler : public plat::Component {
 
   ItemsPanelHandler();
 
-  void GunOpen();
-  void GunClose();
-  void GunDeactive();
-  void EggOpen();
-  void EggClose();
-  void EggDeactive();
-  void PowerUpOpen();
-  void PowerUpClose();
-  void PowerUpDeactive();
+ private:
+  static const std::array<PanelRow<ItemsPanelHandler>, 3> kPanels;
+
+  void ReadyTheWheel();
 };
 
 }  // namespace game
