@@ -5,12 +5,12 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/SaturatingAdd.h"
+#include "core/WalletAds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Label.h"
-#include "services/ManagerIklan.h"
 
 namespace game {
 namespace {
@@ -46,7 +46,7 @@ void CoinDuckManager::OnStart() {
 }
 
 void CoinDuckManager::FindAdsManager() {
-  adsManager = plat::FindComponentWithTag<ManagerIklan>(engine(), "AdsManager");
+  adsManager = plat::FindComponentWithTag<WalletAds>(engine(), "AdsManager");
   if (adsManager != nullptr) adsManager->RequestRewardBasedVideo();
 }
 
@@ -91,7 +91,7 @@ void CoinDuckManager::FindBlackPanel() {
     plat::Log("blackpanel not found!");
     return;
   }
-  if (adsManager != nullptr) adsManager->blackPanel = panel;
+  if (adsManager != nullptr) adsManager->TakeOverlay(panel);
 }
 
 }  // namespace game

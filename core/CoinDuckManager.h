@@ -9,7 +9,7 @@ class Label;
 
 namespace game {
 
-class ManagerIklan;
+class WalletAds;
 
 // The scene's wallet, on the object tagged "CoinDuckManager": shows the coins and ducks and is the
 // only way to change them. A change puts the new balance into the save record at once and has the
@@ -33,7 +33,7 @@ class CoinDuckManager : public plat::Component {
   double CountDuration = kCountDuration;
   int DuckCollected = 0;            // this scene's run tallies
   int CoinCollected = 0;
-  ManagerIklan* adsManager = nullptr;  // found at start on the object tagged "AdsManager"
+  WalletAds* adsManager = nullptr;  // found at start on the object tagged "AdsManager"
 
   CoinDuckManager();
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/WalletAds.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -23,7 +24,7 @@ namespace game {
 //
 // A provider tells the hooks that a video is ready through HandleRewardBasedVideoLoaded; while
 // none is ready, an offer that only a video can pay for (the fish tab's free raise) is not made.
-class ManagerIklan : public plat::Component {
+class ManagerIklan : public plat::Component, public WalletAds {
  public:
   // What a provider would hand to its event handlers.
   struct AdEventArgs {
@@ -41,7 +42,8 @@ class ManagerIklan : public plat::Component {
   plat::GameObject* noVideoNotice = nullptr;  // set in the scene: "no video right now", shown a moment
   bool rewardedVideoReady = false;            // a provider has a video to show
 
-  void RequestRewardBasedVideo() {}
+  void RequestRewardBasedVideo() override {}
+  void TakeOverlay(plat::GameObject* overlay) override { blackPanel = overlay; }
   // Both answer "no video" at once in this build: the notice shows and `noVideo` runs.
   void ShowRewardBasedVideo(const std::function<void()>& noVideo = {});
   void RequestAndShowRewardedVideo(const std::function<void()>& noVideo = {});

@@ -1,7 +1,7 @@
 #include "scenes/kit/SceneBasics.h"
 
 #include "core/CoinDuckManager.h"
-#include "core/EscKeyManager.h"
+#include "run/flow/EscKeyManager.h"
 #include "core/SceneChange.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

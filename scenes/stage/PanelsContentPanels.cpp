@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/EscKeyManager.h"
+#include "run/flow/EscKeyManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/render/BoxBlurEffect.h"

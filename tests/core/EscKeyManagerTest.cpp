@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/EscKeyManager.h"
+#include "run/flow/EscKeyManager.h"
 #include "core/ManagersFixture.h"
 #include "run/flow/PauseTheGame.h"
 #include "run/flow/SlowDownTime.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CoinDuckManager.h"
-#include "core/EscKeyManager.h"
+#include "run/flow/EscKeyManager.h"
 #include "core/ManagersFixture.h"
 #include "core/SceneNames.h"
 #include "core/StageTable.h"

@@ -1,9 +1,10 @@
-#include "core/EscKeyManager.h"
+#include "run/flow/EscKeyManager.h"
 
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "run/flow/PauseTheGame.h"
 #include "run/flow/SlowDownTime.h"
 
@@ -36,8 +37,7 @@ bool EscKeyManager::BackPressed() const { return engine().input().KeyPressedThis
 
 void EscKeyManager::ResumePausedRun() {
   if (pausePanel == nullptr || !pausePanel->ActiveInHierarchy()) return;
-  plat::GameObject* manager = engine().FindWithTag("PauseManager");
-  if (auto* pause = manager != nullptr ? manager->GetComponent<PauseTheGame>() : nullptr) pause->Resume();
+  if (auto* pause = plat::FindComponentWithTag<PauseTheGame>(engine(), "PauseManager")) pause->Resume();
 }
 
 void EscKeyManager::GotoHall() {
