@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -27,11 +28,30 @@ struct FishInfo {
 // The fish of the game in roster order. Fish are only ever unlocked in this order (by the wheel),
 // so the owned fish are always the first k of the table.
 class FishTable {
+ private:
+  static constexpr std::array kFish{
+      FishInfo{0, "FishyBoy", &SaveData::fish1_unlocked, &SaveData::fish1_attack, &SaveData::fish1_health, 0, "Clowny",
+               "FishBoy_damage"},
+      FishInfo{1, "fishBoy2", &SaveData::fish2_unlocked, &SaveData::fish2_attack, &SaveData::fish2_health, 2, "Fishy Boy",
+               "fishBoy2Damage"},
+      FishInfo{2, "origamiFish", &SaveData::fish3_unlocked, &SaveData::fish3_attack, &SaveData::fish3_health, 1, "Origami Fish",
+               "origamiFishZDamaged"},
+      FishInfo{3, "blueYelFish", &SaveData::fish4_unlocked, &SaveData::fish4_attack, &SaveData::fish4_health, 3, "BlueYel Fish",
+               "blueYelFishDamage"},
+      FishInfo{4, "fango", &SaveData::fish5_unlocked, &SaveData::fish5_attack, &SaveData::fish5_health, 4, "Fango",
+               "fangoDamaged"},
+      FishInfo{5, "bluetang", &SaveData::fish6_unlocked, &SaveData::fish6_attack, &SaveData::fish6_health, 5, "Bluetang",
+               "bluetangDamaged"},
+      FishInfo{6, "yellowTang", &SaveData::fish7_unlocked, &SaveData::fish7_attack, &SaveData::fish7_health, 6, "Yellow Tang",
+               "yellowTangDie"},
+  };
+
  public:
   static constexpr int kTopLevel = 8;         // attack and health run from 1 to 8
   static constexpr int kPricePerLevel = 100;  // raising from level L costs 100 x L coins
 
   static std::span<const FishInfo> All() { return kFish; }
+  static constexpr std::size_t kCount = kFish.size();
   // Null for anything that is not a fish id.
   static const FishInfo* Find(std::string_view id);
   // The body a run keeps for this id: the table's body index, 0 for an id not in the table.
@@ -48,20 +68,6 @@ class FishTable {
   // The fish the next spin unlocks: fish k+1 when fish 1 to k are owned (k from 1 to 6); null
   // when all are owned or the owned set is not a run from fish 1.
   static const FishInfo* NextToUnlock(const SaveData& save);
-
- private:
-  static constexpr std::array<FishInfo, 7> kFish{{
-      {0, "FishyBoy", &SaveData::fish1_unlocked, &SaveData::fish1_attack, &SaveData::fish1_health, 0, "Clowny", "FishBoy_damage"},
-      {1, "fishBoy2", &SaveData::fish2_unlocked, &SaveData::fish2_attack, &SaveData::fish2_health, 2, "Fishy Boy", "fishBoy2Damage"},
-      {2, "origamiFish", &SaveData::fish3_unlocked, &SaveData::fish3_attack, &SaveData::fish3_health, 1,
-       "Origami Fish", "origamiFishZDamaged"},
-      {3, "blueYelFish", &SaveData::fish4_unlocked, &SaveData::fish4_attack, &SaveData::fish4_health, 3,
-       "BlueYel Fish", "blueYelFishDamage"},
-      {4, "fango", &SaveData::fish5_unlocked, &SaveData::fish5_attack, &SaveData::fish5_health, 4, "Fango", "fangoDamaged"},
-      {5, "bluetang", &SaveData::fish6_unlocked, &SaveData::fish6_attack, &SaveData::fish6_health, 5, "Bluetang", "bluetangDamaged"},
-      {6, "yellowTang", &SaveData::fish7_unlocked, &SaveData::fish7_attack, &SaveData::fish7_health, 6,
-       "Yellow Tang", "yellowTangDie"},
-  }};
 };
 
 }  // namespace game

@@ -46,37 +46,21 @@ PlayerChooser::PlayerChooser() {
 
 // ---- the fish table's copies -------------------------------------------------------------------
 
-const PlayerChooser::LevelCopies* PlayerChooser::Copies(int index) {
-  static constexpr std::array<LevelCopies, 7> kCopies{{
-      {&PlayerChooser::fish1AttackMult, &PlayerChooser::fish1HealthMult, &PlayerChooser::fish1AttackMultPrice,
-       &PlayerChooser::fish1HealthMultPrice},
-      {&PlayerChooser::fish2AttackMult, &PlayerChooser::fish2HealthMult, &PlayerChooser::fish2AttackMultPrice,
-       &PlayerChooser::fish2HealthMultPrice},
-      {&PlayerChooser::fish3AttackMult, &PlayerChooser::fish3HealthMult, &PlayerChooser::fish3AttackMultPrice,
-       &PlayerChooser::fish3HealthMultPrice},
-      {&PlayerChooser::fish4AttackMult, &PlayerChooser::fish4HealthMult, &PlayerChooser::fish4AttackMultPrice,
-       &PlayerChooser::fish4HealthMultPrice},
-      {&PlayerChooser::fish5AttackMult, &PlayerChooser::fish5HealthMult, &PlayerChooser::fish5AttackMultPrice,
-       &PlayerChooser::fish5HealthMultPrice},
-      {&PlayerChooser::fish6AttackMult, &PlayerChooser::fish6HealthMult, &PlayerChooser::fish6AttackMultPrice,
-       &PlayerChooser::fish6HealthMultPrice},
-      {&PlayerChooser::fish7AttackMult, &PlayerChooser::fish7HealthMult, &PlayerChooser::fish7AttackMultPrice,
-       &PlayerChooser::fish7HealthMultPrice},
-  }};
-  if (index < 0 || index >= static_cast<int>(kCopies.size())) return nullptr;
-  return &kCopies[static_cast<std::size_t>(index)];
+const PlayerChooser::LevelCopies* PlayerChooser::Copies(int index) const {
+  if (index < 0 || index >= static_cast<int>(levels.size())) return nullptr;
+  return &levels[static_cast<std::size_t>(index)];
 }
 
 int PlayerChooser::Level(int index, Stat stat) const {
   const LevelCopies* copies = Copies(index);
   if (copies == nullptr) return 0;
-  return this->*(stat == Stat::Attack ? copies->attack : copies->health);
+  return stat == Stat::Attack ? copies->attack : copies->health;
 }
 
 int PlayerChooser::Price(int index, Stat stat) const {
   const LevelCopies* copies = Copies(index);
   if (copies == nullptr) return 0;
-  return this->*(stat == Stat::Attack ? copies->attackPrice : copies->healthPrice);
+  return stat == Stat::Attack ? copies->attackPrice : copies->healthPrice;
 }
 
 bool PlayerChooser::OfferStands(Stat stat) const {
@@ -123,11 +107,11 @@ int PlayerChooser::ShownPrice(Stat stat) const {
 
 void PlayerChooser::UpdateFishMultiplierPrice() {
   for (const FishInfo& fish : FishTable::All()) {
-    const LevelCopies& copies = *Copies(fish.rosterIndex);
-    this->*copies.attack = saveData->*fish.attack;
-    this->*copies.health = saveData->*fish.health;
-    this->*copies.attackPrice = FishTable::RaisePrice(this->*copies.attack);
-    this->*copies.healthPrice = FishTable::RaisePrice(this->*copies.health);
+    LevelCopies& copies = levels[static_cast<std::size_t>(fish.rosterIndex)];
+    copies.attack = saveData->*fish.attack;
+    copies.health = saveData->*fish.health;
+    copies.attackPrice = FishTable::RaisePrice(copies.attack);
+    copies.healthPrice = FishTable::RaisePrice(copies.health);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FishTable.h"
 #include "core/save/SaveData.h"
 #include "meta/ControlLocks.h"
 #include "meta/fish/FishPicture.h"
@@ -70,13 +71,15 @@ class PlayerChooser : public plat::Component {
   SaveData* saveData = nullptr;
   CoinDuckManager* coinduckmgr = nullptr;  // found at start: tag "CoinDuckManager"
   int CoinAmount = 0;                      // the saved coin amount, copied every frame
-  int fish1AttackMult = 0, fish1HealthMult = 0, fish1AttackMultPrice = 0, fish1HealthMultPrice = 0;
-  int fish2AttackMult = 0, fish2HealthMult = 0, fish2AttackMultPrice = 0, fish2HealthMultPrice = 0;
-  int fish3AttackMult = 0, fish3HealthMult = 0, fish3AttackMultPrice = 0, fish3HealthMultPrice = 0;
-  int fish4AttackMult = 0, fish4HealthMult = 0, fish4AttackMultPrice = 0, fish4HealthMultPrice = 0;
-  int fish5AttackMult = 0, fish5HealthMult = 0, fish5AttackMultPrice = 0, fish5HealthMultPrice = 0;
-  int fish6AttackMult = 0, fish6HealthMult = 0, fish6AttackMultPrice = 0, fish6HealthMultPrice = 0;
-  int fish7AttackMult = 0, fish7HealthMult = 0, fish7AttackMultPrice = 0, fish7HealthMultPrice = 0;
+  // The saved levels of each fish of the fish table and the prices of their next raises, copied
+  // at start and after each raise.
+  struct LevelCopies {
+    int attack = 0;
+    int health = 0;
+    int attackPrice = 0;
+    int healthPrice = 0;
+  };
+  std::array<LevelCopies, FishTable::kCount> levels{};
 
   PlayerChooser();
   void OnStart() override;
@@ -105,13 +108,6 @@ class PlayerChooser : public plat::Component {
   int ShownPrice(Stat stat) const;
 
  private:
-  // The four copies kept for one fish.
-  struct LevelCopies {
-    int PlayerChooser::*attack;
-    int PlayerChooser::*health;
-    int PlayerChooser::*attackPrice;
-    int PlayerChooser::*healthPrice;
-  };
   // The controls of one stat.
   struct StatControls {
     plat::Button* paid;
@@ -119,7 +115,7 @@ class PlayerChooser : public plat::Component {
     plat::Label* price;
     plat::GameObject* max;
   };
-  static const LevelCopies* Copies(int index);
+  const LevelCopies* Copies(int index) const;
   StatControls ControlsOf(Stat stat) const;
   // The fish at a place of the roster (null outside it), and the place of a fish id (-1: none).
   const FishInfo* FishAt(int rosterPlace) const;
