@@ -23,20 +23,9 @@ void SetPressable(plat::Button* control, bool pressable) {
 
 }  // namespace
 
-const std::array<GunChooserScript::GunParts, 4> GunChooserScript::kParts{{
-    {"gun1", &GunChooserScript::plasmaGunSprite, &GunChooserScript::gun1_1, &GunChooserScript::gun1_2,
-     &GunChooserScript::inUse1_1, &GunChooserScript::inUse1_2},
-    {"gun2", &GunChooserScript::mangoShooterSprite, &GunChooserScript::gun2_1, &GunChooserScript::gun2_2,
-     &GunChooserScript::inUse2_1, &GunChooserScript::inUse2_2},
-    {"gun3", &GunChooserScript::grandpaTeethSprite, &GunChooserScript::gun3_1, &GunChooserScript::gun3_2,
-     &GunChooserScript::inUse3_1, &GunChooserScript::inUse3_2},
-    {"gun4", &GunChooserScript::redGunSprite, &GunChooserScript::gun4_1, &GunChooserScript::gun4_2,
-     &GunChooserScript::inUse4_1, &GunChooserScript::inUse4_2},
-}};
-
-const GunChooserScript::GunParts* GunChooserScript::FindParts(std::string_view gun) {
-  const auto found = std::ranges::find(kParts, gun, &GunParts::id);
-  return found == kParts.end() ? nullptr : &*found;
+const GunChooserScript::GunChoice* GunChooserScript::ChoiceOf(std::string_view gun) const {
+  const std::size_t row = GunTable::IndexOf(gun);
+  return row < choices.size() ? &choices[row] : nullptr;
 }
 
 GunChooserScript::GunChooserScript() {
@@ -69,35 +58,31 @@ bool GunChooserScript::Slot2Affordable() const {
 }
 
 void GunChooserScript::ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed) {
-  const GunParts* parts = FindParts(gun);
-  if (parts == nullptr) return;
+  const GunChoice* choice = ChoiceOf(gun);
+  if (choice == nullptr) return;
   if (PassData::Instance != nullptr) PassData::Instance->*passed = gun;
-  if (picture != nullptr) picture->picture = this->*parts->picture;
+  if (picture != nullptr) picture->picture = choice->picture;
 }
 
 // Only the guns the player owns and that sit in no slot can be chosen. The markers are left as
 // they are while neither slot holds a gun of the table.
 void GunChooserScript::ShowControlsAndMarkers() {
-  const bool anySlotKnown = FindParts(Gun1Selected) != nullptr || FindParts(Gun2Selected) != nullptr;
-  for (std::size_t i = 0; i < kParts.size(); ++i) {
-    const GunParts& parts = kParts[i];
-    const bool inSlot = parts.id == Gun1Selected || parts.id == Gun2Selected;
-    const bool owned = Save().*GunTable::Find(parts.id)->unlocked;
-    SetPressable(this->*parts.control1, owned && !inSlot);
-    SetPressable(this->*parts.control2, owned && !inSlot);
-    SetShown(notOwnedMarks[i], !owned);
-    SetShown(notOwnedMarks[i + kParts.size()], !owned);
-    if (!anySlotKnown) continue;
-    SetShown(this->*parts.marker1, inSlot);
-    SetShown(this->*parts.marker2, inSlot);
+  const bool anySlotKnown = ChoiceOf(Gun1Selected) != nullptr || ChoiceOf(Gun2Selected) != nullptr;
+  for (const ShopGun& gun : GunTable::All()) {
+    const GunChoice& choice = choices[GunTable::IndexOf(gun.id)];
+    const bool inSlot = gun.id == Gun1Selected || gun.id == Gun2Selected;
+    const bool owned = Save().*gun.unlocked;
+    for (std::size_t list = 0; list < choice.controls.size(); ++list) {
+      SetPressable(choice.controls[list], owned && !inSlot);
+      SetShown(choice.notOwned[list], !owned);
+      if (anySlotKnown) SetShown(choice.inUse[list], inSlot);
+    }
   }
 }
 
 void GunChooserScript::OpenPanel() {
-  for (const GunParts& parts : kParts) {
-    const bool owned = Save().*GunTable::Find(parts.id)->unlocked;
-    SetPressable(this->*parts.control1, owned);
-    SetPressable(this->*parts.control2, owned);
+  for (const ShopGun& gun : GunTable::All()) {
+    for (plat::Button* control : choices[GunTable::IndexOf(gun.id)].controls) SetPressable(control, Save().*gun.unlocked);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GunTable.h"
 #include "platform/engine/Component.h"
 
 namespace plat {
@@ -39,32 +40,15 @@ class GunChooserScript : public plat::Component {
   std::string Gun2Selected;
   plat::Image* Gun1SpriteSlot = nullptr;  // set in the scene: the slots' pictures
   plat::Image* Gun2SpriteSlot = nullptr;
-  // Set in the scene: the gun pictures.
-  std::string plasmaGunSprite;
-  std::string mangoShooterSprite;
-  std::string grandpaTeethSprite;
-  std::string redGunSprite;
-  // Set in the scene: the choice controls of "gun1" to "gun4" in the slot-1 list, then in the slot-2 list.
-  plat::Button* gun1_1 = nullptr;
-  plat::Button* gun2_1 = nullptr;
-  plat::Button* gun3_1 = nullptr;
-  plat::Button* gun4_1 = nullptr;
-  plat::Button* gun1_2 = nullptr;
-  plat::Button* gun2_2 = nullptr;
-  plat::Button* gun3_2 = nullptr;
-  plat::Button* gun4_2 = nullptr;
-  // Set in the scene: the in-use markers beside those controls.
-  plat::GameObject* inUse1_1 = nullptr;
-  plat::GameObject* inUse2_1 = nullptr;
-  plat::GameObject* inUse3_1 = nullptr;
-  plat::GameObject* inUse4_1 = nullptr;
-  plat::GameObject* inUse1_2 = nullptr;
-  plat::GameObject* inUse2_2 = nullptr;
-  plat::GameObject* inUse3_2 = nullptr;
-  plat::GameObject* inUse4_2 = nullptr;
-  // Set in the scene: a lock beside each control, shown while its gun is not owned (slot-1 list
-  // "gun1" to "gun4", then the slot-2 list).
-  std::array<plat::GameObject*, 8> notOwnedMarks{};
+  // Set in the scene, for each gun of the gun table: its picture and, in the slot-1 list and then
+  // the slot-2 list, its choice control, its in-use marker and the lock shown while it is not owned.
+  struct GunChoice {
+    std::string picture;
+    std::array<plat::Button*, 2> controls{};
+    std::array<plat::GameObject*, 2> inUse{};
+    std::array<plat::GameObject*, 2> notOwned{};
+  };
+  std::array<GunChoice, GunTable::kCount> choices{};
   int coinAmount = 0;                       // the saved coins, refreshed every frame
   CoinDuckManager* coinduckmgr = nullptr;   // found before the first frame ("CoinDuckManager")
   plat::Button* slot2BuyControl = nullptr;  // set in the scene: the sale's buy control, greyed while it cannot be paid
@@ -81,17 +65,8 @@ class GunChooserScript : public plat::Component {
   void ActivateSlot2();
 
  private:
-  // Where one gun's picture, controls and markers live in this component.
-  struct GunParts {
-    std::string_view id;
-    std::string GunChooserScript::*picture;
-    plat::Button* GunChooserScript::*control1;
-    plat::Button* GunChooserScript::*control2;
-    plat::GameObject* GunChooserScript::*marker1;
-    plat::GameObject* GunChooserScript::*marker2;
-  };
-  static const std::array<GunParts, 4> kParts;
-  static const GunParts* FindParts(std::string_view gun);
+  // The choice parts of a gun id; null for anything that is not a gun.
+  const GunChoice* ChoiceOf(std::string_view gun) const;
 
   bool Choosable(std::string_view gun, std::string_view otherSlot) const;
   bool Slot2Affordable() const;

@@ -18,13 +18,6 @@
 #include "platform/present/ui/Label.h"
 
 namespace game {
-namespace {
-
-// The index of a gun's level copies: the digit of its id, less one.
-std::size_t CopyIndex(const ShopGun& gun) { return static_cast<std::size_t>(gun.id.back() - '1'); }
-
-}  // namespace
-
 const GunPurchaseUpgrade::Stat GunPurchaseUpgrade::kDamage{
     &ShopGun::damage,
     &ShopGun::damagePrice,
@@ -32,8 +25,7 @@ const GunPurchaseUpgrade::Stat GunPurchaseUpgrade::kDamage{
     &GunPurchaseUpgrade::amountUpgradeDamage,
     &GunPurchaseUpgrade::maxDamage,
     &GunPurchaseUpgrade::payDamage,
-    {&GunPurchaseUpgrade::gun1DamageMultiplier, &GunPurchaseUpgrade::gun2DamageMultiplier,
-     &GunPurchaseUpgrade::gun3DamageMultiplier, &GunPurchaseUpgrade::gun4DamageMultiplier}};
+    &LevelCopies::damage};
 
 const GunPurchaseUpgrade::Stat GunPurchaseUpgrade::kFillSpeed{
     &ShopGun::fillspeed,
@@ -42,8 +34,7 @@ const GunPurchaseUpgrade::Stat GunPurchaseUpgrade::kFillSpeed{
     &GunPurchaseUpgrade::amountUpgradeFillSpeed,
     &GunPurchaseUpgrade::maxFillSpeed,
     &GunPurchaseUpgrade::payFillSpeed,
-    {&GunPurchaseUpgrade::gun1RefillSpeedMultipler, &GunPurchaseUpgrade::gun2RefillSpeedMultipler,
-     &GunPurchaseUpgrade::gun3RefillSpeedMultipler, &GunPurchaseUpgrade::gun4RefillSpeedMultipler}};
+    &LevelCopies::fillSpeed};
 
 GunPurchaseUpgrade::GunPurchaseUpgrade() {
   DefineOperation("IncreaseGunDamageMultiplier", [this] { IncreaseGunDamageMultiplier(); });
@@ -54,7 +45,7 @@ GunPurchaseUpgrade::GunPurchaseUpgrade() {
 
 void GunPurchaseUpgrade::OnStart() {
   for (const ShopGun& gun : GunTable::All()) {
-    for (const Stat* stat : {&kDamage, &kFillSpeed}) this->*stat->copies[CopyIndex(gun)] = Save().*(gun.*stat->level);
+    for (const Stat* stat : {&kDamage, &kFillSpeed}) levels[GunTable::IndexOf(gun.id)].*stat->copy = Save().*(gun.*stat->level);
   }
   gunSelector = gunSelectorObj != nullptr ? gunSelectorObj->GetComponent<GunSelector>() : nullptr;
   coinDuckManager = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
@@ -114,7 +105,7 @@ void GunPurchaseUpgrade::Raise(const Stat& stat) {
   if (auto* animator = display != nullptr ? display->GetComponent<plat::Animator>() : nullptr) animator->Play("UpgradeAnim");
   coinDuckManager->ReduceCoin(price);
   level += 1;
-  this->*stat.copies[CopyIndex(*gun)] = level;
+  levels[GunTable::IndexOf(gun->id)].*stat.copy = level;
   if (audioSource != nullptr && !upgradeSfx.empty()) audioSource->PlayOneShot(upgradeSfx);
   SaveGameData();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/GunTable.h"
 #include "core/save/SaveData.h"
 #include "meta/ControlLocks.h"
 #include "platform/engine/Component.h"
@@ -18,7 +19,6 @@ namespace game {
 
 class CoinDuckManager;
 class GunSelector;
-struct ShopGun;
 
 // Raises the damage and fill-speed levels of the gun shown in the shop's gun tab, from 1 up to 8,
 // for 100 coins times the level the stat stands at (coins equal to the price are enough). Every
@@ -35,15 +35,21 @@ class GunPurchaseUpgrade : public plat::Component {
  public:
   static constexpr double kLockSeconds = 1.0;
 
-  // Copies of the saved levels of guns "gun1" to "gun4", updated after each raise.
-  int gun1DamageMultiplier = 1;
-  int gun2DamageMultiplier = 1;
-  int gun3DamageMultiplier = 1;
-  int gun4DamageMultiplier = 1;
-  int gun1RefillSpeedMultipler = 1;
-  int gun2RefillSpeedMultipler = 1;
-  int gun3RefillSpeedMultipler = 1;
-  int gun4RefillSpeedMultipler = 1;
+  // Copies of the saved levels of each gun of the gun table, updated after each raise.
+  struct LevelCopies {
+    int damage = 1;
+    int fillSpeed = 1;
+  };
+  std::array<LevelCopies, GunTable::kCount> levels{};
+  // The game's names for the four guns' copies.
+  int& gun1DamageMultiplier = levels[GunTable::IndexOf("gun1")].damage;
+  int& gun2DamageMultiplier = levels[GunTable::IndexOf("gun2")].damage;
+  int& gun3DamageMultiplier = levels[GunTable::IndexOf("gun3")].damage;
+  int& gun4DamageMultiplier = levels[GunTable::IndexOf("gun4")].damage;
+  int& gun1RefillSpeedMultipler = levels[GunTable::IndexOf("gun1")].fillSpeed;
+  int& gun2RefillSpeedMultipler = levels[GunTable::IndexOf("gun2")].fillSpeed;
+  int& gun3RefillSpeedMultipler = levels[GunTable::IndexOf("gun3")].fillSpeed;
+  int& gun4RefillSpeedMultipler = levels[GunTable::IndexOf("gun4")].fillSpeed;
   plat::GameObject* gunSelectorObj = nullptr;  // set in the scene: carries the GunSelector
   GunSelector* gunSelector = nullptr;          // found on it before the first frame
   int whichGun = 1;                            // shop position of the gun shown
@@ -59,7 +65,7 @@ class GunPurchaseUpgrade : public plat::Component {
   plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene
   plat::Button* payFillSpeed = nullptr;           // set in the scene: the raise controls
   plat::Button* payDamage = nullptr;
-  std::array<plat::GameObject*, 4> guns{};  // set in the scene: the gun displays, each with "UpgradeAnim"
+  std::array<plat::GameObject*, GunTable::kCount> guns{};  // set in the scene: the gun displays in shop order, each with "UpgradeAnim"
   bool isUpgradeButtonEnabled = true;        // false from a lock's start until the first lock ends
   plat::SoundSource* audioSource = nullptr;  // set in the scene: plays `upgradeSfx` on a raise
   std::string upgradeSfx;
@@ -84,7 +90,7 @@ class GunPurchaseUpgrade : public plat::Component {
     plat::Label* GunPurchaseUpgrade::*priceText;
     plat::GameObject* GunPurchaseUpgrade::*maxMarker;
     plat::Button* GunPurchaseUpgrade::*control;
-    std::array<int GunPurchaseUpgrade::*, 4> copies;  // of guns "gun1" to "gun4"
+    int LevelCopies::*copy;
   };
   static const Stat kDamage;
   static const Stat kFillSpeed;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/GunTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
 
@@ -17,7 +18,6 @@ namespace game {
 
 class CoinDuckManager;
 class GunChooserScript;
-struct ShopGun;
 
 // The shop's gun tab: one gun at a time in shop order (previous and next go round), its name, its
 // two level bars, and its status entry: buy with the price, use, or in use. The raise controls
@@ -35,7 +35,7 @@ struct ShopGun;
 class GunSelector : public plat::Component {
  public:
   int ChooseGunInt = 1;                    // shop position of the gun shown, 1 to 4
-  std::array<plat::GameObject*, 4> Guns{};  // set in the scene: the gun displays in shop order
+  std::array<plat::GameObject*, GunTable::kCount> Guns{};  // set in the scene: the gun displays in shop order
   plat::Button* PrevBtn = nullptr;         // set in the scene: the browse controls
   plat::Button* NextBtn = nullptr;
   plat::Label* GunName = nullptr;           // set in the scene

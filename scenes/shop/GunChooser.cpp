@@ -29,26 +29,6 @@ constexpr float kCardSpacing = 180.0f;
 constexpr Vec2 kCardSize{168.0f, 124.0f};
 constexpr std::array<float, 2> kRowY{-100.0f, 82.0f};
 
-// Where a gun's two choice controls and markers go in the chooser, by the digit of its id.
-struct ChoiceFields {
-  plat::Button* GunChooserScript::*control;
-  plat::GameObject* GunChooserScript::*marker;
-};
-constexpr std::array<std::array<ChoiceFields, 4>, 2> kFields{{
-    {{{&GunChooserScript::gun1_1, &GunChooserScript::inUse1_1},
-      {&GunChooserScript::gun2_1, &GunChooserScript::inUse2_1},
-      {&GunChooserScript::gun3_1, &GunChooserScript::inUse3_1},
-      {&GunChooserScript::gun4_1, &GunChooserScript::inUse4_1}}},
-    {{{&GunChooserScript::gun1_2, &GunChooserScript::inUse1_2},
-      {&GunChooserScript::gun2_2, &GunChooserScript::inUse2_2},
-      {&GunChooserScript::gun3_2, &GunChooserScript::inUse3_2},
-      {&GunChooserScript::gun4_2, &GunChooserScript::inUse4_2}}},
-}};
-
-const ChoiceFields& FieldsOf(int slot, const game::ShopGun& gun) {
-  return kFields[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(gun.id.back() - '1')];
-}
-
 // The slot's socket with the gun it holds; the gun snaps in when it is chosen.
 plat::Image& SlotSocket(plat::Engine& engine, plat::GameObject& parent, int slot, float y, const std::string& picture) {
   const std::string number = std::to_string(slot);
@@ -67,7 +47,8 @@ plat::Image& SlotSocket(plat::Engine& engine, plat::GameObject& parent, int slot
 // One gun's card in a slot's list: pressed, the gun goes into that slot.
 void GunCard(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& chooser, int slot, float y,
              const game::ShopGun& gun, plat::Image& slotGun) {
-  const ChoiceFields& fields = FieldsOf(slot, gun);
+  GunChooserScript::GunChoice& choice = chooser.choices[game::GunTable::IndexOf(gun.id)];
+  const auto list = static_cast<std::size_t>(slot - 1);
   const std::string id(gun.id);
   const float x = kFirstCardX + static_cast<float>(gun.position - 1) * kCardSpacing;
   plat::Image& card = kit::Picture(engine, id + "_" + std::to_string(slot), &parent, UiArt("guntab_card"), Place{Anchor::Centre(), {x, y}, kCardSize});
@@ -80,8 +61,7 @@ void GunCard(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& c
 
   plat::Image& lock = kit::Picture(engine, "notOwned", &card.gameObject(), UiArt("icon_lock"), Place{Anchor::TopRight(), {10.0f, -10.0f}, {44.0f, 44.0f}});
   lock.catchPresses = false;
-  const auto listed = static_cast<std::size_t>((slot - 1) * 4 + (gun.id.back() - '1'));
-  chooser.notOwnedMarks[listed] = &lock.gameObject();
+  choice.notOwned[list] = &lock.gameObject();
 
   plat::Button& choose = kit::MakeButton(card.gameObject());
   auto* snap = slotGun.gameObject().GetComponent<plat::Animator>();
@@ -93,8 +73,8 @@ void GunCard(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& c
     }
     snap->Play("GunSnap");
   });
-  chooser.*fields.control = &choose;
-  chooser.*fields.marker = &marker.gameObject();
+  choice.controls[list] = &choose;
+  choice.inUse[list] = &marker.gameObject();
 }
 
 void SlotRow(plat::Engine& engine, plat::GameObject& parent, GunChooserScript& chooser, int slot, const std::string& picture) {
@@ -137,10 +117,7 @@ plat::GameObject& LockedSlot2(plat::Engine& engine, plat::GameObject& view, plat
 
 void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPanelShared& shared) {
   GunChooserScript& chooser = *shared.chooser;
-  chooser.plasmaGunSprite = GunArt("gun1");
-  chooser.mangoShooterSprite = GunArt("gun2");
-  chooser.grandpaTeethSprite = GunArt("gun3");
-  chooser.redGunSprite = GunArt("gun4");
+  for (const game::ShopGun& gun : game::GunTable::All()) chooser.choices[game::GunTable::IndexOf(gun.id)].picture = GunArt(std::string(gun.id));
   kit::Text(engine, "chooserHint", &view, "Tap a gun to put it in the slot", kit::TextStyle::Body,
             Place{Anchor::Centre(), {80.0f, -198.0f}, {640.0f, 32.0f}});
   SlotRow(engine, view, chooser, 1, UiArt("guntab_empty"));
