@@ -13,7 +13,9 @@
 //     more others the more there are.
 //
 // The time of each frame is taken around Engine::Step alone (manual timing); the bookkeeping
-// between frames is not counted.
+// between frames is not counted. The counter physicsUsPerStep is the physics of one fixed step
+// alone (Box2D's step, bodies taking over their objects' moves and back, and the contacts told),
+// averaged over the measured frames: what the number of swimmers weighs on most.
 //
 // The drawn variant also draws every frame with SDL's software renderer into a 1280 x 720 picture
 // in memory, as a machine without a graphics driver draws the window: the same stage and fight,
@@ -34,8 +36,10 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/present/render/OffscreenTarget.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
@@ -73,6 +77,33 @@ void FindAssets() {
   ::setenv("DRIFTSCALE_ASSETS", (build / "assets").c_str(), 0);
 }
 
+// The time spent in the physics system's fixed steps. Systems step in the order they were added,
+// so one probe added just before the physics system and one just after take its time.
+struct PhysicsTime {
+  std::chrono::steady_clock::time_point start;
+  double seconds = 0.0;
+  int steps = 0;
+};
+
+class PhysicsProbe final : public plat::EngineSystem {
+ public:
+  PhysicsProbe(PhysicsTime& time, bool before) : time_(time), before_(before) {}
+
+  void FixedStep(plat::Engine& /*engine*/, double /*seconds*/) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (before_) {
+      time_.start = now;
+      return;
+    }
+    time_.seconds += std::chrono::duration<double>(now - time_.start).count();
+    ++time_.steps;
+  }
+
+ private:
+  PhysicsTime& time_;
+  bool before_;
+};
+
 template <class T>
 T* Tagged(plat::Engine& engine, const char* tag) {
   plat::GameObject* object = engine.FindWithTag(tag);
@@ -90,6 +121,9 @@ class BossFightStage {
       : extra_(extraSwimmers), layout_(layout) {
     plat::SetLogSink({});
     engine_.SetSceneTrace({});
+    engine_.AddSystem<PhysicsProbe>(physicsTime_, true);
+    engine_.System<plat::PhysicsWorld>();
+    engine_.AddSystem<PhysicsProbe>(physicsTime_, false);
     if (drawing == Drawing::Software) {
       FindAssets();
       target_.emplace(kWidth, kHeight);
@@ -125,6 +159,7 @@ class BossFightStage {
     const int drawable = game::FishSpawner::DrawableCount(Tagged<game::FishSpawner>(engine_, "FishSpawner")->FishProgress);
     if (static_cast<int>(templates_.size()) > drawable) templates_.resize(static_cast<std::size_t>(drawable));
     for (int i = 0; i < extra_; ++i) AddSwimmer(Uniform(kLeftmostX, FarthestX()));
+    physicsTime_ = {};
     return true;
   }
 
@@ -138,6 +173,9 @@ class BossFightStage {
   }
 
   std::size_t ObjectCount() const { return engine_.ObjectCount(); }
+  double PhysicsSecondsPerStep() const {
+    return physicsTime_.steps > 0 ? physicsTime_.seconds / physicsTime_.steps : 0.0;
+  }
   int StoppedFrames() const { return stoppedFrames_; }
   int FramesWithoutBoss() const { return framesWithoutBoss_; }
 
@@ -195,6 +233,7 @@ class BossFightStage {
   static constexpr int kHeight = 720;
 
   std::optional<plat::OffscreenTarget> target_;  // before the engine: its canvas draws into it
+  PhysicsTime physicsTime_;                       // before the engine: its probes write into it
   plat::Engine engine_;
   int extra_;
   Layout layout_;
@@ -215,6 +254,7 @@ void BM_BossFightFrame(benchmark::State& state, const char* scene, Layout layout
   }
   for (auto _ : state) state.SetIterationTime(stage.Frame());
   state.counters["objects"] = static_cast<double>(stage.ObjectCount());
+  state.counters["physicsUsPerStep"] = stage.PhysicsSecondsPerStep() * 1e6;
   state.counters["stoppedFrames"] = stage.StoppedFrames();
   state.counters["framesWithoutBoss"] = stage.FramesWithoutBoss();
   if (stage.StoppedFrames() > 0 || stage.FramesWithoutBoss() > 0) state.SkipWithError("the fight did not go on");
