@@ -26,6 +26,9 @@ using ColliderShape = std::variant<b2CircleShape, b2PolygonShape>;
 class Collider2D : public Component {
  public:
   bool isTrigger = false;
+  // The area's layer, 0 to 15: areas of two layers that the physics world says do not meet never
+  // touch (PhysicsWorld::SetLayersMeet). Every two layers meet unless told otherwise.
+  int layer = 0;
 
   void SetOffset(Vec2 offset);
   Vec2 Offset() const { return offset_; }

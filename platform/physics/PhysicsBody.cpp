@@ -12,6 +12,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactLayers.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace plat {
@@ -31,7 +32,8 @@ bool Finite(Vec3 position, float rotation) {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(b2World& world, GameObject& object) : world_(world), object_(object) {}
+PhysicsBody::PhysicsBody(b2World& world, const ContactLayers& layers, GameObject& object)
+    : world_(world), layers_(layers), object_(object) {}
 
 PhysicsBody::~PhysicsBody() {
   if (body_) world_.DestroyBody(body_);
@@ -90,13 +92,30 @@ PhysicsBody::Motion PhysicsBody::WantedMotion() const {
 
 float PhysicsBody::Density() const { return motion_ == Motion::Kinematic ? kKinematicDensity : kDensity; }
 
-void PhysicsBody::SyncFromObject() {
+bool PhysicsBody::SyncFromObject() {
+  movedInBroadPhase_ = false;
   const bool live = Live();
-  if (!body_ && !(live && Create())) return;
-  if (body_->IsEnabled() != live) body_->SetEnabled(live);
-  if (!live) return;
+  if (!body_ && !(live && Create())) return false;
+  if (body_->IsEnabled() != live) {
+    body_->SetEnabled(live);
+    movedInBroadPhase_ = live;
+  }
+  if (!live) return movedInBroadPhase_;
   ApplyMotion();
   FollowTransform(SyncColliders());
+  return movedInBroadPhase_;
+}
+
+// Resting only saves work. Box2D's solver would leave such a body exactly where it is (no
+// velocity, no contact to push it, its centre of mass on its origin, so its pose is not even
+// recomputed with rounding), and the world pairs up the step's moves before bodies rest, so a
+// body with no contact has nothing to update. Pairs that come later in the step come from
+// bodies that physics moved, which are awake, and Box2D updates a contact when either body is.
+void PhysicsBody::RestIfAlone() {
+  if (!body_ || !body_->IsEnabled() || motion_ != Motion::Kinematic) return;
+  const bool still = body_->GetLinearVelocity() == b2Vec2_zero && body_->GetAngularVelocity() == 0.0f;
+  const bool alone = still && body_->GetContactList() == nullptr && body_->GetLocalCenter() == b2Vec2_zero;
+  if (body_->IsAwake() == alone) body_->SetAwake(!alone);
 }
 
 bool PhysicsBody::Create() {
@@ -159,6 +178,7 @@ bool PhysicsBody::SyncCollider(Collider2D& collider, Vec2 scale) {
   if (collider.fixture_ && collider.fixture_->IsSensor() != collider.isTrigger) {
     collider.fixture_->SetSensor(collider.isTrigger);
   }
+  if (collider.fixture_) SyncLayer(collider);
   if (collider.UpToDate(scale)) return false;
 
   ColliderShape shape;
@@ -181,8 +201,20 @@ bool PhysicsBody::SyncCollider(Collider2D& collider, Vec2 scale) {
   definition.isSensor = collider.isTrigger;
   definition.density = Density();
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+  definition.filter = layers_.FilterFor(collider.layer);
   collider.fixture_ = body_->CreateFixture(&definition);
+  movedInBroadPhase_ = true;
   return false;
+}
+
+// A changed layer (or a changed say on which layers meet) takes effect in the next step: contacts
+// the layers no longer allow end, and pairs they now allow are looked for before it.
+void PhysicsBody::SyncLayer(const Collider2D& collider) {
+  const b2Filter wanted = layers_.FilterFor(collider.layer);
+  const b2Filter& current = collider.fixture_->GetFilterData();
+  if (current.categoryBits == wanted.categoryBits && current.maskBits == wanted.maskBits) return;
+  collider.fixture_->SetFilterData(wanted);
+  movedInBroadPhase_ = true;
 }
 
 void PhysicsBody::DropFixture(Collider2D& collider) {
@@ -200,9 +232,11 @@ void PhysicsBody::FollowTransform(bool reshaped) {
     objectPosition_ = position.xy();
     objectRotation_ = rotation;
     body_->SetTransform({position.x, position.y}, Radians(rotation));
+    movedInBroadPhase_ = true;
   } else if (reshaped) {
     // Setting the pose again refreshes the areas' bounds in Box2D's broad phase.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    movedInBroadPhase_ = true;
   }
   bodyPosition_ = body_->GetPosition();
   bodyAngle_ = body_->GetAngle();

@@ -13,6 +13,7 @@ class b2World;
 namespace plat {
 
 class Collider2D;
+class ContactLayers;
 class GameObject;
 class Rigidbody2D;
 
@@ -30,7 +31,7 @@ class Rigidbody2D;
 // object's transform.
 class PhysicsBody {
  public:
-  PhysicsBody(b2World& world, GameObject& object);
+  PhysicsBody(b2World& world, const ContactLayers& layers, GameObject& object);
   ~PhysicsBody();
   PhysicsBody(const PhysicsBody&) = delete;
   PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -44,7 +45,12 @@ class PhysicsBody {
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
 
-  void SyncFromObject();
+  // Returns true when Box2D will look for new pairs of overlapping areas before its next step
+  // (an area was made, enabled or moved).
+  bool SyncFromObject();
+  // Called once the new pairs are known: a kinematic body that has no contact rests (sleeps) for
+  // the step, so that Box2D's solver skips it. It is woken when it has a contact again.
+  void RestIfAlone();
   void SyncToObject();
 
   // Physics may push this body (only then do solid contacts push back).
@@ -64,10 +70,12 @@ class PhysicsBody {
   float Density() const;  // of this body's areas
   bool SyncColliders();
   bool SyncCollider(Collider2D& collider, Vec2 scale);
+  void SyncLayer(const Collider2D& collider);
   void DropFixture(Collider2D& collider);
   void FollowTransform(bool reshaped);
 
   b2World& world_;
+  const ContactLayers& layers_;
   GameObject& object_;
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<Collider2D*> colliders_;
@@ -78,6 +86,7 @@ class PhysicsBody {
   float objectRotation_ = 0.0f;
   b2Vec2 bodyPosition_{0.0f, 0.0f};
   float bodyAngle_ = 0.0f;
+  bool movedInBroadPhase_ = false;
 };
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <box2d/b2_contact_manager.h>
+
 #include <span>
 #include <utility>
 
@@ -38,7 +40,14 @@ Vec2 PhysicsWorld::Gravity() const { return {world_.GetGravity().x, world_.GetGr
 std::size_t PhysicsWorld::BodyCount() const { return static_cast<std::size_t>(world_.GetBodyCount()); }
 
 void PhysicsWorld::FixedStep(Engine& engine, double seconds) {
-  for (const auto& body : bodies_) body->SyncFromObject();
+  bool newPairs = false;
+  for (const auto& body : bodies_) newPairs = body->SyncFromObject() || newPairs;
+  // Box2D pairs up areas that were made or moved first thing in its step. Making that same call
+  // here, at the same point (the step then finds nothing left to pair), lets each body know all
+  // its contacts before the step, so that those with none can rest. The world hands its contact
+  // manager out read-only, but the manager is the world's own, not a constant.
+  if (newPairs) const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+  for (const auto& body : bodies_) body->RestIfAlone();
   world_.Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
   for (const auto& body : bodies_) body->SyncToObject();
   DeliverContacts(engine);
@@ -70,7 +79,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 PhysicsBody& PhysicsWorld::BodyOf(GameObject& object) {
   auto [entry, added] = byObject_.try_emplace(object.Id(), nullptr);
   if (added) {
-    bodies_.push_back(std::make_unique<PhysicsBody>(world_, object));
+    bodies_.push_back(std::make_unique<PhysicsBody>(world_, layers_, object));
     bodies_.back()->slot = bodies_.size() - 1;
     entry->second = bodies_.back().get();
   }

@@ -10,6 +10,7 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Vec.h"
+#include "platform/physics/ContactLayers.h"
 #include "platform/physics/ContactMeetings.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/PhysicsBody.h"
@@ -33,12 +34,20 @@ class Rigidbody2D;
 // its contacts are switched off. What its own handlers do counts from the next meeting on, so both
 // objects of one meeting hear all of it (a rocket exploding on a swimmer and the swimmer it
 // kills both act, whichever is told first).
-// Bodies never sleep: a resting body moved by its transform must still report.
+// Areas meet by layer (Collider2D::layer, ContactLayers.h): two areas of layers told not to meet
+// never touch.
+// Bodies never sleep as Box2D would put them to sleep: a resting body moved by its transform must
+// still report. Only a kinematic body that has no contact at all rests for a step, which changes
+// nothing but the work (PhysicsBody::RestIfAlone).
 class PhysicsWorld final : public EngineSystem {
  public:
   // No gravity by default: the game moves its things by transform and velocity.
   explicit PhysicsWorld(Vec2 gravity = {});
   ~PhysicsWorld() override;
+
+  // Whether areas of layers a and b meet (Collider2D::layer); every two layers do until told.
+  void SetLayersMeet(int a, int b, bool meet) { layers_.SetMeet(a, b, meet); }
+  bool LayersMeet(int a, int b) const { return layers_.Meet(a, b); }
 
   void SetGravity(Vec2 gravity);
   Vec2 Gravity() const;
@@ -60,6 +69,7 @@ class PhysicsWorld final : public EngineSystem {
   static GameObject* Listener(Engine& engine, const ContactSide& side);
   static void Tell(Engine& engine, std::uint64_t receiver, std::uint64_t other, bool trigger);
 
+  ContactLayers layers_;
   ContactRecorder recorder_;
   ContactMeetings meetings_;
   b2World world_;

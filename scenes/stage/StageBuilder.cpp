@@ -74,7 +74,7 @@ std::string ChosenFish() {
 }  // namespace
 
 StageObjects BuildStage(plat::Engine& engine, const StageData& stage) {
-  engine.System<plat::PhysicsWorld>();
+  engine.System<plat::PhysicsWorld>().SetLayersMeet(StageLayout::kDriftLayer, StageLayout::kDriftLayer, false);
   StageObjects built;
   built.fade = &kit::AddFade(engine);
   built.music = &kit::AddMusic(engine, "music_run");

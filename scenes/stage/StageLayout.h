@@ -17,6 +17,10 @@ struct StageLayout {
   // The tiles' bottom edge, under the sea floor: the view never shows below it.
   static constexpr float kBackdropBottom = kBackdropCentreY - kTileHeight / 2.0f;
   static constexpr float kSwimSpeed = 3.0f;      // how fast the stage scrolls past the fish
+  // The physics layer of what drifts past the fish (swimmers, obstacles, coins and ducks). No rule
+  // has two of them react to each other, so they pass through each other without meeting, which
+  // keeps a crowded stage from paying for every pair of them.
+  static constexpr int kDriftLayer = 1;
 
   // The fish's band: it tops out just under the surface (the ducks sit there) and stays clear of
   // the sea floor; it swims at a fixed x a third of the way in from the left edge.

@@ -33,9 +33,13 @@ plat::SpriteRenderer& Look(plat::GameObject& thing, const std::string& picture, 
   return sprite;
 }
 
+// The area of something that drifts past the fish.
 plat::Collider2D& TouchArea(plat::GameObject& thing, plat::Vec2 area, plat::Vec2 offset = {}) {
-  if (area.x == area.y) return thing.AddComponent<plat::CircleCollider2D>(area.x * 0.5f, offset);
-  return thing.AddComponent<plat::BoxCollider2D>(area, offset);
+  plat::Collider2D& touch = area.x == area.y
+                                ? static_cast<plat::Collider2D&>(thing.AddComponent<plat::CircleCollider2D>(area.x * 0.5f, offset))
+                                : thing.AddComponent<plat::BoxCollider2D>(area, offset);
+  touch.layer = StageLayout::kDriftLayer;
+  return touch;
 }
 
 game::FishMoveLeft& Travel(plat::GameObject& thing, float speed, float frequency, float magnitude) {

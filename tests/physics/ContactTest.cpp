@@ -102,6 +102,43 @@ TEST(PhysicsContacts, ABodyRestingForLongStillHearsWhatIsMovedOntoIt) {
                                                      Heard{"coin", "trigger", "fish"}));
 }
 
+// Things that stand still far from everything, then something is set onto them by its transform
+// in one jump: both hear it in the first physics step after the jump, however long they stood.
+struct JumpCase {
+  const char* name;
+  Carrier still;
+  Carrier jumper;
+};
+
+const JumpCase kJumps[] = {
+    {"BareTriggerOntoBareCollider", {std::nullopt, false}, {std::nullopt, true}},
+    {"BareColliderOntoBareCollider", {std::nullopt, false}, {std::nullopt, false}},
+    {"BareColliderOntoStillKinematic", {BodyType::Kinematic, false}, {std::nullopt, false}},
+    {"StillKinematicOntoBareTrigger", {std::nullopt, true}, {BodyType::Kinematic, false}},
+};
+
+class PhysicsJumpOntoStill : public testing::TestWithParam<JumpCase> {};
+
+TEST_P(PhysicsJumpOntoStill, BothHearItInTheFirstStepAfterTheJump) {
+  testing_support::SceneHarness harness;
+  auto& engine = harness.engine();
+  Hearing hearing;
+  MakeBox(engine, "still", {0.0f, 0.0f, 0.0f}, GetParam().still, hearing);
+  auto& jumper = MakeBox(engine, "jumper", {8.0f, 0.0f, 0.0f}, GetParam().jumper, hearing);
+  harness.RealSeconds(1.0);
+  ASSERT_TRUE(hearing.empty());
+  jumper.transform().position.x = 0.3f;
+  const double stepBefore = engine.time().fixedTime;
+  while (engine.time().fixedTime == stepBefore) harness.Frames(1);
+  const std::string kind = GetParam().still.trigger || GetParam().jumper.trigger ? "trigger" : "collision";
+  EXPECT_THAT(hearing,
+              testing::UnorderedElementsAre(Heard{"still", kind, "jumper"}, Heard{"jumper", kind, "still"}))
+      << "no contact heard in the step right after the jump";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsEachStillThing, PhysicsJumpOntoStill, testing::ValuesIn(kJumps),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST(PhysicsContacts, NothingMeetsWhileTheGameStandsStill) {
   testing_support::SceneHarness harness;
   auto& engine = harness.engine();
