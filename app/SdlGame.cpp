@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/device/AssetFolder.h"
-#include "platform/present/render/PictureDecoder.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/ui/TextEntry.h"
@@ -50,14 +48,12 @@ bool SdlGame::Start(const RunOptions& options, Backend backend) {
   engine_.input().Push(ResizedTo(WindowSize(window_)));
   told_ = WindowSize(window_);
   if (!StartGame(engine_, options, backend)) return false;
-  decoder_ = std::make_unique<plat::PictureDecoder>(plat::AssetFolder());
-  decoder_->Start(engine_.System<plat::Renderer>().PicturesInView());
   return true;
 }
 
 void SdlGame::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
-  auto canvas = std::make_unique<plat::SdlCanvas>(renderer, std::move(decoder_));
+  auto canvas = std::make_unique<plat::SdlCanvas>(renderer);
   canvas_ = canvas.get();
   engine_.System<plat::Renderer>().SetCanvas(std::move(canvas));
   FollowOutputSize();

@@ -12,7 +12,6 @@
 #include "platform/present/render/SdlInputTranslator.h"
 
 namespace plat {
-class PictureDecoder;
 class SdlCanvas;
 }  // namespace plat
 
@@ -48,7 +47,6 @@ class SdlGame {
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   plat::Engine engine_;
-  std::unique_ptr<plat::PictureDecoder> decoder_;  // until the canvas takes it
   plat::SdlCanvas* canvas_ = nullptr;
   plat::SdlInputTranslator input_;
   plat::SdlGamepads gamepads_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/engine/Vec.h"
+#include "platform/present/PictureNeed.h"
 
 namespace plat {
 
@@ -63,9 +64,9 @@ class Canvas {
   virtual void EndFrame() {}
   // Writes what has been drawn so far this frame into a PNG file; false when nothing was written.
   virtual bool SavePng(const std::filesystem::path& /*file*/) { return false; }
-  // Starts getting these pictures ready to draw, all at once and off the frame thread, and returns
-  // at once (the Renderer asks when a scene begins).
-  virtual void Preload(std::span<const std::string> /*pictures*/) {}
+  // Starts getting these pictures ready to draw as the frame needs them, all at once and off the
+  // frame thread, and returns at once (the Renderer asks when a scene begins).
+  virtual void Preload(std::span<const PictureNeed> /*pictures*/) {}
   // True while pictures asked for by Preload are still being decoded.
   virtual bool Loading() { return false; }
   // Waits until every picture asked for by Preload is ready to draw.

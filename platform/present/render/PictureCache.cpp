@@ -26,15 +26,18 @@ void PictureCache::Clear() {
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   }
   pictures_.clear();
+  for (const Copy& copy : copies_) SDL_FreeSurface(copy.rows.argb);
+  copies_.clear();
 }
 
 const PictureCache::Picture& PictureCache::Find(std::string_view name) {
   const auto found = pictures_.find(name);
-  if (found == pictures_.end()) {
-    return pictures_.emplace(std::string(name), Entry{Upload(name, decoder_->Take(name))}).first->second.picture;
-  }
+  if (found == pictures_.end()) return pictures_.emplace(std::string(name), Upload(name, decoder_->Take(name))).first->second.picture;
   Entry& entry = found->second;
-  if (entry.letGo) entry = Entry{Upload(name, decoder_->Take(name))};
+  if (entry.letGo || entry.reload) {
+    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+    entry = Upload(name, decoder_->Take(name));
+  }
   return entry.picture;
 }
 
@@ -47,24 +50,38 @@ void PictureCache::LetGoOfLarge(std::string_view name) {
   const auto found = pictures_.find(name);
   if (found == pictures_.end()) return;
   Picture& picture = found->second.picture;
-  if (!picture.texture || picture.width * picture.height < kLargePixels) return;
+  if (!picture.texture || picture.pixels.width * picture.pixels.height < kLargePixels) return;
   SDL_DestroyTexture(picture.texture);
   picture.texture = nullptr;
   found->second.letGo = true;
 }
 
-void PictureCache::Preload(std::span<const std::string> names) {
-  std::vector<std::string> wanted;
+void PictureCache::Outgrow(std::string_view name, PixelSize drawn) {
+  const auto found = pictures_.find(name);
+  if (found == pictures_.end()) return;
+  const Picture& picture = found->second.picture;
+  const bool smaller = picture.pixels.width < picture.width || picture.pixels.height < picture.height;
+  if (smaller && (drawn.width > picture.pixels.width || drawn.height > picture.pixels.height)) found->second.reload = true;
+}
+
+void PictureCache::Preload(std::span<const PictureNeed> needs, bool withCopies) {
+  std::vector<PictureNeed> wanted;
   // A picture let go loads again too: its copies may have been let go since, and a copy is made
-  // from the picture. Once drawn through a copy it is let go again.
-  for (const auto& name : names) {
-    const auto found = pictures_.find(name);
-    if ((found == pictures_.end() || found->second.letGo) && std::ranges::find(loading_, name) == loading_.end()) {
-      wanted.push_back(name);
+  // from the picture. Once drawn through a copy it is let go again. One loaded from a smaller
+  // bake loads again when the need has outgrown it (the window was made larger).
+  for (const PictureNeed& need : needs) {
+    if (std::find(loading_.begin(), loading_.end(), need.picture) != loading_.end()) continue;
+    const auto found = pictures_.find(need.picture);
+    if (found != pictures_.end() && !found->second.letGo) {
+      const Picture& picture = found->second.picture;
+      const bool smaller = picture.pixels.width < picture.width || picture.pixels.height < picture.height;
+      if (!picture.texture || !smaller || need.CoveredBy(picture.pixels)) continue;
+      found->second.reload = true;
     }
+    wanted.push_back(need);
+    loading_.push_back(need.picture);
   }
-  decoder_->Start(wanted);
-  loading_.insert(loading_.end(), wanted.begin(), wanted.end());
+  decoder_->Start(wanted, withCopies);
 }
 
 bool PictureCache::Loading() {
@@ -79,21 +96,27 @@ void PictureCache::FinishLoading() {
   loading_.clear();
 }
 
-PictureCache::Picture PictureCache::Upload(std::string_view name, PictureDecoder::Decoded decoded) const {
-  if (!decoded.argb) {
+// A picture the decoder freed at once, its copies standing in for it, has no texture and is let
+// go from the start.
+PictureCache::Entry PictureCache::Upload(std::string_view name, PictureDecoder::Decoded decoded) {
+  if (!decoded.found) {
     Log("missing picture " + std::string(name));
     return {};
   }
+  for (ResizedRows& rows : decoded.copies) copies_.push_back({std::string(name), rows});
+  decoded.copies.clear();
   const std::uint32_t format = readable_ && decoded.opaque ? opaqueFormat_ : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
-  Picture picture{MakeTexture(*decoded.argb, format), decoded.argb->w, decoded.argb->h, decoded.opaque, readable_, format};
-  SDL_FreeSurface(decoded.argb);  // the texture holds the pixels from here on
+  Picture picture{nullptr, decoded.size.width, decoded.size.height, decoded.bake, decoded.opaque, readable_, format};
+  if (!decoded.argb) return {picture, true};
+  picture.texture = MakeTexture(*decoded.argb, format);
+  PictureDecoder::Free(decoded);  // the texture holds the pixels from here on
   if (!picture.texture) {
     Log("picture " + std::string(name) + " could not be made a texture: " + SDL_GetError());
     return {};
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(picture.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return picture;
+  return {picture};
 }
 
 // A readable texture is a streaming one in the pictures' own layout (or that layout read without
@@ -116,7 +139,7 @@ bool PictureCache::ReadPixels(const Picture& picture, const std::function<void(S
   if (!picture.readable || !picture.texture || SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) != 0) {
     return false;
   }
-  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, 32, pitch,
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.pixels.width, picture.pixels.height, 32, pitch,
                                                          SDL_PIXELFORMAT_ARGB8888);
   if (view) {
     use(*view);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/present/render/PictureDecoder.h"
@@ -31,8 +32,9 @@ class PictureCache {
  public:
   struct Picture {
     SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
-    int width = 0;
+    int width = 0;                   // the picture's own size (its largest bake), which lays it out
     int height = 0;
+    PixelSize pixels;                // the texture's: a smaller bake's when that was enough
     bool opaque = false;             // no pixel lets anything through: drawn without blending
     bool readable = false;           // the texture's pixels can be read back (ReadPixels)
     std::uint32_t format = 0;        // the texture's SDL pixel format
@@ -56,14 +58,25 @@ class PictureCache {
   const Picture& Known(std::string_view name);
   // Lets go of the texture of a large picture: a copy stands in for it.
   void LetGoOfLarge(std::string_view name);
-  // Starts loading the pictures not loaded yet, decoding them on several threads at once, and
-  // returns at once.
-  void Preload(std::span<const std::string> names);
+  // A picture loaded from a smaller bake is drawn spanning `drawn` pixels: when that is more than
+  // the bake has, its largest bake loads (at the next Find) in its place.
+  void Outgrow(std::string_view name, PixelSize drawn);
+  // Starts loading the pictures not loaded yet (or loaded from a bake too small for the need),
+  // decoding them on several threads at once, and returns at once. `withCopies`: the decoder also
+  // makes the resized copies the needs draw them at (TakeCopies).
+  void Preload(std::span<const PictureNeed> needs, bool withCopies);
   // True while pictures started by Preload are still decoding; once they are all decoded, the
   // first call that finds so makes their textures and says false.
   bool Loading();
   // Waits for the pictures started by Preload and makes their textures.
   void FinishLoading();
+  // A resized copy the decoder made, for the picture `name`.
+  struct Copy {
+    std::string name;
+    ResizedRows rows;
+  };
+  // The copies that came with the pictures loaded since the last call; the taker frees them.
+  std::vector<Copy> TakeCopies() { return std::exchange(copies_, {}); }
   const std::filesystem::path& Folder() const { return decoder_->Folder(); }
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
@@ -75,10 +88,11 @@ class PictureCache {
  private:
   struct Entry {
     Picture picture;
-    bool letGo = false;  // the texture was let go and is loaded again when wanted
+    bool letGo = false;   // the texture was let go (or never made) and is loaded again when wanted
+    bool reload = false;  // a larger bake is being decoded for it
   };
 
-  Picture Upload(std::string_view name, PictureDecoder::Decoded decoded) const;
+  Entry Upload(std::string_view name, PictureDecoder::Decoded decoded);
   SDL_Texture* MakeTexture(SDL_Surface& argb, std::uint32_t format) const;
 
   SDL_Renderer* renderer_;
@@ -88,6 +102,7 @@ class PictureCache {
   std::uint32_t opaqueFormat_;
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> pictures_;
   std::vector<std::string> loading_;  // started by Preload, textures not made yet
+  std::vector<Copy> copies_;
 };
 
 }  // namespace plat

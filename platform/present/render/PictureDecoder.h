@@ -12,18 +12,33 @@
 #include <thread>
 #include <vector>
 
+#include "platform/present/PictureNeed.h"
+#include "platform/present/render/ResizedRows.h"
+
 struct SDL_Surface;
 
 namespace plat {
 
 // Reads picture files ("art/pickup/coin" is art/pickup/coin.png in the asset folder) into 32-bit
 // ARGB pixels on a few worker threads, so that the pictures a scene needs are decoded while the
-// program does other work: makes its window and drawing device, or draws the frame before.
+// program does other work: draws the frames before, or makes its window and drawing device.
+//
+// A picture may also be baked smaller ("art/ui/bg_hall.small.png", for screens of 720 lines):
+// a need that the smaller bake covers is decoded from it, at a quarter or so of the work and the
+// memory. Asked to, a worker also makes the resized copies the need draws the picture at, and a
+// large picture that is only drawn through them is freed on the worker at once. Pictures of a
+// million pixels and more are decoded one at a time, so that a stage's backdrop layers are never
+// all held decoded together.
 class PictureDecoder {
  public:
   struct Decoded {
-    SDL_Surface* argb = nullptr;  // null when the file is missing or unreadable; the taker owns it
+    SDL_Surface* argb = nullptr;  // null when the file is missing or unreadable, or when the copies
+                                  // stand in for a large picture; the taker owns it
+    bool found = false;           // the file was read
     bool opaque = false;          // every pixel fully opaque
+    PixelSize size;               // the picture's own size: that of its largest bake
+    PixelSize bake;               // the size of the bake it was decoded from
+    std::vector<ResizedRows> copies;  // at the sizes of the need's whole draws; the taker owns them
   };
 
   explicit PictureDecoder(std::filesystem::path folder);
@@ -33,30 +48,39 @@ class PictureDecoder {
 
   const std::filesystem::path& Folder() const { return folder_; }
 
-  // Starts decoding the pictures not started before; returns at once.
-  void Start(std::span<const std::string> names);
+  // Starts decoding the pictures not started before, for what these needs ask (`withCopies`: and
+  // their resized copies too); returns at once.
+  void Start(std::span<const PictureNeed> needs, bool withCopies);
   // True when none of these pictures is still waiting for a worker or being decoded.
   bool Finished(std::span<const std::string> names);
-  // The decoded picture: waits for it when a worker has it in hand, decodes it here when it was
-  // never started or no worker has reached it yet.
+  // The decoded picture: waits for it when a worker has it in hand, decodes it here when no
+  // worker has reached it yet, and decodes it here from its largest bake, without copies, when it
+  // was never started.
   Decoded Take(std::string_view name);
+
+  static void Free(Decoded& decoded);
 
  private:
   enum class State { Waiting, Decoding, Done };
   struct Job {
     State state = State::Waiting;
+    PictureNeed need;
+    bool withCopies = false;
     Decoded result;
   };
+  using Jobs = std::map<std::string, Job, std::less<>>;
 
-  Decoded DecodeFile(std::string_view name) const;
+  Decoded Decode(std::string_view name, const PictureNeed* need, bool withCopies);
   void Work();
+  void Run(Jobs::iterator job, std::unique_lock<std::mutex>& lock);
 
   std::filesystem::path folder_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool stopping_ = false;  // the workers end (plain threads and a flag: the browser's C++ library has no jthread)
-  std::map<std::string, Job, std::less<>> jobs_;
-  std::deque<std::map<std::string, Job, std::less<>>::iterator> waiting_;
+  bool largeInHand_ = false;  // a worker is decoding a picture of a million pixels or more
+  Jobs jobs_;
+  std::deque<Jobs::iterator> waiting_;
   std::vector<std::thread> workers_;  // joined by the destructor before the rest goes
 };
 

@@ -54,15 +54,6 @@ PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::st
   return copy.made;
 }
 
-namespace {
-
-bool ClearRow(const SDL_Surface& surface, int y) {
-  const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4;
-  return std::all_of(row, row + surface.w, [](Uint32 pixel) { return (pixel >> 24) == 0u; });
-}
-
-}  // namespace
-
 // An opaque picture is resized straight into the copy's own pixels; another one into a picture on
 // the side first, whose rows that show something go into the copy. A large picture is let go as
 // soon as it is resized, before the copy is made: the two are not held beside the one on the side.
@@ -70,29 +61,41 @@ PresizedPictures::Resized PresizedPictures::Make(PictureCache& pictures, std::st
                                                  int height) const {
   const PictureCache::Picture& picture = pictures.Find(name);
   if (picture.opaque) return {Texture(picture, width, height), 0, height};
-  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!resized) return {};
-  bool made = false;
-  PictureCache::ReadPixels(picture, [resized, &made](SDL_Surface& from) {
-    made = SDL_SoftStretchLinear(&from, nullptr, resized, nullptr) == 0;
+  ResizedRows resized;
+  PictureCache::ReadPixels(picture, [&resized, width, height](SDL_Surface& from) {
+    resized = ResizedRows::Make(from, {width, height}, false);
   });
-  Resized copy;
-  if (made) {
-    pictures.LetGoOfLarge(name);
-    int top = 0;
-    int bottom = height;
-    while (top < bottom - 1 && ClearRow(*resized, top)) ++top;
-    while (bottom - 1 > top && ClearRow(*resized, bottom - 1)) --bottom;
-    copy = {SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_STREAMING, width, bottom - top), top, bottom - top};
-    const auto* first = static_cast<const Uint8*>(resized->pixels) + top * resized->pitch;
-    if (copy.texture && SDL_UpdateTexture(copy.texture, nullptr, first, resized->pitch) != 0) {
-      SDL_DestroyTexture(copy.texture);
-      copy = {};
-    }
-    if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
-  }
-  SDL_FreeSurface(resized);
+  if (!resized.argb) return {};
+  const std::uint32_t format = picture.format;
+  pictures.LetGoOfLarge(name);
+  const Resized copy = Upload(format, false, resized);
+  SDL_FreeSurface(resized.argb);
   return copy;
+}
+
+// A texture of the copy's rows that show something, in the picture's layout.
+PresizedPictures::Resized PresizedPictures::Upload(std::uint32_t format, bool opaque, const ResizedRows& rows) const {
+  Resized copy{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, rows.size.width, rows.rows),
+               rows.top, rows.rows};
+  const int skipped = rows.argb->h == rows.rows ? 0 : rows.top;  // a cropped surface holds only those rows
+  const auto* first = static_cast<const Uint8*>(rows.argb->pixels) + skipped * rows.argb->pitch;
+  if (copy.texture && SDL_UpdateTexture(copy.texture, nullptr, first, rows.argb->pitch) != 0) {
+    SDL_DestroyTexture(copy.texture);
+    return {};
+  }
+  if (copy.texture) SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return copy;
+}
+
+void PresizedPictures::Adopt(const PictureCache::Picture& picture, PictureCache::Copy copy) {
+  if (copy.rows.argb && picture.readable) {
+    Copy& into = CopyOf(copy.name, copy.rows.size.width, copy.rows.size.height);
+    if (into.made.texture) SDL_DestroyTexture(into.made.texture);
+    into.made = Upload(picture.format, picture.opaque, copy.rows);
+    into.draws = kDrawsBeforeCopy;
+    into.lastUsed = frame_;
+  }
+  SDL_FreeSurface(copy.rows.argb);
 }
 
 // Resized straight into the copy's own pixels: no picture of that size is made on the side. The

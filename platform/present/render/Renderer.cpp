@@ -115,10 +115,10 @@ bool Renderer::Rehearsed(const Camera* camera) {
   return rehearsed_;
 }
 
-std::vector<std::string> Renderer::PicturesInView() {
+std::vector<PictureNeed> Renderer::PicturesInView() {
   PictureCollector collector(canvas_->OutputSize());
   DrawFrame(collector, ActiveCamera());
-  return collector.Pictures();
+  return collector.Needs();
 }
 
 void Renderer::DrawFrame(Canvas& canvas, const Camera* camera) {

@@ -56,9 +56,9 @@ class Renderer : public EngineSystem {
 
   ScreenCapture& capture() { return capture_; }
 
-  // Every picture the next frame will draw (world and overlays), found by walking through the
-  // frame without drawing. The window runner starts decoding them before the drawing device exists.
-  std::vector<std::string> PicturesInView();
+  // What the next frame will ask of each picture it draws (world and overlays), found by walking
+  // through the frame without drawing.
+  std::vector<PictureNeed> PicturesInView();
 
   // Used by the components themselves when they are made.
   void AddDrawable(WorldDrawable& drawable);

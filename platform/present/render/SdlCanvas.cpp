@@ -100,8 +100,27 @@ void SdlCanvas::BeginFrame(Color background) {
   SDL_RenderClear(renderer_);
 }
 
+bool SdlCanvas::Loading() {
+  const bool loading = pictures_.Loading();
+  AdoptCopies();
+  return loading;
+}
+
+void SdlCanvas::FinishLoading() {
+  pictures_.FinishLoading();
+  AdoptCopies();
+}
+
+void SdlCanvas::AdoptCopies() {
+  for (PictureCache::Copy& copy : pictures_.TakeCopies()) {
+    const PictureCache::Picture& picture = pictures_.Known(copy.name);
+    presized_.Adopt(picture, std::move(copy));
+  }
+}
+
 void SdlCanvas::EndFrame() {
   SDL_RenderPresent(renderer_);
+  AdoptCopies();
   texts_.EndFrame();
   presized_.EndFrame();
 }
@@ -142,7 +161,9 @@ bool SdlCanvas::EndRehearsal() {
 }
 
 void SdlCanvas::DrawImage(const ImageDraw& image) {
-  if (image.dest.w <= 0.0f || image.dest.h <= 0.0f) return;
+  if (image.dest.w <= 0.0f || image.dest.h <= 0.0f || image.source.w <= 0.0f || image.source.h <= 0.0f) return;
+  pictures_.Outgrow(image.picture, {static_cast<int>(std::lround(image.dest.w / image.source.w)),
+                                    static_cast<int>(std::lround(image.dest.h / image.source.h))});
   const auto& known = pictures_.Known(image.picture);
   if (known.width <= 0 || known.height <= 0) return;
   if (rehearsing_) {
@@ -159,8 +180,8 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
     const auto& picture = pictures_.Find(image.picture);
     if (!picture.texture) return;
     texture = picture.texture;
-    const auto w = static_cast<float>(picture.width);
-    const auto h = static_cast<float>(picture.height);
+    const auto w = static_cast<float>(picture.pixels.width);
+    const auto h = static_cast<float>(picture.pixels.height);
     source = {static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
               static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
   }
@@ -178,7 +199,8 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
 // On the software renderer, a whole picture drawn unturned at another size than its own comes from
 // a copy at that size, placed on whole pixels.
 bool SdlCanvas::DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const {
-  return software_ && image.rotation == 0.0f && IsWhole(image.source) && (width != known.width || height != known.height);
+  return software_ && image.rotation == 0.0f && IsWhole(image.source) &&
+         (width != known.pixels.width || height != known.pixels.height);
 }
 
 SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest,

@@ -21,6 +21,8 @@ namespace plat {
 // Pictures scale smoothly; on the software renderer, where scaling is slow, a picture drawn at
 // the same size frame after frame is drawn from a copy resized once (PresizedPictures), and other
 // scaling is nearest-pixel. A large picture drawn only through its copy lets go of its own texture.
+// Preloaded pictures come with their copies, made by the decoder; a picture loaded from a smaller
+// bake that is then drawn larger (the window grew) loads its largest bake.
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
@@ -34,9 +36,9 @@ class SdlCanvas : public Canvas {
   void BeginFrame(Color background) override;
   void EndFrame() override;
   bool SavePng(const std::filesystem::path& file) override;
-  void Preload(std::span<const std::string> pictures) override { pictures_.Preload(pictures); }
-  bool Loading() override { return pictures_.Loading(); }
-  void FinishLoading() override { pictures_.FinishLoading(); }
+  void Preload(std::span<const PictureNeed> pictures) override { pictures_.Preload(pictures, software_); }
+  bool Loading() override;
+  void FinishLoading() override;
   bool Rehearses() const override { return true; }
   void BeginRehearsal() override;
   bool EndRehearsal() override;
@@ -61,6 +63,7 @@ class SdlCanvas : public Canvas {
   bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
   SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
+  void AdoptCopies();
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
 
   SDL_Renderer* renderer_;

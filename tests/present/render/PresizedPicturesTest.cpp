@@ -39,6 +39,8 @@ const fs::path& FixtureFolder() {
     fs::create_directories(made / "art" / "test");
     WriteSplitPng(made / "art/test/large.png", 600);  // large: let go once a copy stands in
     WriteSplitPng(made / "art/test/small.png", 40);
+    WriteSplitPng(made / "art/test/backdrop.png", 1200);       // decoded one at a time with others as large
+    WriteSplitPng(made / "art/test/backdrop.small.png", 500);  // its bake for smaller screens
     std::error_code ignored;
     fs::create_directory_symlink(fs::path(DRIFTSCALE_BINARY_DIR) / "assets" / "fonts", made / "fonts", ignored);
     return made;
@@ -125,9 +127,96 @@ TEST_F(PresizedPicturesTest, TheCanvasDrawsALargePictureFromItsCopyAndAtItsOwnSi
 
 namespace {
 
+plat::PictureNeed Need(std::string picture, plat::PixelSize whole, bool otherwise = false) {
+  plat::PictureNeed need;
+  need.picture = std::move(picture);
+  need.largest = whole;
+  need.whole = {whole};
+  need.otherwise = otherwise;
+  return need;
+}
+
+// Which bake a need is decoded from, and the size the picture reports whichever it is.
+TEST(PictureBakes, ANeedTheSmallerBakeCoversIsDecodedFromItAndTheLargestOtherwise) {
+  struct Case {
+    plat::PixelSize drawn;
+    int decodedWidth;
+  };
+  for (const Case& c : {Case{{500, 500}, 500}, Case{{320, 180}, 500}, Case{{501, 400}, 1200}, Case{{1200, 1200}, 1200}}) {
+    plat::PictureDecoder decoder(FixtureFolder());
+    const std::vector<plat::PictureNeed> needs{Need("art/test/backdrop", c.drawn)};
+    decoder.Start(needs, false);
+    auto decoded = decoder.Take("art/test/backdrop");
+    ASSERT_NE(decoded.argb, nullptr);
+    EXPECT_EQ(decoded.argb->w, c.decodedWidth) << c.drawn.width << "x" << c.drawn.height;
+    EXPECT_EQ(decoded.size, (plat::PixelSize{1200, 1200})) << "laid out by its largest bake";
+    plat::PictureDecoder::Free(decoded);
+  }
+  plat::PictureDecoder decoder(FixtureFolder());
+  auto onDemand = decoder.Take("art/test/backdrop");
+  ASSERT_NE(onDemand.argb, nullptr);
+  EXPECT_EQ(onDemand.argb->w, 1200) << "a picture nobody said the size of comes sharp";
+  plat::PictureDecoder::Free(onDemand);
+}
+
+// The software renderer's copies come with the decoding; a large picture drawn only through them
+// is not kept, one also drawn otherwise is.
+TEST(PictureBakes, CopiesComeWithTheDecodingAndStandInForALargePictureDrawnOnlyThroughThem) {
+  plat::PictureDecoder decoder(FixtureFolder());
+  const std::vector<plat::PictureNeed> needs{Need("art/test/large", {300, 150}), Need("art/test/small", {20, 20}),
+                                             Need("art/test/backdrop", {700, 700}, true)};
+  decoder.Start(needs, true);
+  auto large = decoder.Take("art/test/large");
+  auto small = decoder.Take("art/test/small");
+  auto backdrop = decoder.Take("art/test/backdrop");
+  EXPECT_TRUE(large.found);
+  EXPECT_EQ(large.argb, nullptr) << "its copy stands in for it";
+  ASSERT_EQ(large.copies.size(), 1u);
+  SDL_Surface& copy = *large.copies[0].argb;
+  EXPECT_EQ(large.copies[0].size, (plat::PixelSize{300, 150}));
+  EXPECT_EQ(PixelAt(copy, 40, 75), kRed);
+  EXPECT_EQ(PixelAt(copy, 260, 75), kBlue);
+  EXPECT_NE(small.argb, nullptr) << "a small picture is kept";
+  EXPECT_EQ(small.copies.size(), 1u);
+  EXPECT_NE(backdrop.argb, nullptr) << "drawn in part too, the picture itself is drawn";
+  for (auto* decoded : {&large, &small, &backdrop}) plat::PictureDecoder::Free(*decoded);
+}
+
+// Through the canvas: a preloaded large picture is drawn from the decoder's copy without being
+// decoded again, and one from a smaller bake drawn larger (the window grew) loads its largest bake.
+TEST_F(PresizedPicturesTest, TheCanvasDrawsFromTheDecodersCopiesAndOutgrowsASmallerBake) {
+  plat::SdlCanvas canvas(target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder()));
+  const std::vector<plat::PictureNeed> needs{Need("art/test/large", {300, 150}), Need("art/test/backdrop", {360, 360})};
+  canvas.Preload(needs);
+  canvas.FinishLoading();
+  plat::ImageDraw draw;
+  draw.picture = "art/test/large";
+  draw.dest = {20.0f, 10.0f, 300.0f, 150.0f};
+  canvas.BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+  canvas.DrawImage(draw);
+  SDL_RenderFlush(target_.renderer());
+  EXPECT_EQ(PixelAt(*target_.surface(), 60, 80), kRed);
+  EXPECT_EQ(PixelAt(*target_.surface(), 280, 80), kBlue);
+  canvas.EndFrame();
+  EXPECT_EQ(canvas.PictureSize("art/test/large"), (plat::Vec2{600.0f, 600.0f}));
+
+  EXPECT_EQ(canvas.PictureSize("art/test/backdrop"), (plat::Vec2{1200.0f, 1200.0f})) << "laid out by its largest bake";
+
+  plat::PictureCache pictures(target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder()), false, true,
+                              SDL_PIXELFORMAT_ARGB8888);
+  pictures.Preload(needs, false);
+  pictures.FinishLoading();
+  EXPECT_EQ(pictures.Known("art/test/backdrop").pixels.width, 500);
+  pictures.Outgrow("art/test/backdrop", {400, 400});
+  EXPECT_EQ(pictures.Find("art/test/backdrop").pixels.width, 500) << "still sharp from the smaller bake";
+  pictures.Outgrow("art/test/backdrop", {1280, 1280});
+  EXPECT_EQ(pictures.Find("art/test/backdrop").pixels.width, 1200);
+}
+
 TEST_F(PresizedPicturesTest, PreloadedPicturesDecodeWhileTheCallerGoesOnAndAreThenReadyToDraw) {
-  const std::vector<std::string> names{"art/test/large"};
-  pictures_.Preload(names);
+  std::vector<plat::PictureNeed> needs(1);
+  needs[0].picture = "art/test/large";
+  pictures_.Preload(needs, false);
   for (int i = 0; i < 5000 && pictures_.Loading(); ++i) SDL_Delay(1);
   ASSERT_FALSE(pictures_.Loading());
   const auto& picture = pictures_.Known("art/test/large");

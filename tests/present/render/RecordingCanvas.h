@@ -35,9 +35,9 @@ class RecordingCanvas : public plat::Canvas {
   void FillPolygon(std::span<const plat::Vec2>, plat::Color) override { calls.push_back("polygon"); }
   plat::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
   void DrawText(const plat::TextDraw& text) override { calls.push_back("text " + std::string(text.text)); }
-  void Preload(std::span<const std::string> pictures) override {
+  void Preload(std::span<const plat::PictureNeed> pictures) override {
     std::string line = "preload";
-    for (const auto& picture : pictures) line += " " + picture;
+    for (const auto& need : pictures) line += " " + need.picture;
     calls.push_back(line);
   }
   // Pictures asked for by Preload stay "decoding" for this many frames' questions.

@@ -237,8 +237,11 @@ TEST_F(ScreenshotTest, BlurSoftensTheWorldAndLeavesTheControlsSharp) {
 
 TEST(PictureDecoder, GivesPicturesDecodedAheadOrOnDemandAndTellsWhichAreOpaque) {
   plat::PictureDecoder decoder(FixtureFolder());
-  const std::vector<std::string> ahead{"art/test/block", "art/test/glass", "art/test/nothing"};
-  decoder.Start(ahead);
+  std::vector<plat::PictureNeed> ahead(3);
+  ahead[0].picture = "art/test/block";
+  ahead[1].picture = "art/test/glass";
+  ahead[2].picture = "art/test/nothing";
+  decoder.Start(ahead, false);
   const auto block = decoder.Take("art/test/block");
   const auto glass = decoder.Take("art/test/glass");
   const auto later = decoder.Take("art/test/white");  // never started: decoded on the spot
