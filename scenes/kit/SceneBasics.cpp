@@ -72,6 +72,7 @@ plat::GameObject& AddFade(plat::Engine& engine) {
   opening.catchPresses = false;
   auto& opener = opening.gameObject().AddComponent<plat::Animator>();
   opener.realTime = true;
+  opener.startsWhenShown = true;
   opener.AddState("open")
       .Track(plat::AlphaOf(opening), {{0.0, 1.0f}, {kFadeSeconds, 0.0f}})
       .AtEnd(plat::SetTo(plat::ActiveOf(opening.gameObject()), false));

@@ -6,7 +6,9 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/present/render/Renderer.h"
 
 namespace plat {
 namespace {
@@ -47,6 +49,20 @@ void Animator::Play(std::string_view name) {
 void Animator::OnStart() {
   StartWatch();
   if (!current_ && !defaultState.empty()) Play(defaultState);
+  if (startsWhenShown) {
+    const Renderer* renderer = engine().FindSystem<Renderer>();
+    waitingForShow_ = renderer && renderer->Drawing() && !renderer->SceneShown();
+  }
+}
+
+// The frame after the scene is first drawn does not count the time before: it went on the
+// drawing itself (the first frame on a new screen waits for its pictures).
+bool Animator::HeldForShow() {
+  if (!waitingForShow_) return false;
+  const Renderer* renderer = engine().FindSystem<Renderer>();
+  if (renderer && renderer->Drawing() && !renderer->SceneShown()) return true;
+  waitingForShow_ = false;
+  return true;
 }
 
 void Animator::OnUpdate() {
@@ -55,6 +71,7 @@ void Animator::OnUpdate() {
     StartOver();
     return;
   }
+  if (HeldForShow()) return;
   Advance(realTime ? time().unscaledFrameTime : time().frameTime);
 }
 

@@ -39,6 +39,10 @@ class Animator : public Component {
 
   std::string defaultState;  // played before the first frame unless another state was asked for
   bool realTime = false;
+  // Holds its first pose until the scene is on the screen, and runs from there: a scene opened in
+  // a window is first walked through while its pictures decode, and an opening fade would
+  // otherwise be partway done when it is first seen. Without a screen (headless) it runs at once.
+  bool startsWhenShown = false;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -49,6 +53,7 @@ class Animator : public Component {
   void StartWatch();
   void StartOver();
   void Advance(double seconds);
+  bool HeldForShow();
   bool RunMoments(double upTo, std::uint64_t play);
   void Finish(std::uint64_t play);
 
@@ -58,6 +63,7 @@ class Animator : public Component {
   std::size_t nextMoment_ = 0;
   std::uint64_t plays_ = 0;  // counts Play calls, so that an action that plays another state is seen
   bool playing_ = false;
+  bool waitingForShow_ = false;
 };
 
 }  // namespace plat

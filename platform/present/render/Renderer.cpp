@@ -35,6 +35,7 @@ void Renderer::SetCanvas(std::unique_ptr<Canvas> canvas) {
   drawing_ = dynamic_cast<NullCanvas*>(canvas_.get()) == nullptr;
   sceneBegun_ = true;  // a new canvas has no picture loaded yet
   canvasBegun_ = true;
+  shown_ = false;
 }
 
 void Renderer::AddOverlay(Overlay& overlay, int order) {
@@ -74,7 +75,10 @@ void Renderer::ObjectRemoved(GameObject& object) {
   std::erase_if(cameras_, [&object](const Camera* camera) { return &camera->gameObject() == &object; });
 }
 
-void Renderer::SceneChanged(Engine& /*engine*/) { sceneBegun_ = true; }
+void Renderer::SceneChanged(Engine& /*engine*/) {
+  sceneBegun_ = true;
+  shown_ = false;
+}
 
 void Renderer::Draw(Engine& /*engine*/) {
   if (!drawing_) {
@@ -105,6 +109,7 @@ void Renderer::Draw(Engine& /*engine*/) {
   DrawFrame(canvas, camera);
   capture_.WritePending(canvas);
   canvas.EndFrame();
+  shown_ = true;
 }
 
 bool Renderer::Rehearsed(const Camera* camera) {

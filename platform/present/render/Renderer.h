@@ -41,6 +41,9 @@ class Renderer : public EngineSystem {
   Canvas& canvas() { return *canvas_; }
   // True when the canvas shows something (not the null one).
   bool Drawing() const { return drawing_; }
+  // True once a frame of the present scene has been drawn on this canvas: its pictures were
+  // decoded and it is on the screen (see Animator::startsWhenShown).
+  bool SceneShown() const { return shown_; }
 
   // Overlays are drawn in rising `order`; equal orders in the order they were added.
   void AddOverlay(Overlay& overlay, int order);
@@ -82,6 +85,7 @@ class Renderer : public EngineSystem {
   bool sceneBegun_ = true;
   bool canvasBegun_ = true;  // nothing drawn on this canvas yet
   bool rehearsed_ = true;    // the scene's first frame has what it takes to be drawn
+  bool shown_ = false;
   ScreenCapture capture_;
   std::vector<OverlayEntry> overlays_;
   std::vector<WorldDrawable*> drawables_;
