@@ -34,8 +34,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
 
 TextCache::~TextCache() {
   Clear();
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
+  for (const OpenFont& open : fonts_) {
+    if (open.font) TTF_CloseFont(open.font);
   }
   if (ttfReady_) TTF_Quit();
 }
@@ -48,19 +48,19 @@ void TextCache::Clear() {
 }
 
 TTF_Font* TextCache::Font(int pixels, bool bold) {
-  const auto key = std::make_pair(pixels, bold);
-  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* font = nullptr;
-  if (ttfReady_) {
+  OpenFont& open = fonts_[bold ? 1 : 0];
+  if (!open.tried && ttfReady_) {
+    open.tried = true;
     const auto file = fontFolder_ / (bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf");
-    font = TTF_OpenFont(file.c_str(), pixels);
-    if (!font && !fontMissingLogged_) {
+    open.font = TTF_OpenFont(file.c_str(), pixels);
+    open.pixels = pixels;
+    if (!open.font && !fontMissingLogged_) {
       fontMissingLogged_ = true;
       Log("missing font " + file.string());
     }
   }
-  fonts_.emplace(key, font);
-  return font;
+  if (open.font && open.pixels != pixels && TTF_SetFontSize(open.font, pixels) == 0) open.pixels = pixels;
+  return open.font && open.pixels == pixels ? open.font : nullptr;
 }
 
 const TextCache::Text& TextCache::Find(std::string_view text, float size, bool bold, TextAlign align) {

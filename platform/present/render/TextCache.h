@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +21,9 @@ namespace plat {
 // Rendered texts, white on clear, kept as textures so that a label that stays the same costs one
 // copy per frame; the Canvas tints them. Texts not drawn for a while are let go. Normal text is
 // Quicksand Medium, bold text Quicksand Bold, from the asset folder's fonts/. `size` is the font's
-// em height in pixels; "\n" starts a new line.
+// em height in pixels; "\n" starts a new line. Each weight's font is opened once and set to the
+// size of each text it renders: a label that grows and shrinks (a panel popping in) renders at a
+// new size each frame, and a font opened at each size would be read again and kept for good.
 class TextCache {
  public:
   struct Text {
@@ -47,7 +49,12 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFolder_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixels = 0;      // the size it is set to
+    bool tried = false;  // opened, or found missing
+  };
+  std::array<OpenFont, 2> fonts_;  // medium, bold
   std::unordered_map<std::string, Text, StringHash, std::equal_to<>> texts_;
   std::string key_;  // reused for every look-up
   std::uint64_t frame_ = 0;
