@@ -8,14 +8,16 @@
 namespace app {
 
 // The window's frames, one line each, for measuring how smooth play is (scripts/bench-game):
-// "LENGTH_MS WORK_MS SCENE", where the length runs from the frame's start to the next one's (the
-// wait for the display included) and the work is the frame's own steps, drawing and presenting.
+// "LENGTH_MS WORK_MS SCENE ENDED_MS", where the length runs from the frame's start to the next
+// one's (the wait for the display included), the work is the frame's own steps, drawing and
+// presenting, and ENDED_MS is the wall-clock time its work ended at, in Unix milliseconds (so the
+// first line tells how long after a program's start its first frame was on the screen).
 class FrameLog {
  public:
   // Writes nothing when `file` is empty; a file that cannot be made is said on stderr.
   explicit FrameLog(const std::string& file);
 
-  void Frame(double lengthSeconds, double workSeconds, std::string_view scene);
+  void Frame(double lengthSeconds, double workSeconds, std::string_view scene, double endedUnixSeconds);
 
  private:
   struct Closer {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -104,6 +105,10 @@ void PressDueKeys(SDL_Window* window, const RunOptions& options, double elapsed,
   }
 }
 
+double UnixSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 // --screenshot: one more frame, no time passing, drawn into the window and into the file.
 void Screenshot(plat::Engine& engine, const std::string& file) {
   auto& capture = engine.System<plat::Renderer>().capture();
@@ -134,11 +139,12 @@ void RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
     taps.Between(engine, elapsed - frameSeconds, elapsed);
     engine.Step(frameSeconds);
     const double worked = seconds();
+    const double ended = UnixSeconds();
     const double wait = pacer.WaitAfterFrame(worked);
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     const double now = seconds();
     frameSeconds = now - last;
-    log.Frame(frameSeconds, worked - last, engine.ActiveScene());
+    log.Frame(frameSeconds, worked - last, engine.ActiveScene(), ended);
     elapsed += frameSeconds;
     last = now;
   }
