@@ -239,14 +239,18 @@ void Engine::ReplaceScene(const std::string& name) {
 void Engine::SetTimeScale(float scale) { clock_.timeScale = std::max(0.0f, scale); }
 
 template <class Hook>
-void Engine::ForEachLiveComponent(Hook hook, bool startedOnly) {
+void Engine::ForEachLiveComponent(Hook hook, Reach reach, bool startedOnly) {
+  const bool stepping = reach != Reach::All;
+  const bool fixed = reach == Reach::FixedSteppers;
   // Objects and components made during the pass wait for the next one.
   const std::size_t objectCount = objects_.size();
   for (std::size_t i = 0; i < objectCount; ++i) {
     GameObject& object = *objects_[i];
+    if (stepping && !object.MayStepAny(fixed)) continue;
     if (object.PendingRemoval() || !object.ActiveInHierarchy()) continue;
     const std::size_t componentCount = object.components_.size();
     for (std::size_t j = 0; j < componentCount && !object.PendingRemoval(); ++j) {
+      if (stepping && !object.MayStep(j, fixed)) continue;
       Component& component = *object.components_[j];
       if (component.enabled_ && component.created_ && (component.started_ || !startedOnly)) hook(component);
     }
@@ -274,7 +278,7 @@ void Engine::RunFixedSteps() {
   while (fixedAccumulator_ >= clock_.fixedStep && clock_.fixedStep > 0.0) {
     fixedAccumulator_ -= clock_.fixedStep;
     clock_.fixedTime += clock_.fixedStep;
-    ForEachLiveComponent([](Component& component) { component.OnFixedUpdate(); });
+    ForEachLiveComponent([](Component& component) { component.OnFixedUpdate(); }, Reach::FixedSteppers);
     for (const auto& system : systems_) system->FixedStep(*this, clock_.fixedStep);
     FlushRemovals();
   }
@@ -306,11 +310,12 @@ void Engine::DispatchEvent(const InputEvent& event) {
 
 void Engine::SendAppQuit() {
   // App events reach components made this frame too, started or not.
-  ForEachLiveComponent([](Component& component) { component.OnAppQuit(); }, false);
+  ForEachLiveComponent([](Component& component) { component.OnAppQuit(); }, Reach::All, false);
 }
 
 void Engine::SendFocus(bool hasFocus) {
-  ForEachLiveComponent([hasFocus](Component& component) { component.OnFocusChanged(hasFocus); }, false);
+  ForEachLiveComponent([hasFocus](Component& component) { component.OnFocusChanged(hasFocus); }, Reach::All,
+                       false);
 }
 
 void Engine::Step(double realSeconds) {
@@ -326,7 +331,7 @@ void Engine::Step(double realSeconds) {
   RunFixedSteps();
   DispatchInput();
   RunPendingStarts();
-  ForEachLiveComponent([](Component& component) { component.OnUpdate(); });
+  ForEachLiveComponent([](Component& component) { component.OnUpdate(); }, Reach::FrameSteppers);
   invokes_.RunDue();
   routines_.ResumeDue();
   FlushRemovals();

@@ -150,8 +150,11 @@ class Engine {
     double due;
   };
 
+  // Which components a pass reaches: all, or only those whose class has its own step hook (the
+  // others' hook does nothing, so the pass need not even look at them).
+  enum class Reach { All, FrameSteppers, FixedSteppers };
   template <class Hook>
-  void ForEachLiveComponent(Hook hook, bool startedOnly = true);
+  void ForEachLiveComponent(Hook hook, Reach reach, bool startedOnly = true);
   void BeginCreation() { ++creationDepth_; }
   void EndCreation();
   void RunPendingStarts();

@@ -98,8 +98,14 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, StepHooks hooks) {
   component->owner_ = this;
+  const std::size_t index = components_.size();
+  if (index < kHookBits) {
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    if (hooks.frame) frameSteppers_ |= bit;
+    if (hooks.fixed) fixedSteppers_ |= bit;
+  }
   components_.push_back(std::move(component));
   engine_.ComponentAdded(*components_.back());
 }

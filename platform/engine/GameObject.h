@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,7 +63,12 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component));
+    // A class that does not declare the step hooks (nor does a base between it and Component)
+    // names Component's own, which do nothing.
+    constexpr StepHooks hooks{
+        .frame = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>,
+        .fixed = !std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>};
+    Attach(std::move(component), hooks);
     return added;
   }
 
@@ -85,10 +91,27 @@ class GameObject {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // Which of the step hooks a component's class has its own of.
+  struct StepHooks {
+    bool frame = true;  // OnUpdate
+    bool fixed = true;  // OnFixedUpdate
+  };
+  // Whether the component at `index` may do anything in that hook. The frame loop asks this
+  // before it reaches the component itself, so a crowd of things that only sit in the scene
+  // costs one look per object rather than one per component.
+  bool MayStep(std::size_t index, bool fixed) const {
+    return index >= kHookBits || (((fixed ? fixedSteppers_ : frameSteppers_) >> index) & 1u) != 0;
+  }
+  bool MayStepAny(bool fixed) const {
+    return components_.size() > kHookBits || (fixed ? fixedSteppers_ : frameSteppers_) != 0;
+  }
+
  private:
   friend class Engine;
 
-  void Attach(std::unique_ptr<Component> component);
+  static constexpr std::size_t kHookBits = 64;
+
+  void Attach(std::unique_ptr<Component> component, StepHooks hooks);
   void DetachChild(GameObject* child);
 
   Engine& engine_;
@@ -102,6 +125,9 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // One bit per component (the first kHookBits) whose class has its own OnUpdate / OnFixedUpdate.
+  std::uint64_t frameSteppers_ = 0;
+  std::uint64_t fixedSteppers_ = 0;
 };
 
 }  // namespace plat
