@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The menu scenes of the game's scene chain; the five stage scenes are in StageTable.
+// The menu scenes of the game's scene chain; the stage scenes are in StageTable.
 struct SceneNames {
   static constexpr std::string_view kStart = "1Start";
   static constexpr std::string_view kHome = "2Home";

@@ -21,7 +21,7 @@ namespace game {
 class CoinDuckManager;
 class PassData;
 
-// The gun chooser: all four guns twice, a list for each gun slot, and the sale of slot 2.
+// The gun chooser: every gun of the gun table twice, a list for each gun slot, and the sale of slot 2.
 // It takes the saved slot ids when it starts and from then on holds them, pushing them into
 // PassData every frame, so the run takes what the chooser shows. A gun that sits in either slot
 // can be chosen in neither list, so one gun never fills both slots; the guns the player owns and

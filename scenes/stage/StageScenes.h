@@ -6,7 +6,7 @@ class Engine;
 
 namespace scenes {
 
-// Registers the five stage scenes "6Gameplay_1PortOfSouthampton" .. "6Gameplay_5FrozenIceCube",
+// Registers the stage scenes of the stage table, "6Gameplay_1PortOfSouthampton" .. "6Gameplay_5FrozenIceCube",
 // each built by BuildStage from its entry in the stage catalogue.
 void RegisterStageScenes(plat::Engine& engine);
 
