@@ -6,8 +6,8 @@ class Engine;
 
 namespace scenes {
 
-// Registers the stage scenes of the stage table, "6Gameplay_1PortOfSouthampton" .. "6Gameplay_5FrozenIceCube",
-// each built by BuildStage from its entry in the stage catalogue.
+// Registers a run scene for each stage of the stage table ("6Gameplay_1PortOfSouthampton" ..
+// "6Gameplay_5FrozenIceCube"), each built by BuildStage from its entry in the stage catalogue.
 void RegisterStageScenes(plat::Engine& engine);
 
 }  // namespace scenes
