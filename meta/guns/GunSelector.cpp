@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr int kGunCount = 4;
+constexpr int kGunCount = static_cast<int>(GunTable::kCount);
 
 template <class T>
 T* ComponentOn(plat::GameObject* object) {

@@ -34,7 +34,7 @@ class GunChooserScript;
 // which slot is read from the save record every frame, so that the status follows the chooser.
 class GunSelector : public plat::Component {
  public:
-  int ChooseGunInt = 1;                    // shop position of the gun shown, 1 to 4
+  int ChooseGunInt = 1;                    // shop position of the gun shown, 1 to the number of guns
   std::array<plat::GameObject*, GunTable::kCount> Guns{};  // set in the scene: the gun displays in shop order
   plat::Button* PrevBtn = nullptr;         // set in the scene: the browse controls
   plat::Button* NextBtn = nullptr;

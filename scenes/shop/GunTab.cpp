@@ -36,7 +36,11 @@ constexpr float kRowsX = 255.0f;
 constexpr Vec2 kSegment{28.0f, 34.0f};
 constexpr float kSegmentSpacing = 31.0f;
 
-float DotX(int position) { return (static_cast<float>(position) - 2.5f) * kDotSpacing; }
+// The page dots stand centred under the showcase, one a gun.
+float DotX(int position) {
+  const float middle = (static_cast<float>(game::GunTable::kCount) + 1.0f) * 0.5f;
+  return (static_cast<float>(position) - middle) * kDotSpacing;
+}
 
 plat::Label& CaptionOf(plat::Button& button) {
   return *button.gameObject().FindChild("caption")->GetComponent<plat::Label>();
@@ -71,9 +75,9 @@ void Carousel(plat::Engine& engine, plat::GameObject& view, game::GunSelector& s
   selector.GunName = &kit::Text(engine, "gunName", &view, "", kit::TextStyle::Title,
                                 Place{Anchor::Centre(), {kShowcase.x, -198.0f}, {420.0f, 44.0f}});
   plat::Image& showcase = kit::Picture(engine, "gunShowcase", &view, UiArt("guntab_stage"), Place{Anchor::Centre(), kShowcase, kShowcaseSize});
-  for (int position = 1; position <= 4; ++position) {
+  for (const game::ShopGun& gun : game::GunTable::All()) {
     kit::Picture(engine, "dotOff", &showcase.gameObject(), UiArt("page_dot_off"),
-                 Place{Anchor::Centre(), {DotX(position), kDotsY}, {16.0f, 16.0f}})
+                 Place{Anchor::Centre(), {DotX(gun.position), kDotsY}, {16.0f, 16.0f}})
         .catchPresses = false;
   }
   for (const game::ShopGun& gun : game::GunTable::All()) {
