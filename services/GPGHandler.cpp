@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLookup.h"
 
 namespace game {
 
@@ -28,8 +29,7 @@ void GPGHandler::SignIn() {
 // panel of the scene, on the object tagged "AchievementsPanel".
 void GPGHandler::ShowAchievementsUI() {
   if (engine().System<plat::Device>().gameService().ShowAchievements()) return;
-  plat::GameObject* holder = engine().FindWithTag("AchievementsPanel", true);
-  if (auto* panel = holder != nullptr ? holder->GetComponent<AchievementsPanel>() : nullptr) panel->Open();
+  if (auto* panel = plat::FindComponentWithTag<AchievementsPanel>(engine(), "AchievementsPanel", true)) panel->Open();
 }
 
 }  // namespace game

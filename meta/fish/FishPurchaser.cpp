@@ -78,8 +78,7 @@ void FishPurchaser::ReadyForSpin() {
 }
 
 DailyBonusController* FishPurchaser::Wheel() const {
-  plat::GameObject* board = engine().FindWithTag("BonusBoard", true);
-  return board != nullptr ? board->GetComponent<DailyBonusController>() : nullptr;
+  return plat::FindComponentWithTag<DailyBonusController>(engine(), "BonusBoard", true);
 }
 
 }  // namespace game

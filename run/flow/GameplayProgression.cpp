@@ -182,8 +182,7 @@ void GameplayProgression::WriteSave() const {
 }
 
 FishSpawner* GameplayProgression::Spawner() const {
-  auto* object = engine().FindWithTag("FishSpawner");
-  return object ? object->GetComponent<FishSpawner>() : nullptr;
+  return plat::FindComponentWithTag<FishSpawner>(engine(), "FishSpawner");
 }
 
 }  // namespace game

@@ -71,8 +71,7 @@ void PauseTheGame::RunAgain() {
 }
 
 GameplayProgression* PauseTheGame::Progression() const {
-  plat::GameObject* progression = engine().FindWithTag("gprog");
-  return progression != nullptr ? progression->GetComponent<GameplayProgression>() : nullptr;
+  return plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog");
 }
 
 void PauseTheGame::SetPaused(bool paused) {

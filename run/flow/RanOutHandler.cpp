@@ -47,8 +47,7 @@ void RanOutHandler::RefuseHealthAds() { EndRunBehind("RanOutPanelFree"); }
 
 void RanOutHandler::EndRunBehind(const char* panelTag) {
   RanOutSteps::EndRun(engine(), GameOverPanel);
-  plat::GameObject* panel = engine().FindWithTag(panelTag);
-  if (auto* ranOut = panel != nullptr ? panel->GetComponent<RanOutPanel>() : nullptr) ranOut->ResumeGame();
+  if (auto* ranOut = plat::FindComponentWithTag<RanOutPanel>(engine(), panelTag)) ranOut->ResumeGame();
 }
 
 }  // namespace game

@@ -46,8 +46,7 @@ void RanOutPanel::BuyHealth() {
     return;
   }
   gameObject().SetActive(false);
-  plat::GameObject* progression = engine().FindWithTag("gprog");
-  if (auto* gprog = progression != nullptr ? progression->GetComponent<GameplayProgression>() : nullptr) {
+  if (auto* gprog = plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog")) {
     gprog->GameOver = false;
   }
   RanOutSteps::PayRevive(engine(), reviveSFX);

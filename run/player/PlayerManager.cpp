@@ -411,8 +411,7 @@ void PlayerManager::DestroyAfterXSeconds(plat::GameObject& obj, float second) {
 }
 
 void PlayerManager::ReduceHealthBy(float amount) const {
-  plat::GameObject* healthbar = engine().FindWithTag("Healthbar");
-  if (auto* bar = healthbar ? healthbar->GetComponent<HealthbarScript>() : nullptr) bar->ReduceHealth(amount);
+  if (auto* bar = plat::FindComponentWithTag<HealthbarScript>(engine(), "Healthbar")) bar->ReduceHealth(amount);
 }
 
 // ---- rockets -----------------------------------------------------------------------------------

@@ -221,13 +221,11 @@ void GunMechanism::RefillSlot(const Slot& slot, float amount) {
 void GunMechanism::PlaySound(const std::string& clip) const { PlayOnAudioMan(engine(), clip); }
 
 void GunMechanism::SwitchButton(const char* tag, bool on) const {
-  auto* object = engine().FindWithTag(tag);
-  if (auto* button = object ? object->GetComponent<plat::Button>() : nullptr) button->SetEnabled(on);
+  if (auto* button = plat::FindComponentWithTag<plat::Button>(engine(), tag)) button->SetEnabled(on);
 }
 
 void GunMechanism::PlayOnTagged(const char* tag, const char* state) const {
-  auto* object = engine().FindWithTag(tag);
-  if (auto* animator = object ? object->GetComponent<plat::Animator>() : nullptr) animator->Play(state);
+  if (auto* animator = plat::FindComponentWithTag<plat::Animator>(engine(), tag)) animator->Play(state);
 }
 
 }  // namespace game

@@ -177,10 +177,8 @@ void BossAttackScript::MoveTowards(plat::Vec3 goal) {
 bool BossAttackScript::At(plat::Vec3 goal) const { return (gameObject().WorldPosition() - goal).Length() < kOnPoint; }
 
 void BossAttackScript::ShakeTheStage() const {
-  auto* camera = engine().FindWithTag("MainCamera");
-  if (auto* shaker = camera ? camera->GetComponent<plat::CameraShake>() : nullptr) shaker->Shake(kShakeAmount, kShakeSeconds);
-  auto* water = engine().FindWithTag("WaterZ");
-  if (auto* surface = water ? water->GetComponent<plat::WaterSurface>() : nullptr) surface->Splash(kSplashX, kSplashVelocity);
+  if (auto* shaker = plat::FindComponentWithTag<plat::CameraShake>(engine(), "MainCamera")) shaker->Shake(kShakeAmount, kShakeSeconds);
+  if (auto* surface = plat::FindComponentWithTag<plat::WaterSurface>(engine(), "WaterZ")) surface->Splash(kSplashX, kSplashVelocity);
   if (audioMan == nullptr) return;
   for (const std::string* clip : {&bossChargeSfx, &splashSfx}) {
     if (!clip->empty()) audioMan->PlayOneShot(*clip);
