@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/TableRows.h"
 #include "platform/engine/Vec.h"
 
 namespace game {
@@ -38,17 +39,9 @@ class BossTable {
 
   static constexpr std::span<const BossInfo> All() { return kBosses; }
   // The row of a boss name; kCount for anything that is not a boss.
-  static constexpr std::size_t FindIndex(std::string_view name) {
-    for (std::size_t i = 0; i < kBosses.size(); ++i) {
-      if (kBosses[i].name == name) return i;
-    }
-    return kCount;
-  }
+  static constexpr std::size_t FindIndex(std::string_view name) { return RowIndex(All(), &BossInfo::name, name); }
   // Null for anything that is not a boss name.
-  static const BossInfo* Find(std::string_view name) {
-    const std::size_t index = FindIndex(name);
-    return index < kCount ? &kBosses[index] : nullptr;
-  }
+  static constexpr const BossInfo* Find(std::string_view name) { return FindRow(All(), &BossInfo::name, name); }
   // The `position`th boss (from 0) a stage that leads with `leadBoss` draws from.
   static const BossInfo& InDrawOrder(std::string_view leadBoss, std::size_t position) {
     return kBosses[(FindIndex(leadBoss) + position) % kCount];

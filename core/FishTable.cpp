@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/TableRows.h"
+
 namespace game {
 
 const FishInfo* FishTable::Find(std::string_view id) {
-  const auto found = std::ranges::find(kFish, id, &FishInfo::id);
-  return found == kFish.end() ? nullptr : &*found;
+  return FindRow(All(), &FishInfo::id, id);
 }
 
 int FishTable::BodyIndexOf(std::string_view id) {
@@ -21,8 +22,8 @@ int FishTable::RaisePrice(int level) {
 }
 
 const FishInfo& FishTable::AtBody(int bodyIndex) {
-  const auto found = std::ranges::find(kFish, bodyIndex, &FishInfo::bodyIndex);
-  return found == kFish.end() ? kFish.front() : *found;
+  const FishInfo* found = FindRow(All(), &FishInfo::bodyIndex, bodyIndex);
+  return found != nullptr ? *found : kFish.front();
 }
 
 int FishTable::OwnedInOrder(const SaveData& save) {

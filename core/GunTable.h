@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/TableRows.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Vec.h"
 
@@ -58,12 +59,7 @@ class GunTable {
 
   static constexpr std::span<const ShopGun> All() { return kGuns; }
   // The row of a gun id; kCount for anything that is not a gun id.
-  static constexpr std::size_t IndexOf(std::string_view id) {
-    for (std::size_t i = 0; i < kGuns.size(); ++i) {
-      if (kGuns[i].id == id) return i;
-    }
-    return kCount;
-  }
+  static constexpr std::size_t IndexOf(std::string_view id) { return RowIndex(All(), &ShopGun::id, id); }
   // Null for anything that is not a gun id.
   static const ShopGun* Find(std::string_view id);
   // Null for anything that is not a slot name.

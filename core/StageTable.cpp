@@ -1,18 +1,17 @@
 #include "core/StageTable.h"
 
-#include <algorithm>
 #include <cctype>
+
+#include "core/TableRows.h"
 
 namespace game {
 
 const StageInfo* StageTable::Find(std::string_view id) {
-  const auto found = std::ranges::find(kStages, id, &StageInfo::id);
-  return found == kStages.end() ? nullptr : &*found;
+  return FindRow(All(), &StageInfo::id, id);
 }
 
 const StageInfo* StageTable::FindByScene(std::string_view scene) {
-  const auto found = std::ranges::find(kStages, scene, &StageInfo::scene);
-  return found == kStages.end() ? nullptr : &*found;
+  return FindRow(All(), &StageInfo::scene, scene);
 }
 
 std::string StageTable::LoadOperation(const StageInfo& stage) {
