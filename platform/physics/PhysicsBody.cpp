@@ -30,6 +30,9 @@ bool Finite(Vec3 position, float rotation) {
   return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation);
 }
 
+bool NegativeZero(float value) { return value == 0.0f && std::signbit(value); }
+bool SameBits(float a, float b) { return a == b && std::signbit(a) == std::signbit(b); }
+
 }  // namespace
 
 PhysicsBody::PhysicsBody(b2World& world, const ContactLayers& layers, GameObject& object)
@@ -106,16 +109,28 @@ bool PhysicsBody::SyncFromObject() {
   return movedInBroadPhase_;
 }
 
-// Resting only saves work. Box2D's solver would leave such a body exactly where it is (no
-// velocity, no contact to push it, its centre of mass on its origin, so its pose is not even
-// recomputed with rounding), and the world pairs up the step's moves before bodies rest, so a
-// body with no contact has nothing to update. Pairs that come later in the step come from
-// bodies that physics moved, which are awake, and Box2D updates a contact when either body is.
+// Resting only saves work. A body rests only when Box2D's solver would leave it exactly where
+// it is (no velocity, no contact to push it, and its pose comes back bit for bit), and the world
+// pairs up the step's moves before bodies rest, so a body with no contact has nothing to update.
+// Pairs that come later in the step come from bodies that physics moved, which are awake, and
+// Box2D updates a contact when either body is.
 void PhysicsBody::RestIfAlone() {
   if (!body_ || !body_->IsEnabled() || motion_ != Motion::Kinematic) return;
   const bool still = body_->GetLinearVelocity() == b2Vec2_zero && body_->GetAngularVelocity() == 0.0f;
-  const bool alone = still && body_->GetContactList() == nullptr && body_->GetLocalCenter() == b2Vec2_zero;
+  const bool alone = still && body_->GetContactList() == nullptr && SolvingKeepsPose();
   if (body_->IsAwake() == alone) body_->SetAwake(!alone);
+}
+
+// Box2D's solver adds the (zero) motion to the centre of mass and the angle, which keeps them
+// unless one is a negative zero, then puts the origin back at the centre less the turned local
+// centre, which rounding may move by a hair when the centre of mass is off the origin (as for a
+// box, whose centre Box2D finds by summing triangles). The same sum is done here.
+bool PhysicsBody::SolvingKeepsPose() const {
+  const b2Vec2& centre = body_->GetWorldCenter();
+  if (NegativeZero(centre.x) || NegativeZero(centre.y) || NegativeZero(body_->GetAngle())) return false;
+  const b2Transform& pose = body_->GetTransform();
+  const b2Vec2 origin = centre - b2Mul(pose.q, body_->GetLocalCenter());
+  return SameBits(origin.x, pose.p.x) && SameBits(origin.y, pose.p.y);
 }
 
 bool PhysicsBody::Create() {

@@ -64,6 +64,7 @@ class PhysicsBody {
   enum class Motion { Dynamic, Kinematic, Static };
 
   bool Live() const;
+  bool SolvingKeepsPose() const;
   Motion WantedMotion() const;
   bool Create();
   void ApplyMotion();
