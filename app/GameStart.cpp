@@ -10,7 +10,9 @@
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "platform/device/browser/BrowserBackends.h"
+#else
 #include "platform/device/desktop/DesktopBackends.h"
 #endif
 #include "platform/device/desktop/DesktopDataFolder.h"
@@ -30,8 +32,10 @@ void TellPlayer(Backend backend, const std::string& message) {
   if (backend == Backend::Window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Driftscale", message.c_str(), nullptr);
 }
 
-plat::DeviceBackends BackendsFor([[maybe_unused]] Backend backend) {
-#ifndef __EMSCRIPTEN__  // a page cannot start programs or open sockets
+plat::DeviceBackends BackendsFor(Backend backend) {
+#ifdef __EMSCRIPTEN__
+  if (backend == Backend::Browser) return plat::BrowserBackends();
+#else
   if (backend == Backend::Window) return plat::DesktopBackends();
 #endif
   return plat::RecordingBackends();

@@ -77,6 +77,14 @@ void CoinDuckManager::AddDuck(int amount) {
 
 void CoinDuckManager::ReduceDuck(int amount) { AddDuck(-amount); }
 
+void CoinDuckManager::CountToSavedAmounts() {
+  const ::SaveData& saved = *GlobalManager::Instance->DATA->SaveData();
+  coinTargetLerp = saved.CoinAmount;
+  duckTargetLerp = saved.DuckAmount;
+  CoinCountTo(coinTargetLerp);
+  DuckCountTo(duckTargetLerp);
+}
+
 void CoinDuckManager::CoinCountTo(int target) {
   coinCount_.CountTo<int>(CoinAmount, target, CountDuration, [this](int shown) { Show(CoinText, shown); });
 }

@@ -47,6 +47,9 @@ class CoinDuckManager : public plat::Component {
   int SpendableCoins() const;
   int SpendableDucks() const;
 
+  // Counts the shown coins and ducks to the balance the record holds, which changed without the
+  // wallet (a save brought back replaced the record).
+  void CountToSavedAmounts();
   void CoinCountTo(int target);
   void DuckCountTo(int target);
   void FindBlackPanel();

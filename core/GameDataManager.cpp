@@ -30,6 +30,13 @@ void GameDataManager::SaveGameData(bool) {
   StartRoutine(kWriteRoutine, WriteAtFrameEnd());
 }
 
+bool GameDataManager::ReplaceSaveData(::SaveData record) {
+  if (savingStopped_ || SaveData() == nullptr) return false;
+  *m_SaveData = std::move(record);
+  SaveGameData(false);
+  return true;
+}
+
 void GameDataManager::WaitForWrites() {
   HandOverNow();
   if (writer_) writer_->Wait();

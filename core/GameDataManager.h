@@ -38,6 +38,11 @@ class GameDataManager : public plat::Component {
   void WaitForWrites();
   // True when this game is not saved (see above).
   bool SavingStopped() const { return savingStopped_; }
+  // Puts a whole record in place of the held one (a save the player brought back) and has it
+  // written like any change, after every write asked for before it. The held object stays the same
+  // one, filled anew, so parts that keep a reference to it see the new progress. False, with
+  // nothing changed, when this game is not saved: the player would lose the record at the next start.
+  bool ReplaceSaveData(::SaveData record);
 
   // False until the creation step has run, and again while a new record is being made and written.
   bool SaveDataCreatedCompletely = false;
@@ -57,7 +62,8 @@ class GameDataManager : public plat::Component {
   void HandOverRecord();
   void LogWriteProblems();
 
-  // Replaced only by the load at creation, so parts that keep a reference to the record stay right.
+  // Made only by the load at creation (ReplaceSaveData fills it anew), so parts that keep a
+  // reference to the record stay right.
   std::unique_ptr<::SaveData> m_SaveData;
   std::unique_ptr<SaveWriter> writer_;  // made with the record's file
   bool writeAsked_ = false;             // a copy is to be taken at the end of this frame

@@ -65,9 +65,9 @@ void JumpWhenPressed(plat::Button& button) {
 }
 
 // The round controls down both sides and the panels they open.
-void AddPanelControls(plat::Engine& engine) {
+void AddPanelControls(plat::Engine& engine, const kit::MenuBasics& basics) {
   plat::Button& rate = SideControl(engine, "rateButton", "icon_rate", "Rate us", true, 1);
-  auto& panels = scenes::hall::AddHallPanels(engine, rate.gameObject());
+  auto& panels = scenes::hall::AddHallPanels(engine, rate.gameObject(), basics);
   rate.OnClick(panels, "RateOpen");
   SideControl(engine, "settingsButton", "icon_settings", "Settings", false, 0).OnClick(panels, "SettingOpen");
   plat::Button& share = SideControl(engine, "shareButton", "icon_share", "Share", false, 1);
@@ -107,7 +107,7 @@ void BuildHallScene(plat::Engine& engine) {
   toMap.fadeToBlack = basics.fade;
   toMap.audioSource = basics.music;
   map.OnClick(toMap, "DebugClicked");
-  AddPanelControls(engine);
+  AddPanelControls(engine, basics);
   AddMissionBoard(engine, false);  // lifetime goals complete here too, a gun purchase among them
 }
 

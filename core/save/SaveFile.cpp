@@ -14,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using plat::AtomicFile;
 
-// A save file is about 3 kB; anything this large is not one, and is not read into memory.
-constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+constexpr const char* kTooLarge = "it is larger than any save";
 // Links followed to the target before giving up (the system's own limit).
 constexpr int kMostLinks = 40;
 constexpr int kMostDamagedNames = 100;
@@ -45,20 +44,36 @@ fs::path SaveFile::DamagedPath() const {
 bool SaveFile::IsTempName(const fs::path& target, std::string_view name) { return AtomicFile::IsTempName(target, name); }
 
 SaveFileRead SaveFile::Read() const {
-  AtomicFile::ReadResult read = AtomicFile::Read(path_, kMaxFileBytes);
+  AtomicFile::ReadResult read = AtomicFile::Read(path_, SaveFile::kMostBytes);
   switch (read.state) {
     case AtomicFile::ReadState::Missing:
       return {SaveFileState::Missing, std::nullopt, {}, {}};  // also a link to nowhere yet
     case AtomicFile::ReadState::TooLarge:
-      return {SaveFileState::Damaged, std::nullopt, "it is larger than any save", {}};
+      return {SaveFileState::Damaged, std::nullopt, kTooLarge, {}};
     case AtomicFile::ReadState::Unusable:
       return {SaveFileState::Unusable, std::nullopt, std::move(read.error), {}};
     case AtomicFile::ReadState::Read:
       break;
   }
-  SaveDecodeResult decoded = SaveStream::Decode(read.bytes);
+  return FromBytes(read.bytes);
+}
+
+SaveFileRead SaveFile::FromBytes(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > kMostBytes) return {SaveFileState::Damaged, std::nullopt, kTooLarge, {}};
+  SaveDecodeResult decoded = SaveStream::Decode(bytes);
   if (!decoded.data) return {SaveFileState::Damaged, std::nullopt, std::move(decoded.error), {}};
   return {SaveFileState::Loaded, std::move(decoded.data), {}, {}};
+}
+
+std::string WhyNoRecord(const SaveFileRead& read, std::string_view what) {
+  const std::string name(what);
+  switch (read.state) {
+    case SaveFileState::Loaded: return {};
+    case SaveFileState::Missing: return name + ": no such file";
+    case SaveFileState::Damaged: return name + " is no save file: " + read.error;
+    case SaveFileState::Unusable: return name + " cannot be used: " + read.error;
+  }
+  return {};
 }
 
 SaveFileRead SaveFile::Load() const {

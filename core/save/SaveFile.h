@@ -23,6 +23,11 @@ struct SaveFileRead {
   std::filesystem::path keptAs;  // Load(): where a damaged file was moved; empty when it could not be
 };
 
+// Why a read gave no record, for a message: "`what`: no such file", "`what` is no save file: ...",
+// "`what` cannot be used: ..." (empty when it gave one). The save tool and the game's import of a
+// chosen file say it alike.
+std::string WhyNoRecord(const SaveFileRead& read, std::string_view what);
+
 // What a write did: true when the record is on disk; otherwise why not (the file is unchanged).
 struct SaveWriteResult {
   std::string error;
@@ -41,6 +46,8 @@ struct SaveWriteResult {
 class SaveFile {
  public:
   static constexpr std::string_view kFileName = "tolvo.games";
+  // A save file is about 3 kB; anything larger than this is not one, and is not read into memory.
+  static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
 
   explicit SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -54,6 +61,9 @@ class SaveFile {
 
   // Reads the record; changes nothing on disk and never waits on a FIFO or a device.
   SaveFileRead Read() const;
+  // The same rules for a save's bytes that came from elsewhere (a file the player chose): Loaded,
+  // or Damaged with why (more than kMostBytes is no save either).
+  static SaveFileRead FromBytes(std::span<const std::uint8_t> bytes);
   // Reads the record as the game does at start: removes the temporary files a cut-off write left,
   // and moves a damaged file aside (keptAs), with one log line. An unusable file is left as it is.
   SaveFileRead Load() const;

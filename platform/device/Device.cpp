@@ -9,7 +9,7 @@ namespace {
 
 DeviceBackends Checked(DeviceBackends backends) {
   if (!backends.urlOpener || !backends.shareSheet || !backends.reachability || !backends.gameService ||
-      !backends.notifications || !backends.screenSleep) {
+      !backends.notifications || !backends.screenSleep || !backends.fileTransfer) {
     throw std::invalid_argument("a device needs a backend for every service");
   }
   return backends;

@@ -34,6 +34,7 @@ class Device : public EngineSystem {
   GameService& gameService() { return *backends_.gameService; }
   NotificationScheduler& notifications() { return *backends_.notifications; }
   ScreenSleep& screenSleep() { return *backends_.screenSleep; }
+  FileTransfer& fileTransfer() { return *backends_.fileTransfer; }
 
  private:
   std::unique_ptr<ScratchFolder> scratch_;  // only for the default device; declared first, ends last

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/device/FileTransfer.h"
 #include "platform/device/GameService.h"
 #include "platform/device/NotificationScheduler.h"
 #include "platform/device/Reachability.h"
@@ -11,8 +12,8 @@
 
 namespace plat {
 
-// One backend for each device service: DesktopBackends() for a window run, RecordingBackends()
-// for tests and headless runs (an Android set would sit beside them).
+// One backend for each device service: DesktopBackends() for a window run, BrowserBackends() for
+// the page, RecordingBackends() for tests and headless runs (an Android set would sit beside them).
 struct DeviceBackends {
   std::unique_ptr<UrlOpener> urlOpener;
   std::unique_ptr<ShareSheet> shareSheet;
@@ -20,6 +21,7 @@ struct DeviceBackends {
   std::unique_ptr<GameService> gameService;
   std::unique_ptr<NotificationScheduler> notifications;
   std::unique_ptr<ScreenSleep> screenSleep;
+  std::unique_ptr<FileTransfer> fileTransfer;
 };
 
 }  // namespace plat

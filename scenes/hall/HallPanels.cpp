@@ -29,7 +29,7 @@ kit::ShellPlan Plan(const char* name, const char* title, plat::Vec2 size, const 
 
 }  // namespace
 
-game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& rateButton) {
+game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& rateButton, const kit::MenuBasics& basics) {
   auto& handler = engine.CreateObject("HallPanelHandler").AddComponent<game::HallPanelHandler>();
   handler.ratebutton = &rateButton;
   handler.blackPanel = &kit::PanelOverlay(engine);
@@ -37,10 +37,11 @@ game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& ra
   const kit::PanelShell rate = HallPanel(engine, handler, Plan("PanelRate", "Rate us", {620.0f, 400.0f}, "RateCloseBtn"), "RateClose");
   handler.PanelRate = rate.root;
   FillRatePanel(engine, handler, *rate.body);
+  const float settingHeight = HasSaveTransfer(engine) ? 560.0f : 450.0f;  // room for the save's row
   const kit::PanelShell setting =
-      HallPanel(engine, handler, Plan("PanelSetting", "Settings", {660.0f, 450.0f}, "SettingCloseBtn"), "SettingClose");
+      HallPanel(engine, handler, Plan("PanelSetting", "Settings", {660.0f, settingHeight}, "SettingCloseBtn"), "SettingClose");
   handler.PanelSetting = setting.root;
-  FillSettingPanel(engine, *setting.body);
+  FillSettingPanel(engine, *setting.body, basics);
   const kit::PanelShell gifts =
       HallPanel(engine, handler, Plan("PanelFreeCoin", "Gifts", {680.0f, 470.0f}, "FreeCoinCloseBtn"), "FreeCoinClose");
   handler.PanelFreeCoin = gifts.root;

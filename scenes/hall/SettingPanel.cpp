@@ -1,15 +1,19 @@
 #include <string>
 
+#include "meta/panels/SaveTransfer.h"
 #include "meta/panels/SettingPanels.h"
 #include "meta/panels/SoundSettings.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/hall/HallPanels.h"
 #include "scenes/kit/PopIn.h"
+#include "scenes/kit/SceneBasics.h"
 #include "scenes/kit/UiSound.h"
 #include "scenes/kit/Widgets.h"
 
@@ -99,10 +103,31 @@ void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
   sound.effectsIcon = effects.gameObject().FindChild("icon")->GetComponent<plat::Image>();
 }
 
+// The save's export and import, under the menu, with the line that says how they went.
+void SaveTransferRow(plat::Engine& engine, plat::GameObject& body, const kit::MenuBasics& basics) {
+  auto& transfer = body.AddComponent<game::SaveTransfer>();
+  transfer.audioSource = &body.AddComponent<plat::SoundSource>();
+  transfer.loadedSfx = "purchase";
+  transfer.refusedSfx = "not_enough";
+  transfer.fadeToBlack = basics.fade;
+  transfer.music = basics.music;
+  kit::WideButton(engine, "ExportSaveBtn", &body, "Export", ButtonColor::Green,
+                  Place{Anchor::Top(), {-140.0f, 308.0f}, {250.0f, 72.0f}}, "icon_download")
+      .OnClick(transfer, "ExportSave");
+  kit::WideButton(engine, "ImportSaveBtn", &body, "Import", ButtonColor::Green,
+                  Place{Anchor::Top(), {140.0f, 308.0f}, {250.0f, 72.0f}}, "icon_upload")
+      .OnClick(transfer, "ImportSave");
+  transfer.status = &kit::Text(engine, "SaveTransferStatus", &body, "Keep your progress in a file, or bring it back.",
+                               kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 394.0f}, {600.0f, 28.0f}});
+}
+
 }  // namespace
 
-void FillSettingPanel(plat::Engine& engine, plat::GameObject& body) {
+bool HasSaveTransfer(plat::Engine& engine) { return engine.System<plat::Device>().fileTransfer().Available(); }
+
+void FillSettingPanel(plat::Engine& engine, plat::GameObject& body, const kit::MenuBasics& basics) {
   SoundSwitches(engine, body);
+  if (HasSaveTransfer(engine)) SaveTransferRow(engine, body, basics);
   auto& pages = body.AddComponent<game::SettingPanels>();
   for (const Choice& choice : kChoices) {
     kit::WideButton(engine, choice.name, &body, choice.caption, ButtonColor::Orange,

@@ -216,6 +216,8 @@ TEST_P(GameDataManagerUnusableTest, PlaysWithoutSavingAndLeavesTheFile) {
   EXPECT_EQ(manager.SaveData()->CoinAmount, 200);
   manager.SaveData()->CoinAmount = 5;
   manager.SaveGameData(false);
+  EXPECT_FALSE(manager.ReplaceSaveData(save_test::UnusualRecord()));  // a save brought back would be lost
+  EXPECT_EQ(manager.SaveData()->CoinAmount, 5);
   engine_.SendFocus(false);
   engine_.SendAppQuit();
   EXPECT_EQ(fs::symlink_status(file_.Path()).type(), before);

@@ -29,9 +29,7 @@ int Fail(const std::string& message) {
 
 std::optional<SaveData> ReadRecord(const SaveFile& file, std::string& error) {
   SaveFileRead read = file.Read();
-  if (read.state == SaveFileState::Missing) error = file.Path().string() + ": no such file";
-  if (read.state == SaveFileState::Damaged) error = file.Path().string() + " is no save file: " + read.error;
-  if (read.state == SaveFileState::Unusable) error = file.Path().string() + " cannot be used: " + read.error;
+  error = WhyNoRecord(read, file.Path().string());
   return std::move(read.data);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/device/desktop/SdlScreenSleep.h"
 #include "platform/device/desktop/TcpReachability.h"
 #include "platform/device/desktop/XdgUrlOpener.h"
+#include "platform/device/recording/RecordingFileTransfer.h"
 #include "platform/device/recording/RecordingGameService.h"
 #include "platform/device/recording/RecordingNotificationScheduler.h"
 #include "platform/device/recording/RecordingShareSheet.h"
@@ -15,7 +16,8 @@ DeviceBackends DesktopBackends() {
           std::make_unique<TcpReachability>(),
           std::make_unique<RecordingGameService>(Echo::ToStandardError, true),
           std::make_unique<RecordingNotificationScheduler>(Echo::ToStandardError),
-          std::make_unique<SdlScreenSleep>()};
+          std::make_unique<SdlScreenSleep>(),
+          std::make_unique<RecordingFileTransfer>(false)};
 }
 
 }  // namespace plat
