@@ -12,6 +12,8 @@
 #include "app/SdlGame.h"
 #include "app/browser/PageState.h"
 #include "app/browser/SaveFolderSync.h"
+#include "core/GameDataManager.h"
+#include "core/GlobalManager.h"
 
 namespace app {
 namespace {
@@ -115,18 +117,28 @@ class BrowserGame {
     Send(portrait ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
   }
 
-  // A hidden page may never come back (a phone closes it in the background): the game hears at once
-  // that it lost its focus, which saves, and the save goes to the browser's storage before the
-  // page stops being called. The browser no longer calls the frames of a hidden page.
+  // A hidden page may never come back (a phone closes it in the background, a reload or a closed
+  // tab hides it last): the game hears at once that it lost its focus, which saves, and the save
+  // goes to the browser's storage before the page stops being called. The browser no longer calls
+  // the frames of a hidden page, so the push cannot wait for a later frame: the save writer's
+  // thread is waited for first, else the push would carry the record before this one.
   static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* change, void* self) {
     auto& page = *static_cast<BrowserGame*>(self);
     page.Send(change->hidden ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
     if (change->hidden) {
       page.game_->PumpEvents();
       page.game_->engine().Step(0.0);
+      WaitForSaves();
       page.saves_.PushChanges();
     }
     return EM_FALSE;
+  }
+
+  // Blocks until the save writer has written what was handed to it (its file calls run on this
+  // thread meanwhile, as every file call of the page's workers does).
+  static void WaitForSaves() {
+    const game::GlobalManager* global = game::GlobalManager::Instance;
+    if (global != nullptr && global->DATA != nullptr) global->DATA->WaitForWrites();
   }
 
   void Send(plat::InputEvent::Type type) {

@@ -1,6 +1,7 @@
 #include "app/browser/SaveFolderSync.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <system_error>
 
@@ -65,10 +66,11 @@ SaveFolderSync::Listing SaveFolderSync::List() const {
   Listing listing;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    std::error_code ignored;
-    const auto size = entry.is_regular_file(ignored) ? entry.file_size(ignored) : 0;
-    const auto changed = entry.last_write_time(ignored).time_since_epoch().count();
-    listing[entry.path().filename().string()] = {size, static_cast<std::int64_t>(changed)};
+    struct stat found {};
+    if (::lstat(entry.path().c_str(), &found) != 0) continue;  // gone meanwhile: its removal shows
+    listing[entry.path().filename().string()] = {static_cast<std::int64_t>(found.st_size),
+                                                 static_cast<std::int64_t>(found.st_mtime),
+                                                 static_cast<std::uint64_t>(found.st_ino)};
   }
   return listing;
 }

@@ -1,12 +1,13 @@
 // The game as a web page, played in Debian's chromium (headless, software WebGL) from a server on
 // this machine: a phone taps from the title through the hall and the shop to the first stage,
 // holds to rise and lets go to sink, and a reload finds the wallet it left; a desktop-sized window
-// shows the same screens. Every request must go to the page's own server.
+// shows the same screens, and its settings export the save as a file and import it back. Every
+// request must go to the page's own server.
 //   node --test tests/browser/     (after scripts/web --check; DRIFTSCALE_PAGE: another page folder,
 //                                   DRIFTSCALE_SHOTS: where the screenshots go)
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdtemp, mkdir, rm} from 'node:fs/promises';
+import {mkdtemp, mkdir, readFile, rm, stat, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -25,11 +26,14 @@ let server;
 let url;
 let browser;
 let profile;
+let downloads;
 const requests = [];
 
 before(async () => {
   ({server, url} = await serve(pageFolder, 0));
   profile = await mkdtemp(join(tmpdir(), 'driftscale-browser-'));
+  downloads = join(profile, 'downloads');
+  await mkdir(downloads);
   await mkdir(shots, {recursive: true});
   browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -43,6 +47,9 @@ before(async () => {
       ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
     ],
   });
+  // A download lands in the test's own folder, never in a user's.
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
 });
 
 after(async () => {
@@ -227,7 +234,79 @@ test('a desktop window shows the title, the hall and a stage with the autoplay b
   await page.close();
 });
 
+// The downloaded file, once the browser has finished writing it.
+async function downloaded(name) {
+  const file = join(downloads, name);
+  for (const end = Date.now() + slow; Date.now() < end; await new Promise((done) => setTimeout(done, 100))) {
+    try {
+      const bytes = await readFile(file);
+      if (bytes.length > 0 && (await stat(file)).size === bytes.length) return bytes;
+    } catch {
+      // not there yet
+    }
+  }
+  throw new Error(`no ${name} was downloaded`);
+}
+
+// Presses the import control and picks `file` in the browser's file chooser it opens.
+async function importFile(page, file) {
+  for (let tries = 1; ; ++tries) {
+    try {
+      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}), tap(page, 'ImportSaveBtn')]);
+      await chooser.accept([file]);
+      return;
+    } catch (error) {
+      if (tries === 5) throw new Error(`ImportSaveBtn was tapped ${tries} times and opened no file chooser`, {cause: error});
+    }
+  }
+}
+
+test('the settings hand the save over as a file and take it back, and refuse a file that is no save', async () => {
+  const page = await openPage(desktop);
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  const settingsShown = () => window.driftscaleControl('ExportSaveBtn') !== null;
+  await tapUntil(page, 'settingsButton', settingsShown);
+  const exported = (await state(page)).coins;
+  await tap(page, 'ExportSaveBtn');
+  const save = await downloaded('tolvo.games');
+  // The save file's own stream: its header, then the library record.
+  assert.deepEqual([...save.subarray(0, 10)], [0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1]);
+  assert.ok(save.length > 2000 && save.length < 5000, `a whole record: ${save.length} bytes`);
+
+  // Rating pays 500 coins: progress the exported save does not have.
+  await tapUntil(page, 'SettingCloseBtn', () => window.driftscaleControl('ExportSaveBtn') === null);
+  await tapUntil(page, 'rateButton', () => window.driftscaleControl('RateYesBtn') !== null);
+  await tapUntil(page, 'RateYesBtn', () => window.driftscaleControl('RateSureBtn') !== null);
+  await tapUntil(page, 'RateSureBtn', (had) => window.driftscaleState().coins > had, exported);
+  const rated = (await state(page)).coins;
+  await tapUntil(page, 'RateOkBtn', () => window.driftscaleControl('RateOkBtn') === null);
+  await waitFrames(page, 40);  // the panel's close is over
+  await tapUntil(page, 'settingsButton', settingsShown);
+
+  const cutShort = join(profile, 'cut-short.games');
+  await writeFile(cutShort, save.subarray(0, save.length / 2));
+  await importFile(page, cutShort);
+  await waitFrames(page, 150);
+  await shoot(page, 'desktop-import-refused.png');
+  assert.equal((await state(page)).coins, rated, 'a file that is no save changes nothing');
+  assert.ok(await page.evaluate(settingsShown), 'the hall stays as it was');
+
+  await importFile(page, join(downloads, 'tolvo.games'));
+  await page.waitForFunction((coins) => window.driftscaleState().coins === coins, {polling: 50}, exported);
+  // The hall opens anew on the loaded save.
+  await page.waitForFunction(() => window.driftscaleControl('ExportSaveBtn') === null, {polling: 100});
+  await waitForScene(page, '3Hall');
+  await page.reload({waitUntil: 'load'});
+  await waitForScene(page, '2Home');
+  assert.equal((await state(page)).coins, exported, 'the loaded save is the one kept in the browser');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('the page asks for nothing beyond its own files', () => {
   assert.ok(requests.length > 0);
-  assert.deepEqual(requests.filter((address) => !address.startsWith(url) && !address.startsWith('data:')), []);
+  // A download's blob address is the page's own memory.
+  const own = (address) => address.startsWith(url) || address.startsWith('blob:' + url) || address.startsWith('data:');
+  assert.deepEqual(requests.filter((address) => !own(address)), []);
 });

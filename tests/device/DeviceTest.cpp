@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/desktop/DesktopBackends.h"
 #include "platform/device/recording/RecordingBackends.h"
+#include "platform/device/recording/RecordingFileTransfer.h"
 #include "platform/device/recording/RecordingGameService.h"
 #include "platform/device/recording/RecordingNotificationScheduler.h"
 #include "platform/device/recording/RecordingReachability.h"
@@ -30,6 +31,8 @@ TEST(Device, AnEngineWithoutOneGetsRecordersAndAScratchFolderThatGoesWithIt) {
     EXPECT_NE(dynamic_cast<plat::RecordingGameService*>(&device.gameService()), nullptr);
     EXPECT_NE(dynamic_cast<plat::RecordingNotificationScheduler*>(&device.notifications()), nullptr);
     EXPECT_NE(dynamic_cast<plat::RecordingScreenSleep*>(&device.screenSleep()), nullptr);
+    EXPECT_NE(dynamic_cast<plat::RecordingFileTransfer*>(&device.fileTransfer()), nullptr);
+    EXPECT_TRUE(device.fileTransfer().Available());  // so tests reach the controls that use it
     EXPECT_TRUE(device.settings().probeAddress.empty());
 
     folder = device.storage().Path();
@@ -79,6 +82,19 @@ TEST(Device, DesktopStandInsSayWhatThePhoneWouldHaveDoneOnStandardError) {
             "Share sheet (none on this device): /data/screenshot.png with \"Look!\"\n"
             "Notifications: all cancelled\n"
             "Notifications: in 5 h \"Your free coin is ready\": Open the game and get it Now!\n");
+}
+
+// A desktop's save is a plain file in its data folder already: no transfer of the game's own.
+TEST(Device, TheDesktopHandsNoFilesOver) { EXPECT_FALSE(plat::DesktopBackends().fileTransfer->Available()); }
+
+// As a page takes a chosen file: once, and no more of it than asked for plus one byte.
+TEST(Device, TheRecordedChoiceArrivesOnceAndCutToTheBytesAskedFor) {
+  plat::RecordingFileTransfer transfer;
+  EXPECT_EQ(transfer.TakeChosen(), std::nullopt);
+  transfer.toChoose = std::vector<std::uint8_t>(10, 7);
+  transfer.Choose(4);
+  EXPECT_EQ(transfer.TakeChosen(), std::vector<std::uint8_t>(5, 7));
+  EXPECT_EQ(transfer.TakeChosen(), std::nullopt);
 }
 
 TEST(Device, SignInAnswersItsCallback) {

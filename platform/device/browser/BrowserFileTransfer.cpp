@@ -32,7 +32,7 @@ EM_JS(void, ChooseFile, (double mostBytes), {
     document.body.appendChild(field);
     field.addEventListener('change', () => {
       const file = field.files && field.files[0];
-      field.value = '';
+      field.value = "";
       if (!file) return;
       file.slice(0, Number(field.dataset.most) + 1).arrayBuffer().then(
           (data) => { Module.chosenFile = new Uint8Array(data); },
