@@ -58,8 +58,9 @@ after(async () => {
   if (profile) await rm(profile, {recursive: true, force: true});
 });
 
-async function openPage(viewport, query = '') {
-  const page = await browser.newPage();
+// `context`: another browser context has a storage of its own (a first visit).
+async function openPage(viewport, query = '', context = browser.defaultBrowserContext()) {
+  const page = await context.newPage();
   page.setDefaultTimeout(slow);
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -302,6 +303,76 @@ test('the settings hand the save over as a file and take it back, and refuse a f
   assert.equal((await state(page)).coins, exported, 'the loaded save is the one kept in the browser');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// Hides the page in the very frame in which the wallet shows less than `had`, as a phone sends a
+// page to the background (and a reload or a closed tab hides it last): from then on the browser
+// calls no more frames. Gives the moment it hid.
+function hideOnceSpent(had) {
+  return new Promise((hidden) => {
+    const look = () => {
+      if (window.driftscaleState().coins >= had) {
+        requestAnimationFrame(look);
+        return;
+      }
+      window.requestAnimationFrame = () => 0;
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+      const at = Date.now();
+      document.dispatchEvent(new Event('visibilitychange'));
+      hidden(at);
+    };
+    requestAnimationFrame(look);
+  });
+}
+
+// When the save in the browser's storage was written (ms since 1970), or null without one: the
+// page's save folder is the database "/save", a file's entry is keyed by its path.
+function storedSaveTime() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/tolvo.games');
+      read.onerror = () => reject(read.error);
+      read.onsuccess = () => {
+        db.close();
+        resolve(read.result ? read.result.timestamp.getTime() : null);
+      };
+    };
+  });
+}
+
+// Losing its focus, the game saves once more (the time it was left); a hidden page has no later
+// frame to push that save from, so it must reach the browser's storage from the hiding itself.
+test('a page hidden in the frame of a purchase keeps it and the save made as it hid', async () => {
+  const firstVisit = await browser.createBrowserContext();  // the coins of a new game pay for a heart
+  const page = await openPage(desktop, '', firstVisit);
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
+  await waitFrames(page, 40);  // the panel has popped in and takes presses
+  const before = (await state(page)).coins;
+  const hiding = page.evaluate(hideOnceSpent, before);
+  let hidAt = null;
+  for (let tries = 1; hidAt === null; ++tries) {
+    assert.ok(tries <= 5, 'heartBuyBtn was tapped 5 times and not heard');
+    await tap(page, 'heartBuyBtn');
+    hidAt = await Promise.race([hiding, new Promise((done) => setTimeout(() => done(null), 5000))]);
+  }
+  const spent = (await state(page)).coins;
+  let stored = null;
+  for (const end = Date.now() + 5000; Date.now() < end && !(stored >= hidAt); await new Promise((done) => setTimeout(done, 100))) {
+    stored = await page.evaluate(storedSaveTime);
+  }
+  assert.ok(stored >= hidAt, `the save made as the page hid is in the browser storage: ${stored} ${hidAt}`);
+  await page.reload({waitUntil: 'load'});
+  await waitForScene(page, '2Home');
+  assert.equal((await state(page)).coins, spent, `the purchase came back from the browser storage (${before} before it)`);
+  assert.deepEqual(page.problems, []);
+  await firstVisit.close();
 });
 
 test('the page asks for nothing beyond its own files', () => {
