@@ -29,6 +29,10 @@ SaveTransfer::SaveTransfer() {
   DefineOperation(kReopen, [this] { change_.loadAsync(std::string(SceneNames::kHall)); });
 }
 
+// A file chosen for a hall that is gone (the chooser stayed open while the player left) is dropped:
+// it is loaded only from the panel it was chosen in.
+void SaveTransfer::OnStart() { engine().System<plat::Device>().fileTransfer().TakeChosen(); }
+
 void SaveTransfer::OnUpdate() {
   if (auto chosen = engine().System<plat::Device>().fileTransfer().TakeChosen()) Import(*chosen);
 }

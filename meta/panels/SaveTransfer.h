@@ -44,6 +44,7 @@ class SaveTransfer : public plat::Component {
   plat::GameObject* music = nullptr;
 
   SaveTransfer();
+  void OnStart() override;
   void OnUpdate() override;
 
   void ExportSave();

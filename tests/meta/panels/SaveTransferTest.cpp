@@ -191,6 +191,23 @@ TEST_F(SaveTransferTest, AChooserClosedWithoutAFileChangesNothing) {
   EXPECT_TRUE(Shown("PanelSetting"));
 }
 
+// The chooser can stay open while the player leaves the hall: what is chosen then is not loaded
+// by a later hall on its own.
+TEST_F(SaveTransferTest, AFileChosenForAHallThatIsGoneIsNotLoadedByTheNext) {
+  OpenSettings();
+  const ::SaveData kept = Record();
+  Press("ImportSaveBtn");
+  RegisterEmptyScene("elsewhere");
+  engine().LoadScene("elsewhere");
+  scene_.Frames(2);
+  Transfer().toChoose = SaveStream::Encode(Brought());
+  Transfer().Choose(SaveFile::kMostBytes);  // the page's chooser answers late
+  OpenSettings();
+  Seconds(1.0);
+  EXPECT_EQ(Record(), kept);
+  EXPECT_EQ(Transfer().TakeChosen(), std::nullopt);
+}
+
 // The desktop's save is a plain file in its data folder: the panel offers no transfer there.
 TEST_F(SaveTransferTest, WithoutTransfersOnTheDeviceThePanelHasNoSaveControls) {
   Transfer().available = false;
