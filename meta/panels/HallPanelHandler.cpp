@@ -52,7 +52,7 @@ void HallPanelHandler::RateOpen() { PanelRows<HallPanelHandler>::Open(*this, kPa
 void HallPanelHandler::RateClose() { PanelRows<HallPanelHandler>::Close(*this, kPanels[kRate]); }
 void HallPanelHandler::ShowFirstRateStep() { ShowRateStep(Rate1); }
 
-void HallPanelHandler::RateStep1Yes() { ShowRateStep(Rate2); }
+void HallPanelHandler::RateStep1Yes() { ShowRateStep(Rate2, !Saved().isGameRated); }
 
 // The gift is paid once per save record: a player who walks the panel through again in the same
 // hall visit (the rate control goes only at the next hall start) is taken to the store page and
@@ -64,7 +64,7 @@ void HallPanelHandler::RateStep2Sure() {
   auto& device = engine().System<plat::Device>();
   device.urlOpener().Open(device.settings().storePage);
   if (!paidBefore) PayRatingGift();
-  ShowRateStep(Rate3);
+  ShowRateStep(Rate3, !paidBefore);
 }
 
 void HallPanelHandler::PayRatingGift() {
@@ -74,8 +74,11 @@ void HallPanelHandler::PayRatingGift() {
   }
 }
 
-void HallPanelHandler::ShowRateStep(plat::GameObject* step) {
+void HallPanelHandler::ShowRateStep(plat::GameObject* step, bool gift) {
   for (plat::GameObject* each : {Rate1, Rate2, Rate3}) SetShown(each, each == step);
+  if (step == nullptr) return;
+  SetShown(step->FindChild("gift"), gift);
+  SetShown(step->FindChild("rated"), !gift);
 }
 
 // Like the rate panel's steps, a tutorial or credits page left open is not there next time.

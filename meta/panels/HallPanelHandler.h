@@ -15,7 +15,9 @@ namespace game {
 // The rate panel walks three steps: "do you like it?", "rate it?" and "thank you". Confirming the
 // second marks the game rated, opens the app's store page and pays 500 coins and 50 ducks, once per
 // save record however often the panel is walked through; from the next hall start on the rate
-// control is gone. A player the reminder manager (tag "NotifMgr") finds
+// control is gone. The second and third steps each hold a "gift" part (the promise, then the gift
+// paid) and a "rated" part shown instead once the gift has been paid, so a second walk promises
+// nothing. A player the reminder manager (tag "NotifMgr") finds
 // ready to be asked sees the rate panel open by itself at one hall start in three; without a
 // reminder manager the hall never asks. At each hall start the player is signed in to the game
 // service (a desktop signs in the local player at once).
@@ -51,7 +53,7 @@ class HallPanelHandler : public plat::Component {
 
   bool MayOpenRateWindow() const;
   void PayRatingGift();
-  void ShowRateStep(plat::GameObject* step);
+  void ShowRateStep(plat::GameObject* step, bool gift = false);
   void ShowFirstRateStep();
   void ClosePages();
 };

@@ -23,8 +23,10 @@ constexpr plat::Vec2 kButtonSize{220.0f, 64.0f};
 
 Place ButtonAt(float x) { return {Anchor::Bottom(), {x, -6.0f}, kButtonSize}; }
 
-plat::GameObject& Step(plat::Engine& engine, plat::GameObject& body, const char* name) {
-  return kit::Element(engine, name, &body, Place{Anchor::Stretch(), {}, {}});
+// A step of the panel, or a part of a step shown or hidden as a whole (the gift, or what stands
+// instead once it is paid): it covers what holds it.
+plat::GameObject& Layer(plat::Engine& engine, plat::GameObject& holder, const char* name) {
+  return kit::Element(engine, name, &holder, Place{Anchor::Stretch(), {}, {}});
 }
 
 void Decoration(plat::Engine& engine, plat::GameObject& step, const char* art, plat::Vec2 size, float y) {
@@ -54,7 +56,7 @@ void RewardRow(plat::Engine& engine, plat::GameObject& step, float y) {
 }  // namespace
 
 void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::GameObject& body) {
-  plat::GameObject& ask = Step(engine, body, "Rate1");
+  plat::GameObject& ask = Layer(engine, body, "Rate1");
   Decoration(engine, ask, "hall_rate_heart", {120.0f, 110.0f}, 4.0f);
   Line(engine, ask, "Are you enjoying Driftscale?", 132.0f);
   kit::WideButton(engine, "RateNotReallyBtn", &ask, "Not really", ButtonColor::Orange, ButtonAt(-130.0f))
@@ -62,10 +64,12 @@ void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::
   kit::WideButton(engine, "RateYesBtn", &ask, "Yes!", ButtonColor::Green, ButtonAt(130.0f), "icon_check")
       .OnClick(handler, "RateStep1Yes");
 
-  plat::GameObject& rate = Step(engine, body, "Rate2");
+  plat::GameObject& rate = Layer(engine, body, "Rate2");
   Decoration(engine, rate, "hall_rate_stars", {330.0f, 80.0f}, 0.0f);
-  Line(engine, rate, "Give us five stars in the store\nand get a thank-you gift!", 88.0f);
-  RewardRow(engine, rate, 164.0f);
+  plat::GameObject& promise = Layer(engine, rate, "gift");
+  Line(engine, promise, "Give us five stars in the store\nand get a thank-you gift!", 88.0f);
+  RewardRow(engine, promise, 164.0f);
+  Line(engine, Layer(engine, rate, "rated"), "Thank you for rating us!\nYou can change your stars in the store.", 110.0f);
   kit::WideButton(engine, "RateLaterBtn", &rate, "Later", ButtonColor::Orange, ButtonAt(-130.0f))
       .OnClick(handler, "RateClose");
   plat::Button& sure = kit::WideButton(engine, "RateSureBtn", &rate, "Rate", ButtonColor::Green, ButtonAt(130.0f), "icon_rate");
@@ -73,10 +77,12 @@ void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::
   sure.OnClick([&engine] { kit::PlayUiSound(engine, "purchase"); });
   rate.SetActive(false);
 
-  plat::GameObject& thanks = Step(engine, body, "Rate3");
+  plat::GameObject& thanks = Layer(engine, body, "Rate3");
   kit::Text(engine, "thanks", &thanks, "Thank you!", kit::TextStyle::BigNumber, Place{Anchor::Top(), {0.0f, 16.0f}, {540.0f, 64.0f}});
-  Line(engine, thanks, "Your gift is in your wallet.", 88.0f);
-  RewardRow(engine, thanks, 168.0f);
+  plat::GameObject& gift = Layer(engine, thanks, "gift");
+  Line(engine, gift, "Your gift is in your wallet.", 88.0f);
+  RewardRow(engine, gift, 168.0f);
+  Line(engine, Layer(engine, thanks, "rated"), "Your gift came with your first rating.", 110.0f);
   kit::WideButton(engine, "RateOkBtn", &thanks, "OK", ButtonColor::Green, ButtonAt(0.0f)).OnClick(handler, "RateClose");
   thanks.SetActive(false);
 

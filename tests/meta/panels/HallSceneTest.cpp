@@ -66,18 +66,34 @@ TEST_F(HallSceneTest, RatingThroughThePanelPaysOpensTheStoreAndTheRateControlIsG
   EXPECT_TRUE(Shown("settingsButton"));
 }
 
+// What the rate panel says on screen now: the texts of its shown labels, in order.
+std::string ShownTexts(const plat::GameObject& object) {
+  std::string texts;
+  if (!object.ActiveInHierarchy()) return texts;
+  if (const auto* label = object.GetComponent<plat::Label>()) texts += label->text + "|";
+  for (const plat::GameObject* child : object.Children()) texts += ShownTexts(*child);
+  return texts;
+}
+
 // The rate control stays until the next hall start, so the panel can be walked through again in
-// the same visit: the gift is paid once per save record all the same.
+// the same visit: the gift is paid once per save record all the same, and only the first walk
+// promises it and says it is paid.
 TEST_F(HallSceneTest, RatingAgainInTheSameVisitPaysNothingMore) {
   Record().CoinAmount = 200;
   Record().DuckAmount = 20;
   StartIn("3Hall");
   for (int walk = 1; walk <= 2; ++walk) {
     SCOPED_TRACE(walk);
+    const bool first = walk == 1;
     Press("rateButton");
     Press("RateYesBtn");
+    EXPECT_EQ(ShownTexts(Find("Rate2")).find("thank-you gift") != std::string::npos, first) << ShownTexts(Find("Rate2"));
+    EXPECT_EQ(ShownTexts(Find("Rate2")).find("+500") != std::string::npos, first);
     Press("RateSureBtn");
     EXPECT_TRUE(Shown("Rate3"));
+    const std::string thanks = ShownTexts(Find("Rate3"));
+    EXPECT_EQ(thanks.find("Your gift is in your wallet.") != std::string::npos, first) << thanks;
+    EXPECT_EQ(thanks.find("first rating") != std::string::npos, !first) << thanks;
     Seconds(0.6);
     Press("RateOkBtn");
     Seconds(0.6);
