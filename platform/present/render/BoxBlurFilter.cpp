@@ -21,35 +21,44 @@ std::uint8_t* Bytes(std::vector<std::uint32_t>& pixels) { return reinterpret_cas
 
 void BoxBlurFilter::Run(std::span<const std::uint32_t> pixels, int width, int height, int iterations,
                         int downsample) {
-  // Whole blocks only: never shrink below one pixel.
-  int shift = std::clamp(downsample, 0, 6);
-  while (shift > 0 && ((width >> shift) == 0 || (height >> shift) == 0)) --shift;
-  sums_.resize(At(width >> shift) * 4);
-  Shrink(pixels, width, height, shift);
-  scratch_.resize(image_.size());
-  for (int i = 0; i < iterations; ++i) {
-    BlurAcross(Bytes(image_), Bytes(scratch_));
-    BlurDown(Bytes(scratch_), Bytes(image_));
-  }
+  BeginShrink(width, height, downsample);
+  ShrinkBand(pixels.first(At(width) * At(height)), 0);
+  Blur(iterations);
 }
 
-void BoxBlurFilter::Shrink(std::span<const std::uint32_t> pixels, int width, int height, int shift) {
-  const auto factor = At(1 << shift);
-  width_ = width >> shift;
-  height_ = height >> shift;
-  if (shift == 0) {
-    image_.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(At(width) * At(height)));
-    return;
-  }
+int BoxBlurFilter::BeginShrink(int width, int height, int downsample) {
+  // Whole blocks only: never shrink below one pixel.
+  shift_ = std::clamp(downsample, 0, 6);
+  while (shift_ > 0 && ((width >> shift_) == 0 || (height >> shift_) == 0)) --shift_;
+  fromWidth_ = width;
+  width_ = width >> shift_;
+  height_ = height >> shift_;
+  sums_.resize(At(width_) * 4);
   image_.resize(At(width_) * At(height_));
+  constexpr int kBlocksPerBand = 16;
+  return kBlocksPerBand << shift_;
+}
+
+// The result's rows whose blocks lie in the band; rows past the last whole block are left out.
+void BoxBlurFilter::ShrinkBand(std::span<const std::uint32_t> rows, int firstRow) {
+  const auto factor = At(1 << shift_);
+  const std::size_t fromRow = At(fromWidth_);
+  const std::size_t bandRows = rows.size() / fromRow;
   const std::size_t rowBytes = At(width_) * 4;
-  const std::uint32_t half = (1u << (2 * shift)) >> 1;
+  const std::uint32_t half = (1u << (2 * shift_)) >> 1;
   std::uint32_t* __restrict sums = sums_.data();
   std::uint8_t* __restrict out = Bytes(image_);
-  for (std::size_t y = 0; y < At(height_); ++y) {
+  const std::size_t first = At(firstRow) / factor;
+  const std::size_t last = std::min(At(height_), (At(firstRow) + bandRows) / factor);
+  for (std::size_t y = first; y < last; ++y) {
+    if (shift_ == 0) {
+      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((y - first) * fromRow), fromRow,
+                  image_.begin() + static_cast<std::ptrdiff_t>(y * fromRow));
+      continue;
+    }
     std::fill(sums, sums + rowBytes, 0u);
-    for (std::size_t row = y * factor; row < (y + 1) * factor; ++row) {
-      const std::uint8_t* __restrict in = reinterpret_cast<const std::uint8_t*>(pixels.data()) + row * At(width) * 4;
+    for (std::size_t row = (y - first) * factor; row < (y - first + 1) * factor; ++row) {
+      const std::uint8_t* __restrict in = reinterpret_cast<const std::uint8_t*>(rows.data()) + row * fromRow * 4;
       for (std::size_t x = 0; x < rowBytes; x += 4) {
         const std::uint8_t* block = in + x * factor;
         for (std::size_t k = 0; k < factor * 4; k += 4) {
@@ -61,7 +70,20 @@ void BoxBlurFilter::Shrink(std::span<const std::uint32_t> pixels, int width, int
       }
     }
     std::uint8_t* __restrict line = out + y * rowBytes;
-    for (std::size_t i = 0; i < rowBytes; ++i) line[i] = static_cast<std::uint8_t>((sums[i] + half) >> (2 * shift));
+    for (std::size_t i = 0; i < rowBytes; ++i) line[i] = static_cast<std::uint8_t>((sums[i] + half) >> (2 * shift_));
+  }
+}
+
+void BoxBlurFilter::Release() {
+  for (auto* buffer : {&image_, &scratch_, &sums_}) std::vector<std::uint32_t>().swap(*buffer);
+  width_ = height_ = 0;
+}
+
+void BoxBlurFilter::Blur(int iterations) {
+  scratch_.resize(image_.size());
+  for (int i = 0; i < iterations; ++i) {
+    BlurAcross(Bytes(image_), Bytes(scratch_));
+    BlurDown(Bytes(scratch_), Bytes(image_));
   }
 }
 

@@ -89,9 +89,7 @@ void SdlCanvas::DropTextures() {
   presized_.Clear();
   pictures_.Clear();
   texts_.Clear();
-  if (blurTexture_) SDL_DestroyTexture(blurTexture_);
-  blurTexture_ = nullptr;
-  blurredFrom_.clear();
+  ReleaseBlur();
 }
 
 void SdlCanvas::BeginFrame(Color background) {
@@ -121,6 +119,8 @@ void SdlCanvas::AdoptCopies() {
 void SdlCanvas::EndFrame() {
   SDL_RenderPresent(renderer_);
   AdoptCopies();
+  if (!blurredThisFrame_ && (blurTexture_ || !pixels_.empty())) ReleaseBlur();
+  blurredThisFrame_ = false;
   texts_.EndFrame();
   presized_.EndFrame();
 }
@@ -307,10 +307,9 @@ void SdlCanvas::DrawText(const TextDraw& text) {
   SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
 }
 
-bool SdlCanvas::ReadPixels(std::vector<std::uint32_t>& into, int& width, int& height) {
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
-  into.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into.data(), width * 4) != 0) return false;
+bool SdlCanvas::ReadPixels(std::vector<std::uint32_t>& into, const SDL_Rect& area) {
+  into.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, into.data(), area.w * 4) != 0) return false;
   // The screen is opaque whatever the drawing device left in its alpha channel.
   for (auto& pixel : into) pixel |= 0xFF000000u;
   return true;
@@ -333,28 +332,47 @@ SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
   return blurTexture_;
 }
 
+// The screen is read and shrunk a band of rows at a time, so that the blur never holds a copy of
+// the whole screen; the buffers go once a frame ends without a blur (the panel closed).
 void SdlCanvas::BoxBlur(int iterations, int downsample) {
   if (rehearsing_ || (iterations <= 0 && downsample <= 0)) return;
   int width = 0;
   int height = 0;
-  if (!ReadPixels(pixels_, width, height)) return;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
+  const int band = blur_.BeginShrink(width, height, downsample);
+  for (int y = 0; y < height; y += band) {
+    if (!ReadPixels(pixels_, {0, y, width, std::min(band, height - y)})) return;
+    blur_.ShrinkBand(pixels_, y);
+  }
+  blurredThisFrame_ = true;
+  const auto shrunk = blur_.Result();
   const bool unchanged = blurTexture_ && iterations == blurredIterations_ && downsample == blurredDownsample_ &&
-                         pixels_ == blurredFrom_;
+                         std::equal(shrunk.begin(), shrunk.end(), blurredFrom_.begin(), blurredFrom_.end());
   if (!unchanged) {
-    blur_.Run(pixels_, width, height, iterations, downsample);
+    blurredFrom_.assign(shrunk.begin(), shrunk.end());
+    blur_.Blur(iterations);
     if (!BlurTexture(blur_.ResultWidth(), blur_.ResultHeight())) return;
     SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
-    std::swap(pixels_, blurredFrom_);
     blurredIterations_ = iterations;
     blurredDownsample_ = downsample;
   }
   SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr);
 }
 
+void SdlCanvas::ReleaseBlur() {
+  if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+  blurTexture_ = nullptr;
+  blur_.Release();
+  for (auto* buffer : {&pixels_, &blurredFrom_}) std::vector<std::uint32_t>().swap(*buffer);
+}
+
 bool SdlCanvas::SavePng(const std::filesystem::path& file) {
   int width = 0;
   int height = 0;
-  if (!ReadPixels(pixels_, width, height)) return false;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0 ||
+      !ReadPixels(pixels_, {0, 0, width, height})) {
+    return false;
+  }
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return false;

@@ -58,7 +58,8 @@ class SdlCanvas : public Canvas {
   void DropTextures();
 
  private:
-  bool ReadPixels(std::vector<std::uint32_t>& into, int& width, int& height);
+  bool ReadPixels(std::vector<std::uint32_t>& into, const SDL_Rect& area);
+  void ReleaseBlur();
   SDL_Texture* BlurTexture(int width, int height);
   bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
   SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
@@ -73,9 +74,11 @@ class SdlCanvas : public Canvas {
   PresizedPictures presized_;
   TextCache texts_;
   BoxBlurFilter blur_;
-  std::vector<std::uint32_t> pixels_;
-  // What the blur texture was made from: a paused world that has not changed is not blurred again.
+  std::vector<std::uint32_t> pixels_;  // a band of the screen's rows while blurring, all of them for a PNG
+  // What the blur texture was made from, shrunk: a paused world that has not changed is not
+  // blurred again.
   std::vector<std::uint32_t> blurredFrom_;
+  bool blurredThisFrame_ = false;
   int blurredIterations_ = 0;
   int blurredDownsample_ = 0;
   SDL_Texture* blurTexture_ = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "platform/present/render/BoxBlurFilter.h"
@@ -48,3 +50,27 @@ TEST(BoxBlurFilter, DownsamplingAveragesEachBlock) {
 }
 
 }  // namespace
+
+// The screen is blurred from bands of rows read one after another: the result is the one the
+// whole picture gives, at every downsampling and with a last band that is short.
+TEST(BoxBlurFilter, ABandAtATimeGivesWhatTheWholePictureGives) {
+  constexpr int kWidth = 37;
+  constexpr int kHeight = 83;
+  std::vector<std::uint32_t> picture(kWidth * kHeight);
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
+  for (const int downsample : {0, 1, 2}) {
+    plat::BoxBlurFilter whole;
+    whole.Run(picture, kWidth, kHeight, 2, downsample);
+    plat::BoxBlurFilter banded;
+    const int band = banded.BeginShrink(kWidth, kHeight, downsample);
+    ASSERT_EQ(band % (1 << downsample), 0) << "a band holds whole blocks";
+    for (int y = 0; y < kHeight; y += band) {
+      const int rows = std::min(band, kHeight - y);
+      banded.ShrinkBand(std::span(picture).subspan(static_cast<std::size_t>(y * kWidth), static_cast<std::size_t>(rows * kWidth)), y);
+    }
+    banded.Blur(2);
+    ASSERT_EQ(banded.ResultWidth(), whole.ResultWidth());
+    ASSERT_EQ(banded.ResultHeight(), whole.ResultHeight());
+    EXPECT_TRUE(std::ranges::equal(banded.Result(), whole.Result())) << "downsample " << downsample;
+  }
+}
