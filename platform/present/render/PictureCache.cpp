@@ -26,19 +26,28 @@ void PictureCache::Clear() {
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   }
   pictures_.clear();
-  for (const Copy& copy : copies_) SDL_FreeSurface(copy.rows.argb);
-  copies_.clear();
 }
 
 const PictureCache::Picture& PictureCache::Find(std::string_view name) {
-  const auto found = pictures_.find(name);
-  if (found == pictures_.end()) return pictures_.emplace(std::string(name), Upload(name, decoder_->Take(name))).first->second.picture;
-  Entry& entry = found->second;
-  if (entry.letGo || entry.reload) {
-    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
-    entry = Upload(name, decoder_->Take(name));
+  auto found = pictures_.find(name);
+  if (found != pictures_.end() && !found->second.letGo && !found->second.reload) return found->second.picture;
+  PictureDecoder::Decoded decoded = decoder_->Take(name);
+  std::vector<ResizedRows> copies = std::exchange(decoded.copies, {});
+  if (found == pictures_.end()) {
+    found = pictures_.emplace(std::string(name), Upload(name, std::move(decoded))).first;
+  } else {
+    if (found->second.picture.texture) SDL_DestroyTexture(found->second.picture.texture);
+    found->second = Upload(name, std::move(decoded));
   }
-  return entry.picture;
+  // One at a time, each freed as soon as it is a texture.
+  for (const ResizedRows& resized : copies) {
+    if (takeCopy) {
+      takeCopy(found->second.picture, {std::string(name), resized});
+    } else {
+      SDL_FreeSurface(resized.rows);
+    }
+  }
+  return found->second.picture;
 }
 
 const PictureCache::Picture& PictureCache::Known(std::string_view name) {
@@ -85,15 +94,21 @@ void PictureCache::Preload(std::span<const PictureNeed> needs, bool withCopies) 
 }
 
 bool PictureCache::Loading() {
-  if (loading_.empty()) return false;
-  if (!decoder_->Finished(loading_)) return true;
-  FinishLoading();
-  return false;
+  TakeFinished();
+  return !loading_.empty();
 }
 
+// In the order they are decoded: a large picture is decoded once the last one was taken.
 void PictureCache::FinishLoading() {
-  for (const auto& name : loading_) Find(name);
-  loading_.clear();
+  for (TakeFinished(); !loading_.empty(); TakeFinished()) decoder_->WaitForOne(loading_);
+}
+
+void PictureCache::TakeFinished() {
+  std::erase_if(loading_, [this](const std::string& name) {
+    if (!decoder_->Finished(name)) return false;
+    Find(name);
+    return true;
+  });
 }
 
 // A picture the decoder freed at once, its copies standing in for it, has no texture and is let
@@ -103,8 +118,6 @@ PictureCache::Entry PictureCache::Upload(std::string_view name, PictureDecoder::
     Log("missing picture " + std::string(name));
     return {};
   }
-  for (ResizedRows& rows : decoded.copies) copies_.push_back({std::string(name), rows});
-  decoded.copies.clear();
   const std::uint32_t format = readable_ && decoded.opaque ? opaqueFormat_ : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
   Picture picture{nullptr, decoded.size.width, decoded.size.height, decoded.bake, decoded.opaque, readable_, format};
   if (!decoded.argb) return {picture, true};

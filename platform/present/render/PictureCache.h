@@ -65,18 +65,19 @@ class PictureCache {
   // decoding them on several threads at once, and returns at once. `withCopies`: the decoder also
   // makes the resized copies the needs draw them at (TakeCopies).
   void Preload(std::span<const PictureNeed> needs, bool withCopies);
-  // True while pictures started by Preload are still decoding; once they are all decoded, the
-  // first call that finds so makes their textures and says false.
+  // True while pictures started by Preload are still decoding; makes the textures of those that
+  // are decoded.
   bool Loading();
   // Waits for the pictures started by Preload and makes their textures.
   void FinishLoading();
   // A resized copy the decoder made, for the picture `name`.
   struct Copy {
     std::string name;
-    ResizedRows rows;
+    ResizedRows resized;
   };
-  // The copies that came with the pictures loaded since the last call; the taker frees them.
-  std::vector<Copy> TakeCopies() { return std::exchange(copies_, {}); }
+  // Where the copies that come with a picture go as it is loaded (the taker frees them); without
+  // a taker they are freed.
+  std::function<void(const Picture&, Copy)> takeCopy;
   const std::filesystem::path& Folder() const { return decoder_->Folder(); }
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
@@ -93,6 +94,7 @@ class PictureCache {
   };
 
   Entry Upload(std::string_view name, PictureDecoder::Decoded decoded);
+  void TakeFinished();
   SDL_Texture* MakeTexture(SDL_Surface& argb, std::uint32_t format) const;
 
   SDL_Renderer* renderer_;
@@ -102,7 +104,6 @@ class PictureCache {
   std::uint32_t opaqueFormat_;
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> pictures_;
   std::vector<std::string> loading_;  // started by Preload, textures not made yet
-  std::vector<Copy> copies_;
 };
 
 }  // namespace plat

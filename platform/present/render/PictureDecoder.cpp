@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -15,6 +16,7 @@ constexpr unsigned kMostWorkers = 8;
 constexpr long long kLargePixels = 1'000'000;       // decoded one at a time
 constexpr long long kStandInPixels = 512 * 512;     // freed once copies stand in for every draw
 constexpr int kLargestCopySide = 4096;
+constexpr std::chrono::milliseconds kLargeWaitLimit{250};
 
 long long PixelsOf(PixelSize size) { return static_cast<long long>(size.width) * size.height; }
 
@@ -39,11 +41,23 @@ std::optional<PixelSize> PngSize(const std::filesystem::path& file) {
   return PixelSize{word(16), word(20)};
 }
 
-SDL_Surface* DecodeArgb(const std::filesystem::path& file) {
+// The file's pixels in a 32-bit layout with the alpha in the top byte: as decoded when they
+// already are (ARGB or ABGR; they are resized as they are), else made ARGB.
+SDL_Surface* DecodeWithAlphaOnTop(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return nullptr;
+  const Uint32 format = loaded->format->format;
+  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) return loaded;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
+  return argb;
+}
+
+// The surface in ARGB8888 (the one it was freed when converted); null when out of memory.
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
   return argb;
 }
 
@@ -67,7 +81,7 @@ PictureDecoder::~PictureDecoder() {
 
 void PictureDecoder::Free(Decoded& decoded) {
   if (decoded.argb) SDL_FreeSurface(decoded.argb);
-  for (const ResizedRows& copy : decoded.copies) SDL_FreeSurface(copy.argb);
+  for (const ResizedRows& copy : decoded.copies) SDL_FreeSurface(copy.rows);
   decoded = {};
 }
 
@@ -85,11 +99,19 @@ void PictureDecoder::Start(std::span<const PictureNeed> needs, bool withCopies) 
   changed_.notify_all();
 }
 
-bool PictureDecoder::Finished(std::span<const std::string> names) {
+bool PictureDecoder::Finished(std::string_view name) {
   const std::scoped_lock lock(mutex_);
-  return std::all_of(names.begin(), names.end(), [this](const std::string& name) {
-    const auto job = jobs_.find(name);
-    return job == jobs_.end() || job->second.state == State::Done;
+  const auto job = jobs_.find(name);
+  return job == jobs_.end() || job->second.state == State::Done;
+}
+
+void PictureDecoder::WaitForOne(std::span<const std::string> names) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this, names] {
+    return std::any_of(names.begin(), names.end(), [this](const std::string& name) {
+      const auto job = jobs_.find(name);
+      return job == jobs_.end() || job->second.state == State::Done;
+    });
   });
 }
 
@@ -101,14 +123,17 @@ PictureDecoder::Decoded PictureDecoder::Take(std::string_view name) {
     return Decode(name, nullptr, false);
   }
   if (job->second.state == State::Waiting) {
+    // Next for the workers: decoded here, it would escape the one-large-picture-at-a-time rule.
     std::erase(waiting_, job);
-    const Job waited = std::move(job->second);
-    jobs_.erase(job);
-    lock.unlock();
-    return Decode(name, &waited.need, waited.withCopies);
+    waiting_.push_front(job);
+    changed_.notify_all();
   }
   changed_.wait(lock, [&job] { return job->second.state == State::Done; });
   const Decoded result = std::move(job->second.result);
+  if (job->second.large) {
+    largeInHand_ = false;
+    changed_.notify_all();
+  }
   jobs_.erase(job);
   return result;
 }
@@ -126,8 +151,8 @@ void PictureDecoder::Work() {
   SDL_TLSCleanup();
 }
 
-// With the lock held on entry and on return; decodes without it, a large picture only while no
-// other worker has one in hand.
+// With the lock held on entry and on return; decodes without it, a large picture only once the
+// last one was taken.
 void PictureDecoder::Run(Jobs::iterator job, std::unique_lock<std::mutex>& lock) {
   job->second.state = State::Decoding;
   const PictureNeed need = job->second.need;
@@ -137,8 +162,10 @@ void PictureDecoder::Run(Jobs::iterator job, std::unique_lock<std::mutex>& lock)
   const bool large = full && PixelsOf(*full) >= kLargePixels;
   lock.lock();
   if (large) {
-    changed_.wait(lock, [this] { return stopping_ || !largeInHand_; });
+    // A bound on the wait, should the taker of the last one be waiting for this one.
+    changed_.wait_for(lock, kLargeWaitLimit, [this] { return stopping_ || !largeInHand_; });
     largeInHand_ = true;
+    job->second.large = true;
   }
   Decoded result;
   if (!stopping_) {
@@ -146,7 +173,6 @@ void PictureDecoder::Run(Jobs::iterator job, std::unique_lock<std::mutex>& lock)
     result = Decode(job->first, &need, withCopies);
     lock.lock();
   }
-  if (large) largeInHand_ = false;
   job->second.result = std::move(result);
   job->second.state = State::Done;
   changed_.notify_all();
@@ -162,32 +188,31 @@ PictureDecoder::Decoded PictureDecoder::Decode(std::string_view name, const Pict
     const auto smallSize = PngSize(small);
     if (smallSize && need->CoveredBy(*smallSize)) file = small;
   }
-  decoded.argb = DecodeArgb(file);
-  if (!decoded.argb) return {};
+  SDL_Surface* pixels = DecodeWithAlphaOnTop(file);
+  if (!pixels) return {};
   decoded.found = true;
-  decoded.size = file == full ? PixelSize{decoded.argb->w, decoded.argb->h} : decoded.size;
-  decoded.opaque = AllOpaque(decoded.argb);
-  decoded.bake = {decoded.argb->w, decoded.argb->h};
-  if (!withCopies || !need) return decoded;
-
-  const PixelSize bake = decoded.bake;
-  bool standsIn = !need->otherwise && !need->whole.empty() && PixelsOf(bake) >= kStandInPixels;
-  for (const PixelSize size : need->whole) {
-    if (size == bake || size.width <= 0 || size.height <= 0 || size.width > kLargestCopySide ||
+  decoded.bake = {pixels->w, pixels->h};
+  if (file == full) decoded.size = decoded.bake;
+  decoded.opaque = AllOpaque(pixels);
+  // A large picture that its copies stand in for is never converted: only its copies are.
+  bool standsIn = withCopies && need && !need->otherwise && !need->whole.empty() && PixelsOf(decoded.bake) >= kStandInPixels;
+  for (const PixelSize size : withCopies && need ? need->whole : std::vector<PixelSize>{}) {
+    if (size == decoded.bake || size.width <= 0 || size.height <= 0 || size.width > kLargestCopySide ||
         size.height > kLargestCopySide) {
       standsIn = false;
       continue;
     }
-    ResizedRows copy = ResizedRows::Make(*decoded.argb, size, decoded.opaque);
-    if (!copy.argb) {
+    const ResizedRows copy = ResizedRows::Make(*pixels, size, decoded.opaque);
+    if (!copy.rows) {
       standsIn = false;
       continue;
     }
-    decoded.copies.push_back(std::move(copy).Cropped());
+    decoded.copies.push_back(copy);
   }
   if (standsIn) {
-    SDL_FreeSurface(decoded.argb);
-    decoded.argb = nullptr;
+    SDL_FreeSurface(pixels);
+  } else {
+    decoded.argb = ToArgb(pixels);
   }
   return decoded;
 }

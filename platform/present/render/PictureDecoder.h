@@ -27,8 +27,8 @@ namespace plat {
 // a need that the smaller bake covers is decoded from it, at a quarter or so of the work and the
 // memory. Asked to, a worker also makes the resized copies the need draws the picture at, and a
 // large picture that is only drawn through them is freed on the worker at once. Pictures of a
-// million pixels and more are decoded one at a time, so that a stage's backdrop layers are never
-// all held decoded together.
+// million pixels and more are decoded one at a time, the next once the last one was taken (made
+// a texture), so that a stage's backdrop layers are never held decoded together.
 class PictureDecoder {
  public:
   struct Decoded {
@@ -51,11 +51,13 @@ class PictureDecoder {
   // Starts decoding the pictures not started before, for what these needs ask (`withCopies`: and
   // their resized copies too); returns at once.
   void Start(std::span<const PictureNeed> needs, bool withCopies);
-  // True when none of these pictures is still waiting for a worker or being decoded.
-  bool Finished(std::span<const std::string> names);
-  // The decoded picture: waits for it when a worker has it in hand, decodes it here when no
-  // worker has reached it yet, and decodes it here from its largest bake, without copies, when it
-  // was never started.
+  // True when the picture is not waiting for a worker or being decoded.
+  bool Finished(std::string_view name);
+  // Waits until one of these pictures is finished (at once when one is, or none is started).
+  void WaitForOne(std::span<const std::string> names);
+  // The decoded picture: waits for it when it was started (next in line for the workers when none
+  // has reached it yet), and decodes it here from its largest bake, without copies, when it was
+  // never started.
   Decoded Take(std::string_view name);
 
   static void Free(Decoded& decoded);
@@ -66,6 +68,7 @@ class PictureDecoder {
     State state = State::Waiting;
     PictureNeed need;
     bool withCopies = false;
+    bool large = false;
     Decoded result;
   };
   using Jobs = std::map<std::string, Job, std::less<>>;
@@ -78,7 +81,7 @@ class PictureDecoder {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool stopping_ = false;  // the workers end (plain threads and a flag: the browser's C++ library has no jthread)
-  bool largeInHand_ = false;  // a worker is decoding a picture of a million pixels or more
+  bool largeInHand_ = false;  // a picture of a million pixels or more is being decoded, or waits to be taken
   Jobs jobs_;
   std::deque<Jobs::iterator> waiting_;
   std::vector<std::thread> workers_;  // joined by the destructor before the rest goes

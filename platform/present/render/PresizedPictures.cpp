@@ -65,21 +65,19 @@ PresizedPictures::Resized PresizedPictures::Make(PictureCache& pictures, std::st
   PictureCache::ReadPixels(picture, [&resized, width, height](SDL_Surface& from) {
     resized = ResizedRows::Make(from, {width, height}, false);
   });
-  if (!resized.argb) return {};
+  if (!resized.rows) return {};
   const std::uint32_t format = picture.format;
   pictures.LetGoOfLarge(name);
   const Resized copy = Upload(format, false, resized);
-  SDL_FreeSurface(resized.argb);
+  SDL_FreeSurface(resized.rows);
   return copy;
 }
 
 // A texture of the copy's rows that show something, in the picture's layout.
-PresizedPictures::Resized PresizedPictures::Upload(std::uint32_t format, bool opaque, const ResizedRows& rows) const {
-  Resized copy{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, rows.size.width, rows.rows),
-               rows.top, rows.rows};
-  const int skipped = rows.argb->h == rows.rows ? 0 : rows.top;  // a cropped surface holds only those rows
-  const auto* first = static_cast<const Uint8*>(rows.argb->pixels) + skipped * rows.argb->pitch;
-  if (copy.texture && SDL_UpdateTexture(copy.texture, nullptr, first, rows.argb->pitch) != 0) {
+PresizedPictures::Resized PresizedPictures::Upload(std::uint32_t format, bool opaque, const ResizedRows& resized) const {
+  Resized copy{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, resized.size.width, resized.count),
+               resized.top, resized.count};
+  if (copy.texture && SDL_UpdateTexture(copy.texture, nullptr, resized.rows->pixels, resized.rows->pitch) != 0) {
     SDL_DestroyTexture(copy.texture);
     return {};
   }
@@ -88,14 +86,14 @@ PresizedPictures::Resized PresizedPictures::Upload(std::uint32_t format, bool op
 }
 
 void PresizedPictures::Adopt(const PictureCache::Picture& picture, PictureCache::Copy copy) {
-  if (copy.rows.argb && picture.readable) {
-    Copy& into = CopyOf(copy.name, copy.rows.size.width, copy.rows.size.height);
+  if (copy.resized.rows && picture.readable) {
+    Copy& into = CopyOf(copy.name, copy.resized.size.width, copy.resized.size.height);
     if (into.made.texture) SDL_DestroyTexture(into.made.texture);
-    into.made = Upload(picture.format, picture.opaque, copy.rows);
+    into.made = Upload(picture.format, picture.opaque, copy.resized);
     into.draws = kDrawsBeforeCopy;
     into.lastUsed = frame_;
   }
-  SDL_FreeSurface(copy.rows.argb);
+  SDL_FreeSurface(copy.resized.rows);
 }
 
 // Resized straight into the copy's own pixels: no picture of that size is made on the side. The

@@ -42,7 +42,7 @@ class PresizedPictures {
   // there is none (yet). The picture itself is only looked at to make the copy. `now`: the copy
   // is wanted at once (a scene about to be shown), not after a few draws at that size.
   Resized Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false);
-  // Takes in a copy made beside the picture's decoding (PictureCache::TakeCopies): it is there
+  // Takes in a copy made beside the picture's decoding (PictureCache::takeCopy): it is there
   // at once, as though earned.
   void Adopt(const PictureCache::Picture& picture, PictureCache::Copy copy);
   // Once per frame.
@@ -61,7 +61,7 @@ class PresizedPictures {
   Copy& CopyOf(std::string_view name, int width, int height);
   Resized Make(PictureCache& pictures, std::string_view name, int width, int height) const;
   SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height) const;
-  Resized Upload(std::uint32_t format, bool opaque, const ResizedRows& rows) const;
+  Resized Upload(std::uint32_t format, bool opaque, const ResizedRows& resized) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::vector<Copy>, StringHash, std::equal_to<>> copies_;

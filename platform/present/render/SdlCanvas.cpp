@@ -79,6 +79,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> dec
       presized_(renderer),
       texts_(renderer, pictures_.Folder() / "fonts") {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  pictures_.takeCopy = [this](const PictureCache::Picture& picture, PictureCache::Copy copy) {
+    presized_.Adopt(picture, std::move(copy));
+  };
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -98,27 +101,8 @@ void SdlCanvas::BeginFrame(Color background) {
   SDL_RenderClear(renderer_);
 }
 
-bool SdlCanvas::Loading() {
-  const bool loading = pictures_.Loading();
-  AdoptCopies();
-  return loading;
-}
-
-void SdlCanvas::FinishLoading() {
-  pictures_.FinishLoading();
-  AdoptCopies();
-}
-
-void SdlCanvas::AdoptCopies() {
-  for (PictureCache::Copy& copy : pictures_.TakeCopies()) {
-    const PictureCache::Picture& picture = pictures_.Known(copy.name);
-    presized_.Adopt(picture, std::move(copy));
-  }
-}
-
 void SdlCanvas::EndFrame() {
   SDL_RenderPresent(renderer_);
-  AdoptCopies();
   if (!blurredThisFrame_ && (blurTexture_ || !pixels_.empty())) ReleaseBlur();
   blurredThisFrame_ = false;
   texts_.EndFrame();

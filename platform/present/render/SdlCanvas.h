@@ -37,8 +37,8 @@ class SdlCanvas : public Canvas {
   void EndFrame() override;
   bool SavePng(const std::filesystem::path& file) override;
   void Preload(std::span<const PictureNeed> pictures) override { pictures_.Preload(pictures, software_); }
-  bool Loading() override;
-  void FinishLoading() override;
+  bool Loading() override { return pictures_.Loading(); }
+  void FinishLoading() override { pictures_.FinishLoading(); }
   bool Rehearses() const override { return true; }
   void BeginRehearsal() override;
   bool EndRehearsal() override;
@@ -64,7 +64,6 @@ class SdlCanvas : public Canvas {
   bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
   SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
-  void AdoptCopies();
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
 
   SDL_Renderer* renderer_;

@@ -172,7 +172,7 @@ TEST(PictureBakes, CopiesComeWithTheDecodingAndStandInForALargePictureDrawnOnlyT
   EXPECT_TRUE(large.found);
   EXPECT_EQ(large.argb, nullptr) << "its copy stands in for it";
   ASSERT_EQ(large.copies.size(), 1u);
-  SDL_Surface& copy = *large.copies[0].argb;
+  SDL_Surface& copy = *large.copies[0].rows;
   EXPECT_EQ(large.copies[0].size, (plat::PixelSize{300, 150}));
   EXPECT_EQ(PixelAt(copy, 40, 75), kRed);
   EXPECT_EQ(PixelAt(copy, 260, 75), kBlue);
