@@ -225,3 +225,26 @@ TEST_F(PresizedPicturesTest, PreloadedPicturesDecodeWhileTheCallerGoesOnAndAreTh
 }
 
 }  // namespace
+
+namespace {
+
+// A picture clear above its lower quarter (a sea floor) resizes to that band alone, with its
+// colours, from either of the layouts a PNG decodes to.
+TEST(ResizedRowsTest, OnlyTheShownBandIsResizedInEitherLayout) {
+  for (const Uint32 layout : {Uint32{SDL_PIXELFORMAT_ARGB8888}, Uint32{SDL_PIXELFORMAT_ABGR8888}}) {
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(argb, nullptr, 0x00000000u);
+    const SDL_Rect floor{0, 300, 200, 100};
+    SDL_FillRect(argb, &floor, kRed);
+    SDL_Surface* from = SDL_ConvertSurfaceFormat(argb, layout, 0);
+    const plat::ResizedRows band = plat::ResizedRows::Make(*from, {100, 200}, false);
+    ASSERT_NE(band.rows, nullptr);
+    EXPECT_NEAR(band.top, 150, 1) << SDL_GetPixelFormatName(layout);
+    EXPECT_NEAR(band.count, 50, 1);
+    EXPECT_EQ(band.rows->h, band.count) << "no clear rows are held";
+    EXPECT_EQ(PixelAt(*band.rows, 50, band.count / 2), kRed) << SDL_GetPixelFormatName(layout);
+    for (SDL_Surface* surface : {argb, from, band.rows}) SDL_FreeSurface(surface);
+  }
+}
+
+}  // namespace
