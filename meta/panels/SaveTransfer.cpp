@@ -9,8 +9,8 @@
 #include "core/save/SaveStream.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Label.h"
 
@@ -70,9 +70,7 @@ void SaveTransfer::Import(const std::vector<std::uint8_t>& bytes) {
     return;
   }
   plat::Log("Save imported");
-  if (plat::GameObject* holder = engine().FindWithTag("CoinDuckManager")) {
-    if (auto* wallet = holder->GetComponent<CoinDuckManager>()) wallet->CountToSavedAmounts();
-  }
+  if (auto* wallet = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager")) wallet->CountToSavedAmounts();
   if (PassData::Instance != nullptr) PassData::Instance->ReadSavedChoices();
   Tell(kLoaded);
   Play(loadedSfx);

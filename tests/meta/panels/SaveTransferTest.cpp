@@ -17,6 +17,7 @@
 #include "meta/panels/MenuSceneFixture.h"
 #include "meta/panels/SaveTransfer.h"
 #include "platform/device/recording/RecordingFileTransfer.h"
+#include "platform/engine/SceneLookup.h"
 #include "platform/present/ui/Label.h"
 #include "save/SaveTestStreams.h"
 
@@ -64,7 +65,7 @@ class SaveTransferTest : public game_test::MenuSceneFixture {
     return label != nullptr ? label->text : "(no text)";
   }
   game::CoinDuckManager& Wallet() {
-    return *engine().FindWithTag("CoinDuckManager")->GetComponent<game::CoinDuckManager>();
+    return *plat::FindComponentWithTag<game::CoinDuckManager>(engine(), "CoinDuckManager");
   }
   // What the wallet shows: coins and ducks.
   std::pair<std::string, std::string> WalletShows() { return {Wallet().CoinText->text, Wallet().DuckText->text}; }
