@@ -316,27 +316,6 @@ SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
   return blurTexture_;
 }
 
-// The software renderer scales a picture as slowly as it blurs it: there the blur is resized to
-// the screen's size once, and each frame of a pause only copies it.
-bool SdlCanvas::UploadBlur(int width, int height) {
-  const int fromWidth = blur_.ResultWidth();
-  const int fromHeight = blur_.ResultHeight();
-  const bool once = software_ && (fromWidth != width || fromHeight != height);
-  if (!BlurTexture(once ? width : fromWidth, once ? height : fromHeight)) return false;
-  if (!once) return SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), fromWidth * 4) == 0;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(blurTexture_, nullptr, &pixels, &pitch) != 0) return false;
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(blur_.Result().data()), fromWidth,
-                                                         fromHeight, 32, fromWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-  const bool made = from && into && SDL_SoftStretchLinear(from, nullptr, into, nullptr) == 0;
-  SDL_FreeSurface(from);
-  SDL_FreeSurface(into);
-  SDL_UnlockTexture(blurTexture_);
-  return made;
-}
-
 // The screen is read and shrunk a band of rows at a time, so that the blur never holds a copy of
 // the whole screen; the buffers go once a frame ends without a blur (the panel closed).
 void SdlCanvas::BoxBlur(int iterations, int downsample) {
@@ -356,7 +335,8 @@ void SdlCanvas::BoxBlur(int iterations, int downsample) {
   if (!unchanged) {
     blurredFrom_.assign(shrunk.begin(), shrunk.end());
     blur_.Blur(iterations);
-    if (!UploadBlur(width, height)) return;
+    if (!BlurTexture(blur_.ResultWidth(), blur_.ResultHeight())) return;
+    SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
     blurredIterations_ = iterations;
     blurredDownsample_ = downsample;
   }

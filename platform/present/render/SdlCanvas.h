@@ -61,7 +61,6 @@ class SdlCanvas : public Canvas {
   bool ReadPixels(std::vector<std::uint32_t>& into, const SDL_Rect& area);
   void ReleaseBlur();
   SDL_Texture* BlurTexture(int width, int height);
-  bool UploadBlur(int width, int height);
   bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
   SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
