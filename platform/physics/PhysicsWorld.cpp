@@ -107,8 +107,8 @@ void PhysicsWorld::DeliverContacts(Engine& engine) {
       if (!Listener(engine, contact.a) || !Listener(engine, contact.b)) continue;
       (contact.trigger ? trigger : collision) = true;
     }
-    const std::uint64_t a = contacts.front().a.object;
-    const std::uint64_t b = contacts.front().b.object;
+    const std::uint64_t a = meetings_.First(i);
+    const std::uint64_t b = meetings_.Second(i);
     for (const bool kind : {true, false}) {
       if (!(kind ? trigger : collision)) continue;
       Tell(engine, a, b, kind);

@@ -28,7 +28,9 @@ class Rigidbody2D;
 //
 // One meeting per pair of objects and step: the contacts that began between the same two objects
 // in one step (an object with a solid area and a trigger area of the same outline touches with
-// both at once) are told together, each kind once, trigger first. Handlers may remove, deactivate
+// both at once) are told together, each kind once, trigger first, to the object made first first.
+// A step's meetings are told in the order of their objects' making (by the first object made,
+// then the other), not in the order Box2D happened to find them. Handlers may remove, deactivate
 // or switch off anything. A meeting is told to both sides or to neither: it is dropped when, as
 // its turn comes, either object is gone, pending removal or inactive, or the colliders of each of
 // its contacts are switched off. What its own handlers do counts from the next meeting on, so both
