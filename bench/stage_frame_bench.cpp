@@ -15,7 +15,9 @@
 // The time of each frame is taken around Engine::Step alone (manual timing); the bookkeeping
 // between frames is not counted. The counter physicsUsPerStep is the physics of one fixed step
 // alone (Box2D's step, bodies taking over their objects' moves and back, and the contacts told),
-// averaged over the measured frames: what the number of swimmers weighs on most.
+// averaged over the measured frames: what the number of swimmers weighs on most. The counters
+// bodies and waiting are the bodies in the physics world after the last frame and how many of them
+// waited outside Box2D's broad phase in its last step (nothing they meet was near).
 //
 // The drawn variant also draws every frame with SDL's software renderer into a 1280 x 720 picture
 // in memory, as a machine without a graphics driver draws the window: the same stage and fight,
@@ -173,6 +175,8 @@ class BossFightStage {
   }
 
   std::size_t ObjectCount() const { return engine_.ObjectCount(); }
+  std::size_t WaitingBodies() { return engine_.System<plat::PhysicsWorld>().WaitingBodyCount(); }
+  std::size_t Bodies() { return engine_.System<plat::PhysicsWorld>().BodyCount(); }
   double PhysicsSecondsPerStep() const {
     return physicsTime_.steps > 0 ? physicsTime_.seconds / physicsTime_.steps : 0.0;
   }
@@ -255,6 +259,8 @@ void BM_BossFightFrame(benchmark::State& state, const char* scene, Layout layout
   for (auto _ : state) state.SetIterationTime(stage.Frame());
   state.counters["objects"] = static_cast<double>(stage.ObjectCount());
   state.counters["physicsUsPerStep"] = stage.PhysicsSecondsPerStep() * 1e6;
+  state.counters["bodies"] = static_cast<double>(stage.Bodies());
+  state.counters["waiting"] = static_cast<double>(stage.WaitingBodies());
   state.counters["stoppedFrames"] = stage.StoppedFrames();
   state.counters["framesWithoutBoss"] = stage.FramesWithoutBoss();
   if (stage.StoppedFrames() > 0 || stage.FramesWithoutBoss() > 0) state.SkipWithError("the fight did not go on");

@@ -20,6 +20,20 @@ void ContactLayers::SetMeet(int a, int b, bool meet) {
     maskA = static_cast<std::uint16_t>(maskA & ~Bit(b));
     maskB = static_cast<std::uint16_t>(maskB & ~Bit(a));
   }
+  FindKeptApart();
+}
+
+void ContactLayers::FindKeptApart() {
+  std::uint16_t meetThemselves = 0;
+  for (int layer = 0; layer < kCount; ++layer) {
+    if (Meet(layer, layer)) meetThemselves = static_cast<std::uint16_t>(meetThemselves | Bit(layer));
+  }
+  keptApart_ = 0;
+  for (int layer = 0; layer < kCount; ++layer) {
+    const std::uint16_t meets = masks_[static_cast<std::size_t>(layer)];
+    const bool apart = (meetThemselves & Bit(layer)) == 0 && (meets & ~meetThemselves) == 0;
+    if (apart) keptApart_ = static_cast<std::uint16_t>(keptApart_ | Bit(layer));
+  }
 }
 
 bool ContactLayers::Meet(int a, int b) const {

@@ -22,12 +22,18 @@ class ContactLayers {
   bool Meet(int a, int b) const;
   // What Box2D is given for an area of `layer` (a layer outside the range counts as layer 0).
   b2Filter FilterFor(int layer) const;
+  // A bit for each layer kept apart: one that does not meet itself and meets only layers that
+  // meet themselves. No two areas of kept-apart layers ever meet, so such an area only has to be
+  // looked at when an area of another layer comes near (ProximityGate.h).
+  std::uint16_t KeptApart() const { return keptApart_; }
 
  private:
   static constexpr std::uint16_t kAll = 0xFFFF;
   static bool Valid(int layer) { return layer >= 0 && layer < kCount; }
+  void FindKeptApart();
 
   std::array<std::uint16_t, kCount> masks_{};  // per layer, a bit for each layer it meets
+  std::uint16_t keptApart_ = 0;
 };
 
 }  // namespace plat

@@ -95,19 +95,49 @@ PhysicsBody::Motion PhysicsBody::WantedMotion() const {
 
 float PhysicsBody::Density() const { return motion_ == Motion::Kinematic ? kKinematicDensity : kDensity; }
 
+// An inactive body is out of the world; a live one is in Box2D's broad phase unless it waits at
+// the gate. Box2D keeps a body's areas, pose and motion while it is out, so they are brought up to
+// date all the same.
 bool PhysicsBody::SyncFromObject() {
   movedInBroadPhase_ = false;
   const bool live = Live();
   if (!body_ && !(live && Create())) return false;
-  if (body_->IsEnabled() != live) {
-    body_->SetEnabled(live);
-    movedInBroadPhase_ = live;
+  const bool inBroadPhase = live && !waiting_;
+  if (body_->IsEnabled() != inBroadPhase) {
+    body_->SetEnabled(inBroadPhase);
+    movedInBroadPhase_ = inBroadPhase;
   }
   if (!live) return movedInBroadPhase_;
   ApplyMotion();
   FollowTransform(SyncColliders());
-  return movedInBroadPhase_;
+  return movedInBroadPhase_ && inBroadPhase;
 }
+
+PhysicsBody::Gating PhysicsBody::GatingNow() const {
+  if (!body_ || !Live()) return Gating::Absent;
+  // A body the solver moves (a velocity, or pushed as a dynamic one) must be stepped.
+  const bool still = motion_ == Motion::Kinematic && (!rigidbody_ || rigidbody_->velocity_ == Vec2{});
+  // A body without areas has nothing in the broad phase to keep out.
+  if (!still || body_->GetFixtureList() == nullptr) return Gating::Always;
+  for (const b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if ((fixture->GetFilterData().categoryBits & ~layers_.KeptApart()) != 0) return Gating::Always;
+  }
+  return Gating::Gated;
+}
+
+bool PhysicsBody::LetIn() {
+  waiting_ = false;
+  if (body_->IsEnabled()) return false;
+  body_->SetEnabled(true);
+  return true;
+}
+
+void PhysicsBody::KeepOut() {
+  waiting_ = true;
+  body_->SetEnabled(false);
+}
+
+bool PhysicsBody::HasContacts() const { return body_->GetContactList() != nullptr; }
 
 // Resting only saves work. A body rests only when Box2D's solver would leave it exactly where
 // it is (no velocity, no contact to push it, and its pose comes back bit for bit), and the world
@@ -142,6 +172,7 @@ bool PhysicsBody::Create() {
   definition.type = motion_ == Motion::Static ? b2_staticBody : b2_dynamicBody;
   definition.position = {position.x, position.y};
   definition.angle = Radians(rotation);
+  definition.enabled = false;  // the gate lets it in, before the step, unless it may wait
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   body_ = world_.CreateBody(&definition);
   objectPosition_ = position.xy();

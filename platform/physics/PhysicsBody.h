@@ -25,10 +25,12 @@ class Rigidbody2D;
 // kinematic body that follows its transform. A static body is made only for a Rigidbody2D that
 // asks for one; it meets everything but other static bodies.
 //
-// Before
-// each step it takes over what changed on the object (activation, switched colliders, outline
-// and scale, a transform moved in code); after the step it hands what physics moved back to the
-// object's transform.
+// Before each step it takes over what changed on the object (activation, switched colliders,
+// outline and scale, a transform moved in code); after the step it hands what physics moved back
+// to the object's transform. A body is made outside Box2D's broad phase and is let in by the
+// proximity gate right before the step: at once, unless it is gated and nothing it meets is near
+// (ProximityGate.h). An inactive object's body is out of the world whatever the gate says; back
+// in, it is in the broad phase again unless the gate kept it out before.
 class PhysicsBody {
  public:
   PhysicsBody(b2World& world, const ContactLayers& layers, GameObject& object);
@@ -48,6 +50,20 @@ class PhysicsBody {
   // Returns true when Box2D will look for new pairs of overlapping areas before its next step
   // (an area was made, enabled or moved).
   bool SyncFromObject();
+  // How the proximity gate treats the body this step (ProximityGate.h): absent (not made, or
+  // inactive), always in Box2D's broad phase, or gated (let in only while something it can meet
+  // is near): a kinematic body without velocity whose areas are all of kept-apart layers.
+  enum class Gating { Absent, Always, Gated };
+  Gating GatingNow() const;
+  // Whether the gate keeps the body out of the broad phase (a new body waits until let in).
+  bool Waiting() const { return waiting_; }
+  // Returns true when the body came into the broad phase (it was out).
+  bool LetIn();
+  // Only for a gated body with no contact at all: it leaves without any contact ending.
+  void KeepOut();
+  bool HasContacts() const;
+  const b2Body* Box2DBody() const { return body_; }
+
   // Called once the new pairs are known: a kinematic body that has no contact rests (sleeps) for
   // the step, so that Box2D's solver skips it. It is woken when it has a contact again.
   void RestIfAlone();
@@ -88,6 +104,7 @@ class PhysicsBody {
   b2Vec2 bodyPosition_{0.0f, 0.0f};
   float bodyAngle_ = 0.0f;
   bool movedInBroadPhase_ = false;
+  bool waiting_ = true;
 };
 
 }  // namespace plat

@@ -42,6 +42,8 @@ std::size_t PhysicsWorld::BodyCount() const { return static_cast<std::size_t>(wo
 void PhysicsWorld::FixedStep(Engine& engine, double seconds) {
   bool newPairs = false;
   for (const auto& body : bodies_) newPairs = body->SyncFromObject() || newPairs;
+  // With every pose and area of the step in place, and before any pair is looked for.
+  newPairs = gate_.Update(bodies_) || newPairs;
   // Box2D pairs up areas that were made or moved first thing in its step. Making that same call
   // here, at the same point (the step then finds nothing left to pair), lets each body know all
   // its contacts before the step, so that those with none can rest. The world hands its contact

@@ -14,6 +14,7 @@
 #include "platform/physics/ContactMeetings.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/ProximityGate.h"
 
 namespace plat {
 
@@ -21,10 +22,11 @@ class Collider2D;
 class Rigidbody2D;
 
 // The 2D physics of the scene, in metres (world units), stepped once per fixed step. Each step:
-// bodies take over their objects' changes, Box2D steps, moved bodies move their objects, then
-// the contacts that began are told to both objects: OnTriggerEnter when one side is a trigger
-// area, OnCollisionEnter otherwise, on every component of the object, switched off or not, each
-// with the other object. How bodies are made so that every two touching areas meet: PhysicsBody.h.
+// bodies take over their objects' changes, the proximity gate lets in what came near, Box2D
+// steps, moved bodies move their objects, then the contacts that began are told to both objects:
+// OnTriggerEnter when one side is a trigger area, OnCollisionEnter otherwise, on every component
+// of the object, switched off or not, each with the other object. How bodies are made so that
+// every two touching areas meet: PhysicsBody.h.
 //
 // One meeting per pair of objects and step: the contacts that began between the same two objects
 // in one step (an object with a solid area and a trigger area of the same outline touches with
@@ -41,6 +43,9 @@ class Rigidbody2D;
 // Bodies never sleep as Box2D would put them to sleep: a resting body moved by its transform must
 // still report. Only a kinematic body that has no contact at all rests for a step, which changes
 // nothing but the work (PhysicsBody::RestIfAlone).
+// A crowd moved by transform on a layer kept apart from itself costs about what each of its things
+// costs alone: such a body stays out of Box2D's broad phase (and its solver) until an area it can
+// meet comes near, which also changes nothing but the work (ProximityGate.h).
 class PhysicsWorld final : public EngineSystem {
  public:
   // No gravity by default: the game moves its things by transform and velocity.
@@ -55,6 +60,8 @@ class PhysicsWorld final : public EngineSystem {
   Vec2 Gravity() const;
   // Bodies in the Box2D world (one per object with colliders or a rigidbody).
   std::size_t BodyCount() const;
+  // Of those, the ones the proximity gate kept out of Box2D's broad phase in the last step.
+  std::size_t WaitingBodyCount() const { return gate_.Waiting(); }
 
   void FixedStep(Engine& engine, double seconds) override;
 
@@ -74,6 +81,7 @@ class PhysicsWorld final : public EngineSystem {
   ContactLayers layers_;
   ContactRecorder recorder_;
   ContactMeetings meetings_;
+  ProximityGate gate_;
   b2World world_;
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;
   std::unordered_map<std::uint64_t, PhysicsBody*> byObject_;

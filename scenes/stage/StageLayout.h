@@ -19,7 +19,8 @@ struct StageLayout {
   static constexpr float kSwimSpeed = 3.0f;      // how fast the stage scrolls past the fish
   // The physics layer of what drifts past the fish (swimmers, obstacles, coins and ducks). No rule
   // has two of them react to each other, so they pass through each other without meeting, which
-  // keeps a crowded stage from paying for every pair of them.
+  // keeps a crowded stage from paying for every pair of them, and each waits outside the physics
+  // broad phase until the fish, its shield or a shot comes near.
   static constexpr int kDriftLayer = 1;
 
   // The fish's band: it tops out just under the surface (the ducks sit there) and stays clear of
