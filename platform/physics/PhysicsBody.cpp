@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsBody.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -144,11 +145,30 @@ bool PhysicsBody::HasContacts() const { return body_->GetContactList() != nullpt
 // pairs up the step's moves before bodies rest, so a body with no contact has nothing to update.
 // Pairs that come later in the step come from bodies that physics moved, which are awake, and
 // Box2D updates a contact when either body is.
-void PhysicsBody::RestIfAlone() {
+void PhysicsBody::RestIfIdle() {
   if (!body_ || !body_->IsEnabled() || motion_ != Motion::Kinematic) return;
   const bool still = body_->GetLinearVelocity() == b2Vec2_zero && body_->GetAngularVelocity() == 0.0f;
-  const bool alone = still && body_->GetContactList() == nullptr && SolvingKeepsPose();
-  if (body_->IsAwake() == alone) body_->SetAwake(!alone);
+  const bool idle = still && ContactsGoOnWithoutIt() && SolvingKeepsPose();
+  if (body_->IsAwake() == idle) body_->SetAwake(!idle);
+}
+
+// A gated body may also rest beside what it touches, as long as the other body stays awake (Box2D
+// updates a contact only while one of its bodies is awake and not static) and the contact cannot
+// push it (one side a trigger, or the other body not pushed by physics either, whose contacts are
+// switched off as they touch: ContactRecorder::PreSolve). A body with a contact that is not gated
+// never rests, and two gated bodies never touch, so the other body of such a contact is awake.
+bool PhysicsBody::ContactsGoOnWithoutIt() const {
+  const b2ContactEdge* edge = body_->GetContactList();
+  if (!edge) return true;
+  if (GatingNow() != Gating::Gated) return false;
+  for (; edge; edge = edge->next) {
+    if (edge->other->GetType() == b2_staticBody) return false;
+    const b2Contact& contact = *edge->contact;
+    const bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+    const auto& other = *reinterpret_cast<const PhysicsBody*>(edge->other->GetUserData().pointer);
+    if (!trigger && other.Pushable()) return false;
+  }
+  return true;
 }
 
 // Box2D's solver adds the (zero) motion to the centre of mass and the angle, which keeps them

@@ -64,9 +64,10 @@ class PhysicsBody {
   bool HasContacts() const;
   const b2Body* Box2DBody() const { return body_; }
 
-  // Called once the new pairs are known: a kinematic body that has no contact rests (sleeps) for
-  // the step, so that Box2D's solver skips it. It is woken when it has a contact again.
-  void RestIfAlone();
+  // Called once the new pairs are known: a still kinematic body that has no contact rests (sleeps)
+  // for the step, so that Box2D's solver skips it; so does a gated one whose contacts cannot push
+  // it. It is woken when that no longer holds.
+  void RestIfIdle();
   void SyncToObject();
 
   // Physics may push this body (only then do solid contacts push back).
@@ -81,6 +82,7 @@ class PhysicsBody {
 
   bool Live() const;
   bool SolvingKeepsPose() const;
+  bool ContactsGoOnWithoutIt() const;
   Motion WantedMotion() const;
   bool Create();
   void ApplyMotion();

@@ -49,7 +49,7 @@ void PhysicsWorld::FixedStep(Engine& engine, double seconds) {
   // its contacts before the step, so that those with none can rest. The world hands its contact
   // manager out read-only, but the manager is the world's own, not a constant.
   if (newPairs) const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
-  for (const auto& body : bodies_) body->RestIfAlone();
+  for (const auto& body : bodies_) body->RestIfIdle();
   world_.Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
   for (const auto& body : bodies_) body->SyncToObject();
   DeliverContacts(engine);

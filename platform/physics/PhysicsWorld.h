@@ -41,8 +41,8 @@ class Rigidbody2D;
 // Areas meet by layer (Collider2D::layer, ContactLayers.h): two areas of layers told not to meet
 // never touch.
 // Bodies never sleep as Box2D would put them to sleep: a resting body moved by its transform must
-// still report. Only a kinematic body that has no contact at all rests for a step, which changes
-// nothing but the work (PhysicsBody::RestIfAlone).
+// still report. Only a still kinematic body that has no contact at all (or, if gated, no contact
+// that could push it) rests for a step, which changes nothing but the work (PhysicsBody::RestIfIdle).
 // A crowd moved by transform on a layer kept apart from itself costs about what each of its things
 // costs alone: such a body stays out of Box2D's broad phase (and its solver) until an area it can
 // meet comes near, which also changes nothing but the work (ProximityGate.h).

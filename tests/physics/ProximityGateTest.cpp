@@ -163,6 +163,40 @@ TEST(ProximityGate, AFastShotMeetsTheWaitingBoxesItLandsOn) {
   EXPECT_EQ(run.waiting.back(), 8u);
 }
 
+// A still thing rests beside what it touches when nothing there can push it: it steps back just
+// clear of the fish (still within reach of Box2D's pairing) and in again, each time a step: it is
+// heard each time it touches again, whatever carries the fish, a static body included (which
+// Box2D never counts as awake).
+struct FishCase {
+  const char* name;
+  Carrier carrier;
+};
+
+class RestingBeside : public testing::TestWithParam<FishCase> {};
+
+TEST_P(RestingBeside, IsHeardEachTimeItTouchesAgain) {
+  const FrameByFrame run = ExpectSameBothWays([](Play& play) {
+    MakeBox(play.engine(), "fish", {}, GetParam().carrier, play.hearing());
+    auto& thing = Drifter(play, "thing", {0.9f, 0.0f, 0.0f}, {std::nullopt, false});
+    for (int i = 0; i < 3; ++i) {
+      play.Frames(3);
+      thing.transform().position.x = 1.05f;
+      play.Frames(3);
+      thing.transform().position.x = 0.9f;
+    }
+    play.Frames(1);
+  });
+  int heard = 0;
+  for (const Hearing& frame : run.heard) heard += physics_test::CountHeardBy(frame, "thing");
+  EXPECT_EQ(heard, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFish, RestingBeside,
+                         testing::Values(FishCase{"MovedByTransform", {std::nullopt, false}},
+                                         FishCase{"KinematicTrigger", {BodyType::Kinematic, true}},
+                                         FishCase{"Static", {BodyType::Static, false}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A waiting thing switched off is moved onto the fish and switched on again; later, one that
 // touches the fish is switched off and on in place. Each is heard as it comes back.
 TEST(ProximityGate, AThingSwitchedOffAndOnWhileWaitingIsMetAsItComesBack) {
