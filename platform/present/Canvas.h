@@ -94,6 +94,10 @@ class Canvas {
   virtual void DrawText(const TextDraw& text) = 0;
   // Blurs everything drawn so far this frame (the paused world behind a panel).
   virtual void BoxBlur(int iterations, int downsample) = 0;
+  // Draws again, over the whole screen, the picture the last BoxBlur made, if this canvas still
+  // holds it (it lets it go after a frame without a blur) for the same blur at the present screen
+  // size. False, and nothing drawn, if not.
+  virtual bool RedrawBlur(int /*iterations*/, int /*downsample*/) { return false; }
 };
 
 }  // namespace plat

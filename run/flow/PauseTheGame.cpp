@@ -82,6 +82,8 @@ void PauseTheGame::SetBlur(int iterations, int downsample) {
   if (boxBlur == nullptr) return;
   boxBlur->iterations = iterations;
   boxBlur->downsample = downsample;
+  // The blur only ever shows over a stopped game, so the world behind it is blurred once.
+  boxBlur->stillWorld = boxBlur->Blurs();
 }
 
 }  // namespace game

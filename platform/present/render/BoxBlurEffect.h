@@ -11,6 +11,11 @@ class BoxBlurEffect : public Component {
  public:
   int iterations = 0;
   int downsample = 0;
+  // Set while nothing in the world changes how it looks (the game is stopped behind a panel): the
+  // world is then drawn and blurred once, and later frames show that blurred picture again. It is
+  // made anew when a world object comes or goes, the camera or the screen size changes, or the
+  // blur does.
+  bool stillWorld = false;
 
   bool Blurs() const { return Enabled() && (iterations > 0 || downsample > 0); }
 };

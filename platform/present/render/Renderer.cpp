@@ -36,6 +36,7 @@ void Renderer::SetCanvas(std::unique_ptr<Canvas> canvas) {
   sceneBegun_ = true;  // a new canvas has no picture loaded yet
   canvasBegun_ = true;
   shown_ = false;
+  blurredWorld_.reset();
 }
 
 void Renderer::AddOverlay(Overlay& overlay, int order) {
@@ -52,6 +53,7 @@ void Renderer::RemoveOverlay(Overlay& overlay) {
 void Renderer::AddDrawable(WorldDrawable& drawable) {
   drawable.sequence_ = nextSequence_++;
   drawables_.push_back(&drawable);
+  ++worldRevision_;
 }
 
 void Renderer::AddCamera(Camera& camera) { cameras_.push_back(&camera); }
@@ -71,13 +73,17 @@ std::span<WorldDrawable* const> Renderer::SortedDrawables() {
 }
 
 void Renderer::ObjectRemoved(GameObject& object) {
-  std::erase_if(drawables_, [&object](const WorldDrawable* drawable) { return &drawable->gameObject() == &object; });
-  std::erase_if(cameras_, [&object](const Camera* camera) { return &camera->gameObject() == &object; });
+  const auto drawables =
+      std::erase_if(drawables_, [&object](const WorldDrawable* drawable) { return &drawable->gameObject() == &object; });
+  const auto cameras =
+      std::erase_if(cameras_, [&object](const Camera* camera) { return &camera->gameObject() == &object; });
+  if (drawables + cameras > 0) ++worldRevision_;
 }
 
 void Renderer::SceneChanged(Engine& /*engine*/) {
   sceneBegun_ = true;
   shown_ = false;
+  blurredWorld_.reset();
 }
 
 void Renderer::Draw(Engine& /*engine*/) {
@@ -106,7 +112,7 @@ void Renderer::Draw(Engine& /*engine*/) {
   rehearsed_ = true;
   Canvas& canvas = *canvas_;
   canvas.BeginFrame(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
-  DrawFrame(canvas, camera);
+  DrawFrame(canvas, camera, true);
   capture_.WritePending(canvas);
   canvas.EndFrame();
   shown_ = true;
@@ -115,26 +121,33 @@ void Renderer::Draw(Engine& /*engine*/) {
 bool Renderer::Rehearsed(const Camera* camera) {
   if (rehearsed_) return true;
   canvas_->BeginRehearsal();
-  DrawFrame(*canvas_, camera);
+  DrawFrame(*canvas_, camera, false);
   rehearsed_ = canvas_->EndRehearsal();
   return rehearsed_;
 }
 
 std::vector<PictureNeed> Renderer::PicturesInView() {
   PictureCollector collector(canvas_->OutputSize());
-  DrawFrame(collector, ActiveCamera());
+  DrawFrame(collector, ActiveCamera(), false);
   return collector.Needs();
 }
 
-void Renderer::DrawFrame(Canvas& canvas, const Camera* camera) {
+void Renderer::DrawFrame(Canvas& canvas, const Camera* camera, bool onScreen) {
   const Vec2 output = canvas.OutputSize();
   if (camera && output.x >= 1.0f && output.y >= 1.0f) {  // nothing of the world in a minimised window
-    const CameraView view = camera->View(output);
-    for (WorldDrawable* drawable : SortedDrawables()) {
-      if (drawable->DrawsNow()) drawable->DrawWorld(canvas, view);
-    }
     const auto* blur = camera->gameObject().GetComponent<BoxBlurEffect>();
-    if (blur && blur->Blurs()) canvas.BoxBlur(blur->iterations, blur->downsample);
+    const bool blurs = blur && blur->Blurs();
+    const BlurredWorld seen{camera, worldRevision_};
+    const bool held = onScreen && blurs && blur->stillWorld && blurredWorld_ == seen &&
+                      canvas.RedrawBlur(blur->iterations, blur->downsample);
+    if (!held) {
+      const CameraView view = camera->View(output);
+      for (WorldDrawable* drawable : SortedDrawables()) {
+        if (drawable->DrawsNow()) drawable->DrawWorld(canvas, view);
+      }
+      if (blurs) canvas.BoxBlur(blur->iterations, blur->downsample);
+    }
+    if (onScreen) blurredWorld_ = blurs ? std::optional<BlurredWorld>(seen) : std::nullopt;
   }
   for (const auto& entry : overlays_) entry.overlay->DrawOverlay(canvas);
 }

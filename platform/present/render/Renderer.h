@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ class WorldDrawable;
 // Draws each frame (step 11 of the frame order): clears with the active camera's background, draws
 // the world's sprites, water and particles through that camera, blurs them when the camera's
 // BoxBlurEffect asks for it, draws the overlays (the controls) in their order, writes any screen
-// capture that was asked for, and shows the frame.
+// capture that was asked for, and shows the frame. Behind a blur that says the world is still
+// (BoxBlurEffect::stillWorld), the world is drawn and blurred once and the canvas shows that
+// picture again, until a world object comes or goes or the camera changes.
 //
 // The first frame of a scene is first walked through without drawing, to learn every picture it
 // shows; the canvas then decodes them all at once, on other threads. Until they are ready the
@@ -76,8 +79,15 @@ class Renderer : public EngineSystem {
     Overlay* overlay;
     int order;
   };
+  // What the blurred picture on the canvas shows.
+  struct BlurredWorld {
+    const Camera* camera;
+    std::uint64_t worldRevision;
+    bool operator==(const BlurredWorld&) const = default;
+  };
 
-  void DrawFrame(Canvas& canvas, const Camera* camera);
+  // onScreen: drawn on the screen, not rehearsed or walked through to learn the pictures.
+  void DrawFrame(Canvas& canvas, const Camera* camera, bool onScreen);
   bool Rehearsed(const Camera* camera);
 
   std::unique_ptr<Canvas> canvas_;
@@ -92,6 +102,8 @@ class Renderer : public EngineSystem {
   std::vector<WorldDrawable*> sorted_;
   std::vector<Camera*> cameras_;  // in the order they were made
   std::uint64_t nextSequence_ = 0;
+  std::uint64_t worldRevision_ = 0;  // rises as world drawables and cameras come and go
+  std::optional<BlurredWorld> blurredWorld_;  // what the last frame drawn on the screen blurred
 };
 
 }  // namespace plat

@@ -339,8 +339,21 @@ void SdlCanvas::BoxBlur(int iterations, int downsample) {
     SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
     blurredIterations_ = iterations;
     blurredDownsample_ = downsample;
+    blurredScreen_ = {width, height};
   }
   SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr);
+}
+
+bool SdlCanvas::RedrawBlur(int iterations, int downsample) {
+  int width = 0;
+  int height = 0;
+  if (rehearsing_ || !blurTexture_ || iterations != blurredIterations_ || downsample != blurredDownsample_ ||
+      SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width != blurredScreen_.x ||
+      height != blurredScreen_.y) {
+    return false;
+  }
+  blurredThisFrame_ = true;
+  return SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr) == 0;
 }
 
 void SdlCanvas::ReleaseBlur() {

@@ -53,6 +53,7 @@ class SdlCanvas : public Canvas {
   Vec2 MeasureText(std::string_view text, float size, bool bold) override;
   void DrawText(const TextDraw& text) override;
   void BoxBlur(int iterations, int downsample) override;
+  bool RedrawBlur(int iterations, int downsample) override;
 
   // The drawing device lost its textures (Android, some Windows drivers): load them again.
   void DropTextures();
@@ -80,6 +81,7 @@ class SdlCanvas : public Canvas {
   bool blurredThisFrame_ = false;
   int blurredIterations_ = 0;
   int blurredDownsample_ = 0;
+  SDL_Point blurredScreen_{0, 0};  // the screen size the blur texture was made at
   SDL_Texture* blurTexture_ = nullptr;
   bool rehearsing_ = false;
   bool rehearsalReady_ = true;

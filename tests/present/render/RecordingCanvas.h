@@ -21,7 +21,11 @@ class RecordingCanvas : public plat::Canvas {
     calls.push_back("begin");
     backgrounds.push_back(background);
   }
-  void EndFrame() override { calls.push_back("end"); }
+  void EndFrame() override {
+    calls.push_back("end");
+    if (!blurredThisFrame_) heldBlur_.clear();
+    blurredThisFrame_ = false;
+  }
   plat::Vec2 OutputSize() const override { return output_; }
   plat::Vec2 PictureSize(std::string_view) override { return {100.0f, 100.0f}; }
   void DrawImage(const plat::ImageDraw& image) override {
@@ -55,12 +59,23 @@ class RecordingCanvas : public plat::Canvas {
     calls.push_back("png " + file.string());
     return true;
   }
+  // Like a real canvas, it holds the blurred picture until a frame ends without a blur.
   void BoxBlur(int iterations, int downsample) override {
-    calls.push_back("blur " + std::to_string(iterations) + " " + std::to_string(downsample));
+    heldBlur_ = std::to_string(iterations) + " " + std::to_string(downsample);
+    calls.push_back("blur " + heldBlur_);
+    blurredThisFrame_ = true;
+  }
+  bool RedrawBlur(int iterations, int downsample) override {
+    if (heldBlur_ != std::to_string(iterations) + " " + std::to_string(downsample)) return false;
+    calls.push_back("blur again " + heldBlur_);
+    blurredThisFrame_ = true;
+    return true;
   }
 
  private:
   plat::Vec2 output_;
+  std::string heldBlur_;  // "iterations downsample" of the blurred picture held, empty if none
+  bool blurredThisFrame_ = false;
 };
 
 }  // namespace render_test

@@ -235,6 +235,29 @@ TEST_F(ScreenshotTest, BlurSoftensTheWorldAndLeavesTheControlsSharp) {
   EXPECT_GT(controls.measured.y, 40.0f);
 }
 
+// Behind a blur that says the world is still, later frames show the first blurred picture: even a
+// sprite moved against that promise stays where it was blurred, until a world object comes.
+TEST_F(ScreenshotTest, AStillWorldIsBlurredOnceAndShownAgainUntilAWorldObjectComes) {
+  auto& blur = AddCamera().AddComponent<plat::BoxBlurEffect>();
+  blur.iterations = 3;
+  blur.downsample = 1;
+  blur.stillWorld = true;
+  auto& white = AddSprite("art/test/white", {-10.0f, 0.0f, 0.0f}, {20.0f, 12.0f});
+  const Picture first(Shoot("still-first"));
+  white.gameObject().transform().position.x = 10.0f;  // now white right of x = 0
+  const Picture held(Shoot("still-held"));
+  AddSprite("art/test/block", {0.0f, 5.0f, 0.0f});
+  const Picture anew(Shoot("still-anew"));
+  ASSERT_TRUE(first.Loaded() && held.Loaded() && anew.Loaded());
+
+  for (const auto* shot : {&first, &held}) {
+    EXPECT_TRUE(Near(*shot, 300, 360, {255, 255, 255}));
+    EXPECT_TRUE(Near(*shot, 1000, 360, {0, 0, 0}));
+  }
+  EXPECT_TRUE(Near(anew, 300, 360, {0, 0, 0}));
+  EXPECT_TRUE(Near(anew, 1000, 360, {255, 255, 255}));
+}
+
 TEST(PictureDecoder, GivesPicturesDecodedAheadOrOnDemandAndTellsWhichAreOpaque) {
   plat::PictureDecoder decoder(FixtureFolder());
   std::vector<plat::PictureNeed> ahead(3);
