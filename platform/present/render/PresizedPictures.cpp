@@ -121,9 +121,10 @@ SDL_Texture* PresizedPictures::Texture(const PictureCache::Picture& picture, int
   return texture;
 }
 
-void PresizedPictures::EndFrame() {
-  ++frame_;
+void PresizedPictures::EndFrame(bool worldDrawn) {
   pixelsMadeThisFrame_ = 0;
+  if (!worldDrawn) return;
+  ++frame_;
   if (frame_ % kSweepEveryFrames != 0) return;
   for (auto entry = copies_.begin(); entry != copies_.end();) {
     std::erase_if(entry->second, [this](const Copy& copy) {

@@ -45,8 +45,10 @@ class PresizedPictures {
   // Takes in a copy made beside the picture's decoding (PictureCache::takeCopy): it is there
   // at once, as though earned.
   void Adopt(const PictureCache::Picture& picture, PictureCache::Copy copy);
-  // Once per frame.
-  void EndFrame();
+  // Once per frame. A frame that did not draw the world (it showed the paused world's held blur)
+  // does not age the copies: the world's copies are wanted again the moment the game goes on, and
+  // remaking them would then stall that frame.
+  void EndFrame(bool worldDrawn = true);
   void Clear();
 
  private:

@@ -106,7 +106,8 @@ void SdlCanvas::EndFrame() {
   if (!blurredThisFrame_ && (blurTexture_ || !pixels_.empty())) ReleaseBlur();
   blurredThisFrame_ = false;
   texts_.EndFrame();
-  presized_.EndFrame();
+  presized_.EndFrame(!blurRedrawnThisFrame_);
+  blurRedrawnThisFrame_ = false;
 }
 
 void SdlCanvas::SetClip(const std::optional<Rect>& pixels) {
@@ -353,6 +354,7 @@ bool SdlCanvas::RedrawBlur(int iterations, int downsample) {
     return false;
   }
   blurredThisFrame_ = true;
+  blurRedrawnThisFrame_ = true;
   return SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr) == 0;
 }
 

@@ -79,6 +79,7 @@ class SdlCanvas : public Canvas {
   // blurred again.
   std::vector<std::uint32_t> blurredFrom_;
   bool blurredThisFrame_ = false;
+  bool blurRedrawnThisFrame_ = false;  // the world was not drawn: its copies do not age
   int blurredIterations_ = 0;
   int blurredDownsample_ = 0;
   SDL_Point blurredScreen_{0, 0};  // the screen size the blur texture was made at

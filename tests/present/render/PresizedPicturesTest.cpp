@@ -97,6 +97,21 @@ TEST_F(PresizedPicturesTest, ALargePictureLetsGoOfItsTextureAndLoadsAgainWhenWan
   EXPECT_NE(pictures_.Known("art/test/small").texture, nullptr) << "a small picture is kept";
 }
 
+// A copy not drawn for two seconds of drawn frames is let go; frames that showed the paused
+// world's held blur instead of drawing the world do not count, so the world's copies are all
+// there when the game goes on.
+TEST_F(PresizedPicturesTest, OnlyFramesThatDrewTheWorldAgeACopy) {
+  for (const bool worldDrawn : {true, false}) {
+    presized_.Clear();
+    SDL_Texture* copy = nullptr;
+    for (int draw = 0; draw < 3 && copy == nullptr; ++draw) copy = presized_.Find(pictures_, "art/test/large", 300, 150).texture;
+    ASSERT_NE(copy, nullptr);
+    for (int frame = 0; frame < 600; ++frame) presized_.EndFrame(worldDrawn);
+    const bool kept = presized_.Find(pictures_, "art/test/large", 300, 150).texture != nullptr;
+    EXPECT_EQ(kept, !worldDrawn) << (worldDrawn ? "ten seconds of drawn frames" : "ten seconds of a paused world");
+  }
+}
+
 // Through the canvas: drawn at another size, the large picture comes from its copy and its own
 // texture goes; drawn at its own size again, it loads again.
 TEST_F(PresizedPicturesTest, TheCanvasDrawsALargePictureFromItsCopyAndAtItsOwnSizeAgainAfterwards) {
