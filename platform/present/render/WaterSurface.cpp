@@ -82,12 +82,29 @@ void WaterSurface::DrawWorld(Canvas& canvas, const CameraView& view) {
   for (std::size_t i = 0; i < heights_.size(); ++i) {
     crest_.push_back(view.WorldToScreen({left + static_cast<float>(i) * spacing, origin.y + DrawnHeight(i)}));
   }
-  for (std::size_t i = 0; i + 1 < crest_.size(); ++i) {
+  const auto first = std::find_if(crest_.begin(), crest_.end(), [](Vec2 point) { return point.x >= 0.0f; });
+  const auto end = std::find_if(first, crest_.end(), [&view](Vec2 point) { return point.x > view.output.x; });
+  // The columns that show: from the one before the screen's left edge to the one past its right.
+  const std::size_t from = first == crest_.begin() ? 0 : static_cast<std::size_t>(first - crest_.begin()) - 1;
+  const std::size_t to = end == crest_.end() ? crest_.size() - 1 : static_cast<std::size_t>(end - crest_.begin());
+  if (from >= to) return;
+
+  // The body is one rectangle below the surface's lowest point and a wavy strip above it: the
+  // software renderer fills a rectangle many times faster than it fills triangles. The strip ends
+  // on the whole pixel row the rectangle starts on, so no row is left out or mixed in twice.
+  float lowest = crest_[from].y;
+  for (std::size_t i = from; i <= to; ++i) lowest = std::max(lowest, crest_[i].y);
+  const float bodyBottom = std::floor(bottom);  // the software renderer's triangles end on the row above
+  const float bodyTop = std::min(std::ceil(lowest), bodyBottom);
+  for (std::size_t i = from; i < to; ++i) {
+    const std::array<Vec2, 4> strip{crest_[i], crest_[i + 1], Vec2{crest_[i + 1].x, bodyTop}, Vec2{crest_[i].x, bodyTop}};
+    canvas.FillPolygon(strip, color);
+  }
+  const float x = std::floor(crest_[from].x);
+  canvas.FillRect({x, bodyTop, std::floor(crest_[to].x) - x, bodyBottom - bodyTop}, color);
+  for (std::size_t i = from; i < to; ++i) {
     const Vec2 a = crest_[i];
     const Vec2 b = crest_[i + 1];
-    if (b.x < 0.0f || a.x > view.output.x) continue;
-    const std::array<Vec2, 4> body{a, b, Vec2{b.x, bottom}, Vec2{a.x, bottom}};
-    canvas.FillPolygon(body, color);
     const std::array<Vec2, 4> line{a, b, Vec2{b.x, b.y + crest}, Vec2{a.x, a.y + crest}};
     canvas.FillPolygon(line, crestColor);
   }
