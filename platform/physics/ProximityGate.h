@@ -2,6 +2,7 @@
 
 #include <box2d/b2_collision.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,6 +32,8 @@ namespace plat {
 // left edges once a step, so each gated body is checked in about log of their count.
 class ProximityGate {
  public:
+  // Any margin of 0 or more keeps every contact; a little more leaves room for rounding in the
+  // bounds, and the wider margin to leave keeps a thing on the edge from going in and out each step.
   static constexpr float kLetInMargin = 0.1f;
   static constexpr float kKeepOutMargin = 0.4f;
 
