@@ -370,7 +370,8 @@ TEST_P(RocketFromAfar, KillsTheSwimmerFromEveryDistance) {
     scene_.RealSeconds(0.5);
     ++tries;
     killed += !swimmerRef && !rocket ? 1 : 0;
-    if (swimmerRef || rocket) std::fprintf(stderr, "gap %f swimmer %d rocket %d y %f\n", double(gap), swimmerRef ? 1 : 0, rocket ? 1 : 0, double(at.y));
+    EXPECT_FALSE(swimmerRef || rocket) << "from a gap of " << gap << " at height " << at.y << ": the swimmer is "
+                                       << (swimmerRef ? "left" : "gone") << ", the rocket " << (rocket ? "left" : "gone");
     if (swimmerRef) engine().Destroy(*swimmerRef.Get());
     if (rocket) engine().Destroy(*rocket.Get());
     scene_.Frames(1);
