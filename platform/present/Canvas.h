@@ -19,6 +19,9 @@ struct Color {
   friend bool operator==(Color, Color) = default;
 };
 
+// A colour tinted by another: each channel, alpha too, multiplied.
+inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 // A rectangle in output pixels, y downward.
 struct Rect {
   float x = 0.0f;
@@ -45,12 +48,26 @@ struct ImageDraw {
 enum class TextAlign { Left, Centre, Right };
 
 struct TextDraw {
+  // A ring around the text, under it, so that it reads over any background.
+  struct Outline {
+    Color color{0.0f, 0.0f, 0.0f, 1.0f};
+    float width = 0.0f;  // pixels
+  };
+  // A copy of the text under the ring, moved.
+  struct Shadow {
+    Color color{0.0f, 0.0f, 0.0f, 1.0f};
+    Vec2 offset;  // pixels
+  };
+
   std::string_view text;
   Vec2 position;  // the top of the line, at its left, centre or right as `align` says
   float size = 24.0f;  // pixel height of the font
-  Color color{};
+  Color color{};       // the text's own colour
   TextAlign align = TextAlign::Left;
   bool bold = false;
+  Color shade{};  // multiplies the text, its outline and its shadow alike (a fading or dimmed label)
+  std::optional<Outline> outline;
+  std::optional<Shadow> shadow;
 };
 
 // The drawing surface of one frame: the SDL backend draws for real, the null backend draws
@@ -91,6 +108,8 @@ class Canvas {
   // A filled convex or fan-shaped outline (the water surface, panels' shadows).
   virtual void FillPolygon(std::span<const Vec2> points, Color color) = 0;
   virtual Vec2 MeasureText(std::string_view text, float size, bool bold) = 0;
+  // A text with its outline and shadow is drawn as one: under a shade that is not opaque, the
+  // outline shows no more of the shadow through it than at full opacity.
   virtual void DrawText(const TextDraw& text) = 0;
   // Blurs everything drawn so far this frame (the paused world behind a panel).
   virtual void BoxBlur(int iterations, int downsample) = 0;

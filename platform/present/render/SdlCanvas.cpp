@@ -23,6 +23,13 @@ void Tint(SDL_Texture* texture, Color tint, bool opaque) {
   SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// Where a text of this width starts, placed as its alignment says.
+float AlignedLeft(const TextDraw& text, int width) {
+  if (text.align == TextAlign::Centre) return text.position.x - static_cast<float>(width) * 0.5f;
+  if (text.align == TextAlign::Right) return text.position.x - static_cast<float>(width);
+  return text.position.x;
+}
+
 bool IsWhole(const Rect& share) { return share.x == 0.0f && share.y == 0.0f && share.w == 1.0f && share.h == 1.0f; }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -280,15 +287,49 @@ Vec2 SdlCanvas::MeasureText(std::string_view text, float size, bool bold) {
 }
 
 void SdlCanvas::DrawText(const TextDraw& text) {
+  if (text.outline || text.shadow) {
+    DrawStyledText(text);
+    return;
+  }
   const auto& made = texts_.Find(text.text, text.size, text.bold, text.align);
   if (rehearsing_ || !made.texture) return;
-  float left = text.position.x;
-  if (text.align == TextAlign::Centre) left -= static_cast<float>(made.width) * 0.5f;
-  if (text.align == TextAlign::Right) left -= static_cast<float>(made.width);
-  Tint(made.texture, text.color, false);
+  const float left = AlignedLeft(text, made.width);
+  Tint(made.texture, text.color * text.shade, false);
   // Whole pixels keep the letters sharp.
   const SDL_Rect dest{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(text.position.y)), made.width,
                       made.height};
+  SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
+}
+
+// The shadow, the ring and the text at full strength in one texture, which the shade then tints: a
+// fading label makes no new texture. Each copy lies where it would if drawn by itself, its offset
+// rounded together with the text's position.
+void SdlCanvas::DrawStyledText(const TextDraw& text) {
+  const float left = AlignedLeft(text, text.align == TextAlign::Left
+                                           ? 0
+                                           : texts_.Width(text.text, text.size, text.bold, text.align));
+  const Vec2 at{left, text.position.y};
+  const int x = static_cast<int>(std::lround(at.x));
+  const int y = static_cast<int>(std::lround(at.y));
+  const auto copy = [&](Color color, Vec2 offset) {
+    const SDL_Color c = ToSdl(color);
+    copies_.push_back({{c.r, c.g, c.b, c.a},
+                       static_cast<int>(std::lround(at.x + offset.x)) - x,
+                       static_cast<int>(std::lround(at.y + offset.y)) - y});
+  };
+  copies_.clear();
+  if (text.shadow) copy(text.shadow->color, text.shadow->offset);
+  if (text.outline && text.outline->width > 0.0f) {
+    // Eight copies around the text make a ring that reads like a stroke at these widths.
+    constexpr std::array<Vec2, 8> kAround{{{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f},
+                                            {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
+    for (const Vec2 direction : kAround) copy(text.outline->color, direction * text.outline->width);
+  }
+  copy(text.color, {});
+  const auto& made = texts_.FindComposed(text.text, text.size, text.bold, text.align, copies_);
+  if (rehearsing_ || !made.texture) return;
+  Tint(made.texture, text.shade, false);
+  const SDL_Rect dest{x - made.left, y - made.top, made.width, made.height};
   SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
 }
 

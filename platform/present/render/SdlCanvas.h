@@ -57,6 +57,8 @@ class SdlCanvas : public Canvas {
 
   // The drawing device lost its textures (Android, some Windows drivers): load them again.
   void DropTextures();
+  // How many textures of texts it has made so far (a text drawn again, however shaded, makes none).
+  std::size_t TextsMade() const { return texts_.Made(); }
 
  private:
   bool ReadPixels(std::vector<std::uint32_t>& into, const SDL_Rect& area);
@@ -66,6 +68,7 @@ class SdlCanvas : public Canvas {
   SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
+  void DrawStyledText(const TextDraw& text);
 
   SDL_Renderer* renderer_;
   bool software_;
@@ -88,6 +91,7 @@ class SdlCanvas : public Canvas {
   bool rehearsalReady_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape
   std::vector<int> indices_;
+  std::vector<TextCache::Copy> copies_;  // reused by every outlined or shadowed text
 };
 
 }  // namespace plat

@@ -1,7 +1,6 @@
 #include "platform/present/ui/Label.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -55,32 +54,30 @@ void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit)
   const float x = AlignedX(placed.area, align);
   float top = AlignedTop(placed.area, verticalAlign, blockHeight);
   for (const std::string_view line : lines) {
-    TextDraw draw{line, {x * pixelsPerUnit, top * pixelsPerUnit}, fontHeight * pixelsPerUnit, color, align, bold};
+    TextDraw draw;
+    draw.text = line;
+    draw.position = {x * pixelsPerUnit, top * pixelsPerUnit};
+    draw.size = fontHeight * pixelsPerUnit;
+    draw.color = color;
+    draw.align = align;
+    draw.bold = bold;
     DrawLine(canvas, draw, placed.shade, pixelsPerUnit * placed.scale.y);
     top += step;
   }
 }
 
 void Label::DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const {
-  const Vec2 at = line.position;
-  const Color ink = color * shade;
-  if (shadow) {
-    line.color = shadow->color * shade;
-    line.position = at + shadow->offset * pixelsPerUnit;
+  line.shade = shade;
+  if (!shadow && !(outline && outline->width > 0.0f)) {
     canvas.DrawText(line);
+    return;
   }
-  if (outline && outline->width > 0.0f) {
-    // Eight copies around the text make a ring that reads like a stroke at these widths.
-    constexpr std::array<Vec2, 8> kAround{{{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f},
-                                            {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
-    line.color = outline->color * shade;
-    for (const Vec2 direction : kAround) {
-      line.position = at + direction * (outline->width * pixelsPerUnit);
-      canvas.DrawText(line);
-    }
-  }
-  line.color = ink;
-  line.position = at;
+  // The text's alpha fades its outline and shadow with it: the canvas keeps one drawing of the three
+  // at full strength and fades that.
+  line.color.a = 1.0f;
+  line.shade.a *= color.a;
+  if (shadow) line.shadow = TextDraw::Shadow{shadow->color, shadow->offset * pixelsPerUnit};
+  if (outline && outline->width > 0.0f) line.outline = TextDraw::Outline{outline->color, outline->width * pixelsPerUnit};
   canvas.DrawText(line);
 }
 

@@ -22,7 +22,8 @@ struct TextShadow {
   Vec2 offset{2.0f, 3.0f};  // reference units
 };
 
-// A text in its element, one line per '\n', in the game's rounded font.
+// A text in its element, one line per '\n', in the game's rounded font. Its colour's alpha fades
+// its outline and shadow with it.
 class Label : public UiGraphic {
  public:
   Label() = default;

@@ -20,6 +20,4 @@ struct UiPlacement {
   std::optional<Rect> clip;  // reference units: where it may show, inside the elements that clip it
 };
 
-inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class ControlCanvas : public plat::Canvas {
     plat::Color color;
     float share = 1.0f;     // radial fills
     float textSize = 0.0f;  // texts
+    plat::Color shade{};    // texts: multiplies the colour, the outline and the shadow
+    std::optional<plat::TextDraw::Outline> outline{};
+    std::optional<plat::TextDraw::Shadow> shadow{};
   };
 
   explicit ControlCanvas(plat::Vec2 output = {1280.0f, 720.0f}) : output_(output) {}
@@ -39,9 +43,10 @@ class ControlCanvas : public plat::Canvas {
     calls.push_back({pixels ? "clip" : "unclip", "", pixels.value_or(plat::Rect{}), {}, {}});
   }
   plat::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
+  // A text's colour is kept as it shows: its own colour under its shade.
   void DrawText(const plat::TextDraw& text) override {
-    calls.push_back({"text", std::string(text.text), {text.position.x, text.position.y, 0.0f, 0.0f}, {}, text.color,
-                     1.0f, text.size});
+    calls.push_back({"text", std::string(text.text), {text.position.x, text.position.y, 0.0f, 0.0f}, {},
+                     text.color * text.shade, 1.0f, text.size, text.shade, text.outline, text.shadow});
   }
   void BoxBlur(int, int) override {}
 

@@ -163,17 +163,47 @@ TEST(ControlDrawing, LabelsAlignTheirLinesAndDrawShadowAndOutlineBehindTheText) 
   label.outline = plat::TextOutline{};
   ControlCanvas canvas;
   scene.ui().DrawOverlay(canvas);
-  ASSERT_EQ(canvas.calls.size(), 2u * 10u);  // per line: shadow, eight outline copies, text
-  const auto& firstText = canvas.calls[9];
-  const auto& secondText = canvas.calls[19];
+  ASSERT_EQ(canvas.calls.size(), 2u);  // per line one text, its shadow and outline drawn with it
+  const auto& firstText = canvas.calls[0];
+  const auto& secondText = canvas.calls[1];
   EXPECT_EQ(firstText.what, "Redeem");
   EXPECT_EQ(firstText.color, label.color);
   EXPECT_EQ(secondText.what, "success!");
   EXPECT_FLOAT_EQ(firstText.dest.x, 500.0f);
   EXPECT_FLOAT_EQ(secondText.dest.y + secondText.textSize, 300.0f);
   EXPECT_FLOAT_EQ(secondText.dest.y - firstText.dest.y, 50.0f);
-  EXPECT_EQ(canvas.calls[0].color, label.shadow->color);
-  EXPECT_FLOAT_EQ(canvas.calls[0].dest.x, 500.0f + label.shadow->offset.x);
+  for (const auto& line : canvas.calls) {
+    ASSERT_TRUE(line.shadow && line.outline) << line.what;
+    EXPECT_EQ(line.shadow->color, label.shadow->color);
+    EXPECT_FLOAT_EQ(line.shadow->offset.x, label.shadow->offset.x);
+    EXPECT_FLOAT_EQ(line.shadow->offset.y, label.shadow->offset.y);
+    EXPECT_EQ(line.outline->color, label.outline->color);
+    EXPECT_FLOAT_EQ(line.outline->width, label.outline->width);
+  }
+}
+
+// A label fading out (its colour's alpha animated) keeps its text, outline and shadow colours at
+// full strength and fades them all through the shade, so that the canvas can keep one drawing of
+// it for every step of the fade.
+TEST(ControlDrawing, AFadingLabelFadesThroughItsShadeAndKeepsItsColours) {
+  ui_test::ControlScene scene;
+  auto& board = scene.Element("board", Anchor::TopLeft(), {100.0f, 100.0f}, {400.0f, 200.0f});
+  auto& label = board.AddComponent<plat::Label>("Paused", 40.0f, plat::Color{1.0f, 0.8f, 0.2f, 1.0f});
+  label.shadow = plat::TextShadow{};
+  label.outline = plat::TextOutline{{0.1f, 0.2f, 0.3f, 1.0f}, 2.0f};
+  for (const float alpha : {1.0f, 0.5f, 0.1f}) {
+    label.color.a = alpha;
+    ControlCanvas canvas;
+    scene.ui().DrawOverlay(canvas);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    const auto& drawn = canvas.calls[0];
+    EXPECT_FLOAT_EQ(drawn.shade.a, alpha);
+    EXPECT_FLOAT_EQ(drawn.color.a, alpha) << "the text fades";
+    ASSERT_TRUE(drawn.outline && drawn.shadow);
+    EXPECT_EQ(drawn.outline->color, label.outline->color);
+    EXPECT_EQ(drawn.shadow->color, label.shadow->color);
+    EXPECT_EQ((plat::Color{drawn.color.r, drawn.color.g, drawn.color.b, 1.0f}), (plat::Color{1.0f, 0.8f, 0.2f, 1.0f}));
+  }
 }
 
 // A line break eats the spaces beside it: a text written "mang-o \n shooter" shows "mang-o" over
