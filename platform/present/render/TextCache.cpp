@@ -4,11 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <charconv>
-#include <vector>
-#include <span>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 

@@ -68,16 +68,15 @@ void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit)
 
 void Label::DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const {
   line.shade = shade;
-  if (!shadow && !(outline && outline->width > 0.0f)) {
-    canvas.DrawText(line);
-    return;
+  const bool ringed = outline && outline->width > 0.0f;
+  if (shadow || ringed) {
+    // The text's alpha fades its outline and shadow with it: the canvas keeps one drawing of the
+    // three at full strength and fades that.
+    line.color.a = 1.0f;
+    line.shade.a *= color.a;
   }
-  // The text's alpha fades its outline and shadow with it: the canvas keeps one drawing of the three
-  // at full strength and fades that.
-  line.color.a = 1.0f;
-  line.shade.a *= color.a;
   if (shadow) line.shadow = TextDraw::Shadow{shadow->color, shadow->offset * pixelsPerUnit};
-  if (outline && outline->width > 0.0f) line.outline = TextDraw::Outline{outline->color, outline->width * pixelsPerUnit};
+  if (ringed) line.outline = TextDraw::Outline{outline->color, outline->width * pixelsPerUnit};
   canvas.DrawText(line);
 }
 
