@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SpriteRenderer.h"
-#include "platform/present/ui/ControlOnScreen.h"
 #include "present/render/RecordingCanvas.h"
 #include "scenes/stage/StageScenes.h"
 
@@ -39,10 +38,7 @@ class PausedFrames : public game_test::ManagersFixture {
   void Tap(const char* control) {
     const plat::GameObject* shown = engine().FindByName(control);
     ASSERT_NE(shown, nullptr) << control;
-    const auto rect = plat::ControlOnScreen(engine(), *shown);
-    ASSERT_TRUE(rect.has_value()) << control << " is not on screen";
-    engine().input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
-    engine().input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    ASSERT_TRUE(scene_.Tap(*shown)) << control << " is not on screen";
     scene_.Frames(2);
   }
   // The next frames as drawn, one entry per frame.
