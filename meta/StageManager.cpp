@@ -63,7 +63,7 @@ void StageManager::PurchaseStageDuck(std::string_view stage) {
 }
 
 void StageManager::Purchase(const StageInfo& stage, int price, bool ducks) {
-  if (coinduckmgr == nullptr) return;
+  if (coinduckmgr == nullptr || saveData->*stage.unlocked) return;
   const int spendable = ducks ? coinduckmgr->SpendableDucks() : coinduckmgr->SpendableCoins();
   if (spendable < price) {
     SetShown(ducks ? ranOutPanelDuck : ranOutPanel, true);

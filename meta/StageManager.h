@@ -23,8 +23,8 @@ class CoinDuckManager;
 // player has got, as a percentage of the stage's complete distance; each locked stage can be
 // bought with coins or ducks. A purchase checks the wallet's spendable balance (the balance after
 // every change so far), opens the not-enough panel when it falls short, and otherwise spends the
-// price and unlocks the stage. It does not look at the unlocked flag: buying an unlocked stage
-// charges again.
+// price and unlocks the stage. A stage already unlocked is not sold again: presses on both of its
+// prices, or twice on one, within one frame (before its locked view gives way) pay once.
 class StageManager : public plat::Component {
  public:
   // The scene parts of one stage, set in the scene (the first stage has no locked and unlocked views).

@@ -16,8 +16,9 @@ namespace game {
 // The reward and advertising hooks of a scene, on the object tagged "AdsManager": the seam where a
 // phone build plugs in its video and advertising provider. This build has none. Advertisements
 // show nothing, and every request for a rewarded video is answered at once as "no video": a short
-// notice says so on screen and the caller's `noVideo` runs before the request returns, so that the
-// caller makes its control pressable again and nothing (a stat, a panel, a run) is left waiting.
+// notice says so on screen and the caller's `noVideo` runs before the request returns, so that
+// nothing (a stat, a panel, a run) is left waiting. Callers whose control the rules switch off
+// for good once pressed (free coins and ducks, the free revive) pass no `noVideo`.
 // Callers still mark the reward they wait for (WhichRewardedVideo, fishUpgrade, isAttack,
 // isHealth), so a provider can be attached here later without touching them; its rewards reach
 // the game through the operations the callers already wait on (the fish tab's free-raise grants).

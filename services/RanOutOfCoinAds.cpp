@@ -21,15 +21,12 @@ void RanOutOfCoinAds::getFreeCoin() { AskForVideo("freecoin"); }
 
 void RanOutOfCoinAds::getFreeDucks() { AskForVideo("freeduck"); }
 
-// The control is off while the video is asked for, and pressable again once the answer is that
-// there is none (at once, in a build without a video provider).
 void RanOutOfCoinAds::AskForVideo(const char* reward) {
+  if (adsManager != nullptr) {
+    adsManager->WhichRewardedVideo = reward;
+    adsManager->RequestAndShowRewardedVideo();
+  }
   if (freeCoinAds != nullptr) freeCoinAds->SetPressable(false);
-  if (adsManager == nullptr) return;
-  adsManager->WhichRewardedVideo = reward;
-  adsManager->RequestAndShowRewardedVideo([control = freeCoinAds] {
-    if (control != nullptr) control->SetPressable(true);
-  });
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace game {
 class ManagerIklan;
 
 // The free-coin control of the hall's free-coins panel and of the shop's ran-out panels: it asks
-// the hooks for a rewarded video and switches itself off while it waits. This build has no video
-// provider, so the answer is "no video" at once: the hooks show their notice, the control is
-// pressable again and no coins or ducks are added.
+// the hooks for a rewarded video and switches itself off for the life of its scene. This build has
+// no video provider, so the answer is "no video" at once: the hooks show their notice and no coins
+// or ducks are added; a provider's reward would come once, for the one press.
 class RanOutOfCoinAds : public plat::Component {
  public:
   ManagerIklan* adsManager = nullptr;    // found at start on the object tagged "AdsManager"

@@ -54,11 +54,12 @@ void FishPurchaser::CheckFishUnlocked() {
 void FishPurchaser::SpinTheFish() {
   auto* wallet = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   DailyBonusController* wheel = Wheel();
-  if (wallet == nullptr || wheel == nullptr || FishTable::NextToUnlock(*saveData) == nullptr) return;
+  if (spinPaid_ || wallet == nullptr || wheel == nullptr || FishTable::NextToUnlock(*saveData) == nullptr) return;
   if (std::min(saveData->CoinAmount, wallet->SpendableCoins()) < fishPrice) {
     if (ranOutCoinPanel != nullptr) ranOutCoinPanel->SetActive(true);
     return;
   }
+  spinPaid_ = true;
   wallet->ReduceCoin(fishPrice);  // the record takes the new balance at once
   wheel->unlockFish();
   GlobalManager::Instance->DATA->SaveGameData(false);
@@ -67,12 +68,14 @@ void FishPurchaser::SpinTheFish() {
   wheel->ChoiceRandom();
 }
 
-// The egg panel opens on the wheel each time, ready for the next spin at the next price (or on the
-// notice once every fish is owned). A spin still turning goes on turning instead.
+// The egg panel opens on the wheel each time (or on the notice once every fish is owned). After a
+// paid spin it shows the wheel as the spin left it, its control still disabled: the next spin, at
+// the next price, waits for the next shop visit. A spin still turning goes on turning instead.
 void FishPurchaser::ReadyForSpin() {
   DailyBonusController* wheel = Wheel();
   if (saveData == nullptr || wheel == nullptr || wheel->IsTurning()) return;
   wheel->ShowWheel();
+  if (spinPaid_) return;
   CheckFishUnlocked();
   if (spinButton != nullptr) spinButton->SetPressable(true);
 }

@@ -18,8 +18,9 @@ class DailyBonusController;
 
 // The wheel's price and its spin control. The price rises by 1000 coins with each fish owned; a
 // paid spin wins the next fish at once and turns the wheel of the object tagged "BonusBoard" to
-// show it, the control disabled until the egg panel opens again. With every fish owned the wheel
-// gives way to a notice.
+// show it. One paid spin a shop visit: the control stays disabled, the panel reopened included,
+// until the shop is loaded again with the next price. With every fish owned the wheel gives way to
+// a notice.
 class FishPurchaser : public plat::Component {
  public:
   static constexpr int kPricePerOwnedFish = 1000;
@@ -38,7 +39,8 @@ class FishPurchaser : public plat::Component {
   void OnStart() override;
 
   void SpinTheFish();
-  // Back to the wheel with the price of the next spin (bound to the opening of the egg panel).
+  // Back to the wheel (bound to the opening of the egg panel); its control pressable only while
+  // no spin has been paid in this shop visit.
   void ReadyForSpin();
   void CheckFishUnlocked();
   // The spin price when fish 1 to `owned` are owned (1 to 6); 0 otherwise.
@@ -46,6 +48,8 @@ class FishPurchaser : public plat::Component {
 
  private:
   DailyBonusController* Wheel() const;
+
+  bool spinPaid_ = false;  // in this shop visit
 };
 
 }  // namespace game

@@ -58,16 +58,14 @@ void RanOutPanel::RefuseHealthBuy() {
   ResumeGame();
 }
 
-// The yes control is off while the video is asked for. Without a video provider the answer is "no
-// video" at once: the hooks' notice shows, the control is pressable again, and the run stays on
-// this panel for the player to decline (no revive is granted).
+// The yes control goes off for good once the video is asked for. Without a video provider the
+// answer is "no video" at once: the hooks' notice shows and the run stays on this panel for the
+// player to decline (no revive is granted).
 void RanOutPanel::ShowHealthRewardedAds() {
   if (FreeYesBtn != nullptr) FreeYesBtn->SetPressable(false);
   if (adsManager == nullptr) return;
   adsManager->WhichRewardedVideo = "freehealth";
-  adsManager->RequestAndShowRewardedVideo([control = FreeYesBtn] {
-    if (control != nullptr) control->SetPressable(true);
-  });
+  adsManager->RequestAndShowRewardedVideo();
 }
 
 void RanOutPanel::RefuseHealthAds() { RefuseHealthBuy(); }

@@ -124,26 +124,32 @@ TEST_F(StageManagerTest, TooLittleOpensTheNotEnoughPanelAndSpendsNothing) {
   EXPECT_TRUE(stages_->arthurLakeLocked->ActiveSelf());
 }
 
-TEST_F(StageManagerTest, BuyingAnUnlockedStageChargesAgain) {
+// A stage already unlocked is not sold again, with coins or ducks, and opens no not-enough panel.
+TEST_F(StageManagerTest, AnUnlockedStageIsNotSoldAgain) {
   Record().CoinAmount = 6000;
+  Record().DuckAmount = 10;
   Record().arthurLake_unlocked = true;
   MakeMap();
   stages_->PurchaseStageCoin("arthurLake");
+  stages_->PurchaseStageDuck("arthurLake");
   Frames(40);
-  EXPECT_EQ(Record().CoinAmount, 3500);
+  EXPECT_EQ(Record().CoinAmount, 6000);
+  EXPECT_EQ(Record().DuckAmount, 10);
+  EXPECT_FALSE(stages_->ranOutPanelDuck->ActiveSelf());
   EXPECT_TRUE(Record().arthurLake_unlocked);
 }
 
 TEST_F(StageManagerTest, TwoQuickPurchasesCannotSpendMoreThanTheBalance) {
-  Record().CoinAmount = 3000;
+  Record().CoinAmount = 7000;
   MakeMap();
   stages_->PurchaseStageCoin("arthurLake");
   Frames(5);  // the count runs; the record holds the new balance at once
-  EXPECT_EQ(Record().CoinAmount, 500);
-  stages_->PurchaseStageCoin("arthurLake");
+  EXPECT_EQ(Record().CoinAmount, 4500);
+  stages_->PurchaseStageCoin("sphinxOase");
   EXPECT_TRUE(stages_->ranOutPanel->ActiveSelf());
   Frames(40);
-  EXPECT_EQ(Record().CoinAmount, 500);
+  EXPECT_EQ(Record().CoinAmount, 4500);
+  EXPECT_FALSE(Record().sphinxOase_unlocked);
 }
 
 TEST_F(StageManagerTest, AnIdThatIsNoStageOrTheFirstStageBuysNothing) {

@@ -64,7 +64,7 @@ class RanOutOfCoinAdsTest : public game_test::ManagersFixture {
   game::RanOutOfCoinAds* freeCoin_ = nullptr;
 };
 
-// No video provider: the answer "no video" comes at once, so the control is pressable again.
+// No video provider: the answer "no video" comes at once and the control stays off; nothing is paid.
 TEST_F(RanOutOfCoinAdsTest, AskingForFreeCoinsOrDucksMarksTheRewardAndGrantsNothing) {
   const std::pair<std::function<void(game::RanOutOfCoinAds&)>, const char*> asks[] = {
       {[](game::RanOutOfCoinAds& a) { a.getFreeCoin(); }, "freecoin"},
@@ -76,8 +76,9 @@ TEST_F(RanOutOfCoinAdsTest, AskingForFreeCoinsOrDucksMarksTheRewardAndGrantsNoth
     ask(*freeCoin_);
     EXPECT_EQ(freeCoin_->adsManager, ads_);
     EXPECT_EQ(ads_->WhichRewardedVideo, reward);
-    EXPECT_TRUE(button_->Pressable());
+    EXPECT_FALSE(button_->Pressable());
     scene_.RealSeconds(2.0);
+    EXPECT_FALSE(button_->Pressable());
     EXPECT_EQ(wallet_->SpendableCoins(), 200);
     EXPECT_EQ(wallet_->SpendableDucks(), 20);
     EXPECT_EQ(Record().CoinAmount, 200);

@@ -167,24 +167,30 @@ TEST_F(HallSceneTest, TheSettingsOpenOnTheirMenuAgainAfterAPageWasLeftOpen) {
 }
 
 // This build has no video provider: each Watch control is answered at once with a short notice
-// that no video is available, stays pressable and pays nothing; the typed code still redeems.
-TEST_F(HallSceneTest, TheGiftsPanelsVideosAnswerNoVideoAtOnceAndATypedCodeRedeems) {
+// that no video is available, pays nothing and goes off for the rest of the hall visit (a second
+// press shows nothing); the next visit offers it again. The typed code still redeems.
+TEST_F(HallSceneTest, TheGiftsPanelsVideosAnswerNoVideoOnceAndATypedCodeRedeems) {
   Record().CoinAmount = 100;
   Record().DuckAmount = 10;
-  StartIn("3Hall");
-  Press("giftButton");
-  Seconds(0.4);
-  for (const char* watch : {"freeCoinsBtn", "freeDucksBtn", "freeCoinsBtn"}) {
-    SCOPED_TRACE(watch);
-    Press(watch);
-    EXPECT_TRUE(Shown("noVideoNotice"));
-    EXPECT_TRUE(Find(watch).GetComponent<plat::Button>()->Pressable());
-    Seconds(3.0);
-    EXPECT_FALSE(Shown("noVideoNotice"));
-    EXPECT_TRUE(Shown("PanelFreeCoin"));
+  for (int visit = 0; visit < 2; ++visit) {
+    StartIn("3Hall");
+    Press("giftButton");
+    Seconds(0.4);
+    for (const char* watch : {"freeCoinsBtn", "freeDucksBtn"}) {
+      SCOPED_TRACE(watch);
+      EXPECT_TRUE(Find(watch).GetComponent<plat::Button>()->Pressable());
+      for (int press = 0; press < 2; ++press) {
+        Press(watch);
+        EXPECT_EQ(Shown("noVideoNotice"), press == 0);
+        EXPECT_FALSE(Find(watch).GetComponent<plat::Button>()->Pressable());
+        Seconds(3.0);
+        EXPECT_FALSE(Shown("noVideoNotice"));
+        EXPECT_TRUE(Shown("PanelFreeCoin"));
+      }
+    }
+    EXPECT_EQ(Record().CoinAmount, 100);
+    EXPECT_EQ(Record().DuckAmount, 10);
   }
-  EXPECT_EQ(Record().CoinAmount, 100);
-  EXPECT_EQ(Record().DuckAmount, 10);
 
   auto& status = *Find("codeStatus").GetComponent<plat::Label>();
   Press("RedeemBtn");

@@ -113,9 +113,10 @@ TEST_F(ShopSceneTest, ASpinInterruptedAnyWayNeverPartsTheCoinsFromTheFish) {
   }
 }
 
-// After a win the egg panel opens on the wheel again, at the next price, and a second spin wins the
-// fish after; its preview offers USE IT again.
-TEST_F(ShopSceneTest, TheEggPanelOpensOnTheWheelEachTimeSoASecondSpinCanFollow) {
+// One paid spin a shop visit: the egg panel reopened shows the wheel with its spin control off, and
+// a press on it takes nothing. The next shop visit offers the next spin at the next price, and its
+// preview offers USE IT again.
+TEST_F(ShopSceneTest, ASecondSpinInOneShopVisitIsRefusedAndTheNextVisitOffersIt) {
   Record().CoinAmount = 3000;
   StartIn("4Shop");
   SpinTheWheel();
@@ -130,6 +131,18 @@ TEST_F(ShopSceneTest, TheEggPanelOpensOnTheWheelEachTimeSoASecondSpinCanFollow) 
   Seconds(0.4);
   EXPECT_TRUE(Shown("fishSpinPanel"));
   EXPECT_FALSE(Shown("fishPreviewPanel"));
+  EXPECT_FALSE(Pressable("spinBtn"));
+  Press("spinBtn");
+  SpinToRest();
+  EXPECT_TRUE(Shown("fishSpinPanel"));
+  EXPECT_FALSE(FileRecord()->fish3_unlocked);
+  EXPECT_EQ(FileRecord()->CoinAmount, 2000);
+
+  Press("EggBackBtn");
+  Seconds(0.6);
+  StartIn("4Shop");
+  Press("eggButton");
+  Seconds(0.4);
   EXPECT_EQ(Find("spinBtn").GetComponentInChildren<plat::Label>()->text, "2000");
   EXPECT_TRUE(Pressable("spinBtn"));
   Press("spinBtn");
@@ -163,7 +176,7 @@ TEST_F(ShopSceneTest, AWonFishPutToUseSwimsInTheHallAfterARelaunch) {
 
 // No video provider. The fish tab's roll may offer a free raise, but as no video is ready to pay
 // for it the paid raise stays in its place and raises the stat; the gun panel's free-coins control
-// is answered at once with the notice and stays pressable.
+// is answered at once with the notice and goes off for the rest of the shop visit.
 TEST_F(ShopSceneTest, WithoutAVideoProviderEveryStatCanBeRaisedAndNoControlWaits) {
   Record().CoinAmount = 50;
   StartIn("4Shop");
@@ -176,7 +189,7 @@ TEST_F(ShopSceneTest, WithoutAVideoProviderEveryStatCanBeRaisedAndNoControlWaits
   ASSERT_TRUE(Shown("ranOutCoinPanel"));
   Press("freeCoinBtn");
   EXPECT_TRUE(Shown("noVideoNotice"));
-  EXPECT_TRUE(Pressable("freeCoinBtn"));
+  EXPECT_FALSE(Pressable("freeCoinBtn"));
   Press("ranOutCoinPanelClose");
 
   Record().CoinAmount = 150;
@@ -195,8 +208,10 @@ TEST_F(ShopSceneTest, WithoutAVideoProviderEveryStatCanBeRaisedAndNoControlWaits
   ASSERT_TRUE(Shown("gunNotEnough"));
   Press("gunFreeCoinBtn");
   EXPECT_TRUE(Shown("noVideoNotice"));
-  EXPECT_TRUE(Pressable("gunFreeCoinBtn"));
+  EXPECT_FALSE(Pressable("gunFreeCoinBtn"));
   Seconds(3.0);
+  EXPECT_FALSE(Shown("noVideoNotice"));
+  Press("gunFreeCoinBtn");
   EXPECT_FALSE(Shown("noVideoNotice"));
   EXPECT_EQ(FileRecord()->CoinAmount, 50);
 }

@@ -77,8 +77,7 @@ TEST_F(RanOut, HealthOutAgainWithinTwoSecondsOfAReviveWaitsForTheReArm) {
 }
 
 // No video provider: pressing Watch is answered at once as "no video". The notice says so, the
-// control is pressable again, no revive comes, and the run stands on the panel for the player to
-// decline.
+// control stays off, no revive comes, and the run stands on the panel for the player to decline.
 TEST_F(RanOut, WatchingForAFreeReviveIsAnsweredAtOnceWithNoVideo) {
   BuildRun();
   RunOutOfHealth(1);
@@ -90,8 +89,9 @@ TEST_F(RanOut, WatchingForAFreeReviveIsAnsweredAtOnceWithNoVideo) {
   Frames(1);
   EXPECT_EQ(On<game::ManagerIklan>("AdsManager")->WhichRewardedVideo, "freehealth");
   EXPECT_TRUE(Shown(Named("noVideoNotice")));
-  EXPECT_TRUE(free_->FreeYesBtn->Pressable());
+  EXPECT_FALSE(free_->FreeYesBtn->Pressable());
   RealSeconds(3.0);
+  EXPECT_FALSE(free_->FreeYesBtn->Pressable());
   EXPECT_FALSE(Shown(Named("noVideoNotice")));
   EXPECT_TRUE(Shown(&FreePanel()));
   EXPECT_FLOAT_EQ(Scale(), 0.0f);
