@@ -84,8 +84,20 @@ void BossAttackScript::ActivateBoss(bool param) {
 void BossAttackScript::AttackPlayer() {
   if (isBossDie) return;
   semula = gameObject().WorldPosition();
+  AimAtPlayer();
   attack = true;
   run = true;
+}
+
+// The charge ends in front of the fish at the height the fish has as the charge begins, and the
+// end point stays there until the next charge: a fish that stays put is hit, one that swims off
+// once the boss sets off gets away.
+void BossAttackScript::AimAtPlayer() {
+  plat::GameObject* goal = target.Get();
+  if (!goal || !player) return;
+  plat::Vec3 end = goal->WorldPosition();
+  end.y = player->gameObject().WorldPosition().y;
+  goal->SetWorldPosition(end);
 }
 
 void BossAttackScript::OnUpdate() {

@@ -22,7 +22,8 @@ class GameplayProgression;
 class PlayerManager;
 
 // The boss, on the boss body (the child of a boss template's root, tagged "Boss"). It charges at
-// the "attackPos" point at random real-time intervals and swims back, takes damage from bullets
+// the fish at random real-time intervals (to the "attackPos" point, which each charge sets to the
+// fish's height as it begins) and swims back, takes damage from bullets
 // and rockets by the level tables, shows its health on its bar, and once its health is gone
 // plays its death, hands the run back to the progression and removes its whole template copy.
 // The body's name says which boss it is; a name outside the five takes no damage.
@@ -35,7 +36,7 @@ class BossAttackScript : public plat::Component {
   std::string bossChargeSfx;  // template: the boss's roar as a charge begins
   std::string splashSfx;      // template: the water it throws up
   float speed = 6.0f;         // template: units per second of game time, there and back
-  plat::ObjectRef target;     // the point tagged "attackPos" (at z = 0)
+  plat::ObjectRef target;     // the point tagged "attackPos" (at z = 0), at the fish's height
   plat::Vec3 semula{};        // the return point: where the latest charge began
   int gun1MultiplierUnAdj = 0;
   int gun2MultiplierUnAdj = 0;
@@ -73,6 +74,7 @@ class BossAttackScript : public plat::Component {
   plat::Routine wait();
   plat::Routine BossDie();
   void reduceHealth(float amount);
+  void AimAtPlayer();
   void MoveTowards(plat::Vec3 goal);
   bool At(plat::Vec3 goal) const;
   void ShakeTheStage() const;

@@ -35,8 +35,9 @@ constexpr int kTutorialOrder = 300;
 // the boss's lower edge reaches down to the controls, at the very bottom its upper edge to the
 // wallet.
 constexpr plat::Vec3 kBossHome{4.8f, 1.1f, 0.0f};
-// "attackPos", at z = 0: a charge ends just in front of the fish, at the middle of its band, so
-// that the fish gets out of the way by swimming to the top or sinking to the bottom.
+// "attackPos", at z = 0: a charge ends just in front of the fish. Each charge moves it to the
+// fish's height as the charge begins, so the fish gets out of the way by swimming up or sinking
+// once the boss sets off; this is only where it stands before the first charge.
 constexpr plat::Vec3 kChargeEnd{-3.4f, 0.3f, 0.0f};
 constexpr plat::Color kDangerRed{0.9f, 0.22f, 0.27f, 1.0f};
 
