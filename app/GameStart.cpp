@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/present/audio/AudioDevice.h"
 #include "run/bot/AutoplayBot.h"
+#include "run/bot/RandomTapper.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Scenes.h"
 
@@ -78,6 +79,7 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend)
   if (!options.scene.empty()) scenes::PrepareSceneStart(engine, first);
   engine.LoadScene(first);
   if (options.autoplay) game::AttachAutoplay(engine);
+  if (options.randomTapper) game::RandomTapper::Attach(engine);
   return true;
 }
 

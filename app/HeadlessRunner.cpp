@@ -11,6 +11,7 @@
 #include "app/QuitSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/HeadlessScreenshot.h"
+#include "run/report/RunReport.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,7 @@ int RunHeadless(const RunOptions& options) {
     return 2;
   }
   if (!StartGame(engine, options, Backend::Headless)) return 2;
+  const game::RunReport* report = options.runReport.empty() ? nullptr : &game::RunReport::Attach(engine);
 
   // Every frame runs on the null canvas; only the last one is drawn when a screenshot is asked for.
   std::optional<plat::HeadlessScreenshot> screenshot;
@@ -68,6 +70,10 @@ int RunHeadless(const RunOptions& options) {
     engine.Step(kFrameSeconds);
   }
   engine.SendAppQuit();
+  if (report && !report->Write(options.runReport)) {
+    std::fprintf(stderr, "driftscale: could not write the run report %s\n", options.runReport.c_str());
+    return 3;
+  }
   if (screenshot && !screenshot->Finish()) {
     std::fprintf(stderr, "driftscale: could not write the screenshot %s\n", options.screenshot.c_str());
     return 3;

@@ -18,6 +18,8 @@ struct RunOptions {
   std::string dataDir;   // empty: the platform's per-user data folder
   std::string screenshot;
   bool autoplay = false;
+  bool randomTapper = false;           // headless: a player holds and lets go at random, nothing else
+  std::string runReport;               // headless: the JSON report of the run written here at the end
   std::string screenSize;              // headless: "WIDTHxHEIGHT" in pixels; empty: 1280x720
   std::vector<std::string> taps;       // headless: "CONTROL@SECONDS", a finger tapping a shown control then
   std::vector<std::string> keys;       // headless: "KEY@SECONDS", a key pressed then

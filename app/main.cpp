@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file");
   cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
+  cli.add_flag("--random-tapper", options.randomTapper,
+               "Headless: a player holds the screen and lets go at random and presses nothing else");
+  cli.add_option("--run-report", options.runReport,
+                 "Headless: at the end, write a JSON report of the first stage run (length, distance, what took the "
+                 "fish's health and ended the run, coins, ducks, goals, bosses) to this file");
   cli.add_option("--size", options.screenSize, "Headless: the screen's size, WIDTHxHEIGHT (e.g. 1024x768, 2520x1080)")
       ->check(Wants("WIDTHxHEIGHT, each from 1 to 16384", app::ParseScreenSize));
   cli.add_option("--tap", options.taps,

@@ -186,7 +186,7 @@ void AutoplayBot::Press() {
   if (hands_.hold) {
     hands_.hold(true);
   } else {
-    Push(Type::PointerDown, SteeringPoint());
+    Push(Type::PointerDown, SteeringPoint(engine().input()));
   }
   holding_ = true;
   slowingFrames_ = 0;
@@ -198,7 +198,7 @@ void AutoplayBot::Release() {
   if (hands_.hold) {
     hands_.hold(false);
   } else {
-    Push(Type::PointerUp, SteeringPoint());
+    Push(Type::PointerUp, SteeringPoint(engine().input()));
   }
   holding_ = false;
   lastChange_ = time().realTime;
@@ -206,9 +206,7 @@ void AutoplayBot::Release() {
 
 bool AutoplayBot::MayChange() const { return time().realTime - lastChange_ >= kReactionSeconds; }
 
-plat::Vec2 AutoplayBot::SteeringPoint() const {
-  // Left of the middle, clear of the bars at the top and the controls at the bottom right.
-  const plat::Input& input = engine().input();
+plat::Vec2 AutoplayBot::SteeringPoint(const plat::Input& input) {
   return {0.4f * static_cast<float>(input.ScreenWidth()), 0.55f * static_cast<float>(input.ScreenHeight())};
 }
 

@@ -48,6 +48,9 @@ class AutoplayBot : public plat::Component {
   void OnUpdate() override;
 
   int Presses() const { return presses_; }
+  // Where a thumb holds the sea: left of the middle, clear of the bars at the top and the
+  // controls at the bottom right.
+  static plat::Vec2 SteeringPoint(const plat::Input& input);
   int RocketTaps() const { return rocketTaps_; }
 
  private:
@@ -64,7 +67,6 @@ class AutoplayBot : public plat::Component {
   void Press();
   void Release();
   bool MayChange() const;
-  plat::Vec2 SteeringPoint() const;
 
   Hands hands_;
   BotEyes eyes_;
