@@ -9,6 +9,7 @@
 #include "device/LoopbackListener.h"
 #include "platform/device/desktop/TcpReachability.h"
 #include "platform/device/recording/RecordingReachability.h"
+#include "support/CaseNames.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -80,22 +81,41 @@ TEST(RecordingReachability, AnEmptyAddressIsNotPinged) {
   EXPECT_EQ(network.pinged, std::vector<std::string>{"127.0.0.1:9"});
 }
 
-class UnusableAddresses : public testing::TestWithParam<const char*> {};
+struct UnusableAddress {
+  const char* name;
+  const char* address;
+};
+
+class UnusableAddresses : public testing::TestWithParam<UnusableAddress> {};
 
 // Names are refused too: resolving one would wait on, and send, a lookup.
 TEST_P(UnusableAddresses, AreRefusedWithoutSending) {
   plat::TcpReachability network;
   const auto before = OpenDescriptors();
   testing_support::LogCapture log;
-  EXPECT_EQ(network.StartPing(GetParam()), nullptr);
+  EXPECT_EQ(network.StartPing(GetParam().address), nullptr);
   EXPECT_EQ(OpenDescriptors(), before);
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnusableAddresses,
-                         testing::Values("localhost:80", "name.example:53", "127.0.0.1", "127.0.0.1:", ":53",
-                                         "127.0.0.1:http", "127.0.0.1:99999", "127.0.0.1:65536",
-                                         "127.0.0.1:0", "127.0.0.1:+53", "127.0.0.1: 53", "127.0.0.1:053", "::1:53", "[::1]", "[::1:53",
-                                         "[]:53", "1.2.3.4:5:6"));
+                         testing::Values(UnusableAddress{"LocalName", "localhost:80"},
+                                         UnusableAddress{"Name", "name.example:53"},
+                                         UnusableAddress{"NoPort", "127.0.0.1"},
+                                         UnusableAddress{"EmptyPort", "127.0.0.1:"},
+                                         UnusableAddress{"NoHost", ":53"},
+                                         UnusableAddress{"PortByName", "127.0.0.1:http"},
+                                         UnusableAddress{"PortFarTooLarge", "127.0.0.1:99999"},
+                                         UnusableAddress{"PortOneTooLarge", "127.0.0.1:65536"},
+                                         UnusableAddress{"PortZero", "127.0.0.1:0"},
+                                         UnusableAddress{"PortWithPlus", "127.0.0.1:+53"},
+                                         UnusableAddress{"PortWithSpace", "127.0.0.1: 53"},
+                                         UnusableAddress{"PortWithLeadingZero", "127.0.0.1:053"},
+                                         UnusableAddress{"Ipv6WithoutBrackets", "::1:53"},
+                                         UnusableAddress{"Ipv6WithoutPort", "[::1]"},
+                                         UnusableAddress{"Ipv6Unclosed", "[::1:53"},
+                                         UnusableAddress{"EmptyBrackets", "[]:53"},
+                                         UnusableAddress{"TwoPorts", "1.2.3.4:5:6"}),
+                         testing_support::ByCaseName);
 
 }  // namespace

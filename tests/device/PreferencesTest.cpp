@@ -6,6 +6,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/ScratchFolder.h"
 #include "platform/device/StorageFolder.h"
+#include "support/CaseNames.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST_F(PreferencesTest, NoFileMeansFullSoundAndNoKnownWindowQuietly) {
 }
 
 struct Damaged {
+  const char* name;
   std::string text;
   float music;    // what is read back
   float effects;
@@ -69,14 +71,15 @@ const std::string kWindow = R"("window": {"x": 5, "y": 6, "width": 800, "height"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPreferences,
-    testing::Values(Damaged{"", 1.0f, 1.0f, false}, Damaged{"{\"musicVolume\": 0.2,", 1.0f, 1.0f, false},
-                    Damaged{"\x01\xff garbage", 1.0f, 1.0f, false}, Damaged{"[0, 0]", 1.0f, 1.0f, false},
-                    Damaged{R"({"musicVolume": "loud", "effectsVolume": 0.25})", 1.0f, 0.25f, false},
-                    Damaged{R"({"musicVolume": 7, "effectsVolume": -1})", 1.0f, 1.0f, false},
-                    Damaged{R"({"musicVolume": 0, "window": {"x": 5, "y": 6, "width": 800}})", 0.0f, 1.0f, false},
-                    Damaged{R"({"window": {"x": 5, "y": 6, "width": 20, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
-                    Damaged{R"({"window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": 1}})", 1.0f, 1.0f, false},
-                    Damaged{R"({"window": {"x": 5.5, "y": 6, "width": 800, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
-                    Damaged{"{\"effectsVolume\": 0, " + kWindow + "}", 1.0f, 0.0f, true}));
+    testing::Values(Damaged{"Empty", "", 1.0f, 1.0f, false}, Damaged{"Truncated", "{\"musicVolume\": 0.2,", 1.0f, 1.0f, false},
+                    Damaged{"Garbage", "\x01\xff garbage", 1.0f, 1.0f, false}, Damaged{"NotAnObject", "[0, 0]", 1.0f, 1.0f, false},
+                    Damaged{"VolumeNotANumber", R"({"musicVolume": "loud", "effectsVolume": 0.25})", 1.0f, 0.25f, false},
+                    Damaged{"VolumesOutOfRange", R"({"musicVolume": 7, "effectsVolume": -1})", 1.0f, 1.0f, false},
+                    Damaged{"WindowWithoutHeight", R"({"musicVolume": 0, "window": {"x": 5, "y": 6, "width": 800}})", 0.0f, 1.0f, false},
+                    Damaged{"WindowTooNarrow", R"({"window": {"x": 5, "y": 6, "width": 20, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
+                    Damaged{"FullScreenNotABoolean", R"({"window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": 1}})", 1.0f, 1.0f, false},
+                    Damaged{"WindowAtAFraction", R"({"window": {"x": 5.5, "y": 6, "width": 800, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
+                    Damaged{"EffectsOffWithAWindow", "{\"effectsVolume\": 0, " + kWindow + "}", 1.0f, 0.0f, true}),
+    testing_support::ByCaseName);
 
 }  // namespace

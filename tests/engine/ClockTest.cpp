@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "support/CaseNames.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -75,7 +76,10 @@ TEST_P(EngineClocks, TimeScaleDrivesGameTimeButNeverRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, EngineClocks,
                          testing::Values(ClockCase{0.0f, 0.0, 0, 0, false}, ClockCase{1.0f, 2.0, 2, 100, true},
-                                         ClockCase{2.5f, 5.0, 5, 250, true}));
+                                         ClockCase{2.5f, 5.0, 5, 250, true}),
+                         [](const testing::TestParamInfo<ClockCase>& c) {
+                           return testing_support::CaseName("TimeScale " + testing::PrintToString(c.param.scale));
+                         });
 
 TEST(EngineClocksDeadline, AWaitCountsFromItsOwnStart) {
   struct Late : plat::Component {

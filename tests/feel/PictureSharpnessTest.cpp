@@ -13,6 +13,7 @@
 #include "platform/present/render/Renderer.h"
 #include "platform/present/ui/UiSystem.h"
 #include "scenes/Scenes.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -123,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, PictureSharpness,
                                          Look{"4Shop", "powerUpsButton"}, Look{"5Map", ""},
                                          Look{"6Gameplay_1PortOfSouthampton", ""}, Look{"6Gameplay_2ArthurLake", ""},
                                          Look{"6Gameplay_3SphinxOase", ""}, Look{"6Gameplay_4SonOfKrakatoa", ""},
-                                         Look{"6Gameplay_5FrozenIceCube", ""}));
+                                         Look{"6Gameplay_5FrozenIceCube", ""}),
+                         [](const testing::TestParamInfo<Look>& look) {
+                           const std::string control = look.param.control;
+                           return testing_support::CaseName(look.param.scene + (control.empty() ? "" : " " + control));
+                         });
 
 }  // namespace

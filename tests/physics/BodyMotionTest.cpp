@@ -145,7 +145,10 @@ TEST_P(PhysicsTurning, AGlancingHitTurnsTheObjectUnlessItsRotationIsFrozen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhysicsFrozenOrNot, PhysicsTurning, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PhysicsFrozenOrNot, PhysicsTurning, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& frozen) {
+                           return std::string(frozen.param ? "RotationFrozen" : "FreeToTurn");
+                         });
 
 TEST(PhysicsBodies, EachObjectHasOneBodyUntilItIsRemoved) {
   testing_support::SceneHarness harness({}, 0.02);

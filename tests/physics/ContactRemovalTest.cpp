@@ -71,7 +71,15 @@ TEST_P(PhysicsPendingContact, ACulpritInAnEarlierContactTakesAPendingContactAway
 
 INSTANTIATE_TEST_SUITE_P(PhysicsEachInterference, PhysicsPendingContact,
                          testing::Values(Interference::Remove, Interference::Deactivate,
-                                         Interference::SwitchOffCollider));
+                                         Interference::SwitchOffCollider),
+                         [](const testing::TestParamInfo<Interference>& interference) {
+                           switch (interference.param) {
+                             case Interference::Remove: return std::string("Remove");
+                             case Interference::Deactivate: return std::string("Deactivate");
+                             case Interference::SwitchOffCollider: return std::string("SwitchOffCollider");
+                           }
+                           return std::string("Unknown");
+                         });
 
 TEST(PhysicsRemoval, AnObjectRemovingItselfHearsOnlyItsFirstContact) {
   testing_support::SceneHarness harness;

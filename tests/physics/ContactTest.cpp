@@ -240,7 +240,17 @@ TEST_P(PhysicsAbsence, AnAbsentAreaReportsNothingAndReportsAgainWhenBack) {
 INSTANTIATE_TEST_SUITE_P(PhysicsEachWay, PhysicsAbsence,
                          testing::Values(Absence::SwitchedOffCollider, Absence::InactiveObject,
                                          Absence::InactiveParent, Absence::NotSimulated,
-                                         Absence::SwitchedOffRigidbody));
+                                         Absence::SwitchedOffRigidbody),
+                         [](const testing::TestParamInfo<Absence>& absence) {
+                           switch (absence.param) {
+                             case Absence::SwitchedOffCollider: return std::string("SwitchedOffCollider");
+                             case Absence::InactiveObject: return std::string("InactiveObject");
+                             case Absence::InactiveParent: return std::string("InactiveParent");
+                             case Absence::NotSimulated: return std::string("NotSimulated");
+                             case Absence::SwitchedOffRigidbody: return std::string("SwitchedOffRigidbody");
+                           }
+                           return std::string("Unknown");
+                         });
 
 TEST(PhysicsContacts, OnlyTheSwitchedOnAreaOfAnObjectReports) {
   testing_support::SceneHarness harness;

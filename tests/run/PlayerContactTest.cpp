@@ -36,7 +36,8 @@ TEST_P(HurtingTag, AtTheStartOfARunAHitTakesTheHealthFrom100To92AndTheBodyGoesRe
   EXPECT_EQ(healthText_->text, "92%");
 }
 
-INSTANTIATE_TEST_SUITE_P(EnemyAndObstacle, HurtingTag, testing::Values("Enemy", "obstacle"));
+INSTANTIATE_TEST_SUITE_P(EnemyAndObstacle, HurtingTag, testing::Values("Enemy", "obstacle"),
+                         [](const testing::TestParamInfo<const char*>& tag) { return std::string(tag.param); });
 
 TEST_F(PlayerContactTest, HitsGetLighterAsBossesAreBeaten) {
   BuildRun();

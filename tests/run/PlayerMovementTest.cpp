@@ -8,6 +8,7 @@
 #include "platform/present/render/ParticleEffect.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "run/player/PlayerManager.h"
+#include "support/CaseNames.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -129,6 +130,22 @@ struct InputCase {
   PlayerStatus after;
 };
 
+std::string StatusName(PlayerStatus status) {
+  switch (status) {
+    case PlayerStatus::Idle: return "Idle";
+    case PlayerStatus::MovinUp: return "MovinUp";
+    case PlayerStatus::MovingDown: return "MovingDown";
+    case PlayerStatus::Sinking: return "Sinking";
+    case PlayerStatus::Crashed: return "Crashed";
+    case PlayerStatus::PlayerMaxHeight: return "PlayerMaxHeight";
+  }
+  return "Unknown";
+}
+
+void PrintTo(const InputCase& c, std::ostream* out) {
+  *out << StatusName(c.status) << (c.press ? " pressed" : " released") << " becomes " << StatusName(c.after);
+}
+
 class PlayerInputTable : public PlayerMovement, public testing::WithParamInterface<InputCase> {};
 
 TEST_P(PlayerInputTable, PressAndReleaseChangeTheStatusAsTheTableSays) {
@@ -149,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{PlayerStatus::Sinking, true, PlayerStatus::MovingDown},
                     InputCase{PlayerStatus::Sinking, false, PlayerStatus::MovingDown},
                     InputCase{PlayerStatus::Crashed, true, PlayerStatus::Crashed},
-                    InputCase{PlayerStatus::PlayerMaxHeight, false, PlayerStatus::PlayerMaxHeight}));
+                    InputCase{PlayerStatus::PlayerMaxHeight, false, PlayerStatus::PlayerMaxHeight}),
+    testing_support::ByPrintedValue);
 
 TEST_F(PlayerMovement, APressWhileSinkingOnlyEndsTheSinkingAndTheNextPressRises) {
   Place(0.0f, 0.0f, PlayerStatus::Sinking);
@@ -187,7 +205,10 @@ TEST_P(PlayerTilt, TheTiltIsMaxRotationTimesSpeedOverTheAcceleration) {
   EXPECT_NEAR(fish_->newRotation.z, speedShare * kMaxTilt, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, PlayerTilt, testing::Values(1.0f, 2.0f, 0.5f, -1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, PlayerTilt, testing::Values(1.0f, 2.0f, 0.5f, -1.0f, 0.0f),
+                         [](const testing::TestParamInfo<float>& share) {
+                           return testing_support::CaseName("speed share " + testing::PrintToString(share.param));
+                         });
 
 TEST_F(PlayerMovement, WithTheTimeScaleAtZeroTheFishNeitherMovesNorTiltsButTheDepthCheckRuns) {
   Place(2.9f, 3.0f, PlayerStatus::MovinUp);

@@ -16,6 +16,7 @@
 #include "run/world/FishSpawner.h"
 #include "run/world/ObstacleSpawner.h"
 #include "run/world/destroyAfterCertainSecond.h"
+#include "support/CaseNames.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -117,7 +118,10 @@ TEST_P(FishProgressTable, OnlyTheFirstEntriesOfTheListAreEverDrawn) {
 INSTANTIATE_TEST_SUITE_P(Values, FishProgressTable,
                          testing::Values(ProgressCase{1, 2}, ProgressCase{2, 3}, ProgressCase{3, 6},
                                          ProgressCase{0, 4}, ProgressCase{4, 4}, ProgressCase{7, 4},
-                                         ProgressCase{-1, 4}));
+                                         ProgressCase{-1, 4}),
+                         [](const testing::TestParamInfo<ProgressCase>& c) {
+                           return testing_support::CaseName("progress " + std::to_string(c.param.fishProgress));
+                         });
 
 TEST_F(SpawnerTest, ObstaclesComeAfterRealTimePausesAlsoWhileTheGameIsStopped) {
   auto& obstacle = engine().AddTemplate({"rock", "obstacle", {}});

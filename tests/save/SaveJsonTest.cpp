@@ -6,6 +6,7 @@
 
 #include "core/save/SaveField.h"
 #include "core/save/SaveJson.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{R"(LastOpenTime={"ticks": 4611686018427387904, "kind": "Utc"})", false},
                     SetCase{R"(LastOpenTime={"ticks": 5, "kind": "Martian"})", false},
                     SetCase{"LastOpenTime=yesterday", false}, SetCase{"LastOpenTime=5", false},
-                    SetCase{"noSuchField=1", false}, SetCase{"CoinAmount", false}, SetCase{"=1", false}));
+                    SetCase{"noSuchField=1", false}, SetCase{"CoinAmount", false}, SetCase{"=1", false}),
+    [](const testing::TestParamInfo<SetCase>& c) { return testing_support::CaseName(c.param.assignment); });
 
 TEST(SetSaveFieldTest, SetsTheValueGiven) {
   SaveData data;

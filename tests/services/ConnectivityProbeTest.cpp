@@ -16,6 +16,7 @@
 #include "platform/device/recording/RecordingReachability.h"
 #include "platform/engine/GameObject.h"
 #include "services/CheckInternet.h"
+#include "support/CaseNames.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -94,7 +95,15 @@ TEST_P(OnEachNetwork, AnAnsweringProbeCountsAsOnline) {
 INSTANTIATE_TEST_SUITE_P(Table, OnEachNetwork,
                          testing::Values(NetworkCase{NetworkReachability::NotReachable, false, false},
                                          NetworkCase{NetworkReachability::ViaCarrierDataNetwork, true, true},
-                                         NetworkCase{NetworkReachability::ViaLocalAreaNetwork, true, true}));
+                                         NetworkCase{NetworkReachability::ViaLocalAreaNetwork, true, true}),
+                         [](const testing::TestParamInfo<NetworkCase>& c) {
+                           switch (c.param.network) {
+                             case NetworkReachability::NotReachable: return std::string("NotReachable");
+                             case NetworkReachability::ViaCarrierDataNetwork: return std::string("ViaCarrierDataNetwork");
+                             case NetworkReachability::ViaLocalAreaNetwork: return std::string("ViaLocalAreaNetwork");
+                           }
+                           return std::string("Unknown");
+                         });
 
 TEST_F(ConnectivityProbe, TheProbeGoesToTheSettingsAddressAtSceneStart) {
   const auto& network = StartRecorded(NetworkReachability::ViaLocalAreaNetwork, std::nullopt, "10.0.0.1:53");
@@ -132,7 +141,10 @@ TEST_P(UnansweredProbe, TimesOutAfterFiveSecondsOfGameTime) {
   EXPECT_NEAR(engine().time().realTime - realStart, GetParam().realSecondsToTimeout, 2 * kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnansweredProbe, testing::Values(TimeoutCase{1.0f, 5.0}, TimeoutCase{0.5f, 10.0}));
+INSTANTIATE_TEST_SUITE_P(Table, UnansweredProbe, testing::Values(TimeoutCase{1.0f, 5.0}, TimeoutCase{0.5f, 10.0}),
+                         [](const testing::TestParamInfo<TimeoutCase>& c) {
+                           return testing_support::CaseName("TimeScale " + testing::PrintToString(c.param.timeScale));
+                         });
 
 // Real probes on the loopback interface: nothing leaves the machine.
 TEST_F(ConnectivityProbe, ALoopbackListenerAnswersTheProbe) {

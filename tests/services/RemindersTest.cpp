@@ -11,6 +11,7 @@
 #include "scenes/services/ServiceObjects.h"
 #include "services/GameNotifMgr.h"
 #include "services/NotifSender.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReminderPlans,
                                          PlanCase{3, true, true, nullptr, false},
                                          PlanCase{4, false, false, &kRegularPlayerPlan, true},
                                          PlanCase{4, true, false, &kRegularPlayerPlan, false},
-                                         PlanCase{250, false, false, &kRegularPlayerPlan, true}));
+                                         PlanCase{250, false, false, &kRegularPlayerPlan, true}),
+                         testing_support::ByPrintedValue);
 
 TEST_F(RemindersTest, EachStartOfTheSceneReplacesTheSetBeforeIt) {
   Record().gamePlayed = 5;
@@ -161,7 +163,9 @@ TEST_P(TestNotification, IsSentOnlyWhenTesting) {
   EXPECT_EQ(Scheduler().pending.size(), kNewPlayerPlan.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TestNotification, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Table, TestNotification, testing::Bool(), [](const testing::TestParamInfo<bool>& testing) {
+  return std::string(testing.param ? "Testing" : "NotTesting");
+});
 
 TEST_F(RemindersTest, EveryReminderRingsWithTheRedBell) {
   Record().gamePlayed = 4;
@@ -225,6 +229,11 @@ TEST_P(ShortNameLists, DrawFromTheNamesThereAre) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ShortNameLists,
                          testing::Values(ShortListCase{{}, {}},
-                                         ShortListCase{{"Ana", "Bo"}, {"Ana is Missing You!", "Bo is Missing You!"}}));
+                                         ShortListCase{{"Ana", "Bo"}, {"Ana is Missing You!", "Bo is Missing You!"}}),
+                         [](const testing::TestParamInfo<ShortListCase>& c) {
+                           std::string names = c.param.names.empty() ? "NoNames" : "Names";
+                           for (const auto& name : c.param.names) names += "_" + name;
+                           return names;
+                         });
 
 }  // namespace

@@ -182,6 +182,9 @@ TEST_P(StageBossFight, TheGunSlotsGaugeCountAndControlAgree) {
   EXPECT_LT(darkest, 0.9f) << "a full gauge without a charge glows";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, StageBossFight, testing::Range<std::size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageBossFight, testing::Range<std::size_t>(0, scenes::StageCatalogue().size()),
+                         [](const testing::TestParamInfo<std::size_t>& stage) {
+                           return scenes::StageCatalogue()[stage.param].scene;
+                         });
 
 }  // namespace

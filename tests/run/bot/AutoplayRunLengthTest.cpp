@@ -85,6 +85,9 @@ TEST_P(AutoplayRunLength, AFirstRunEndsOnTheMapCountedWithItsDistanceAsTheBest) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, AutoplayRunLength, testing::Range<std::size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryStage, AutoplayRunLength, testing::Range<std::size_t>(0, scenes::StageCatalogue().size()),
+                         [](const testing::TestParamInfo<std::size_t>& stage) {
+                           return scenes::StageCatalogue()[stage.param].scene;
+                         });
 
 }  // namespace

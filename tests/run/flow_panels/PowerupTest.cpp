@@ -41,7 +41,10 @@ TEST_P(HealthPowerup, RaisesByTwentyFiveOrFillsAndIsSpentEitherWay) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HealthPowerup,
                          testing::Values(HealthCase{75, 100}, HealthCase{80, 100}, HealthCase{100, 100},
-                                         HealthCase{40, 65}));
+                                         HealthCase{40, 65}),
+                         [](const testing::TestParamInfo<HealthCase>& c) {
+                           return "From" + std::to_string(c.param.before) + "To" + std::to_string(c.param.after);
+                         });
 
 // After every use the file already holds the new stock, and the text shows it in the next frame.
 TEST_F(Powerups, EachUseWritesTheStockAtOnceAndShowsItWithinAFrame) {

@@ -13,6 +13,7 @@
 #include "run/missions/MissionTable.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/stage/PanelsContent.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -92,7 +93,11 @@ std::vector<int> GoalsWithARule() {
   return numbers;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryGoal, testing::ValuesIn(GoalsWithARule()));
+INSTANTIATE_TEST_SUITE_P(Table, EveryGoal, testing::ValuesIn(GoalsWithARule()),
+                         [](const testing::TestParamInfo<int>& goal) {
+                           return testing_support::CaseName(std::to_string(goal.param) + " " +
+                                                            std::string(MissionTable::At(goal.param).text));
+                         });
 
 // A few rows as the game shows them.
 struct Shown {
@@ -132,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{nullptr, &SaveData::gun2_unlocked, 0, 300, "", "purchased mang-o \n shooter", "", "art/weapon/gun2"},
                     Shown{nullptr, &SaveData::gun3_unlocked, 0, 500, "", "purchased grandpa's\nteeth", "", "art/weapon/gun3"},
                     Shown{&SaveData::mangoShooterFired, nullptr, 10, 100, "", "fire 10x mang-o\nshooter", "", "art/weapon/gun2"},
-                    Shown{&SaveData::powerupUsed, nullptr, 250, 3000, "", "", "use 250 power up", ""}));
+                    Shown{&SaveData::powerupUsed, nullptr, 250, 3000, "", "", "use 250 power up", ""}),
+    [](const testing::TestParamInfo<Shown>& row) {
+      return testing_support::CaseName(std::string(row.param.textImg) + row.param.textImgMultiline + row.param.text);
+    });
 
 TEST_F(MissionBoard, AGoalPaysOnlyOnce) {
   Build();
