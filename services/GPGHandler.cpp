@@ -1,7 +1,6 @@
 #include "services/GPGHandler.h"
 
 #include "core/SingleLiveCopy.h"
-#include "meta/panels/AchievementsPanel.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -26,10 +25,11 @@ void GPGHandler::SignIn() {
 }
 
 // A game service without a screen of its own (a desktop) leaves it to the game: the achievements
-// panel of the scene, on the object tagged "AchievementsPanel".
+// panel of the scene, on the object tagged "AchievementsPanel", is opened by its "Open" operation
+// (the services sit below the hall's panels and know them only by tag and operation name).
 void GPGHandler::ShowAchievementsUI() {
   if (engine().System<plat::Device>().gameService().ShowAchievements()) return;
-  if (auto* panel = plat::FindComponentWithTag<AchievementsPanel>(engine(), "AchievementsPanel", true)) panel->Open();
+  if (plat::GameObject* panel = engine().FindWithTag("AchievementsPanel", true)) plat::CallOperation(*panel, "Open");
 }
 
 }  // namespace game

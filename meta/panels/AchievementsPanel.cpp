@@ -1,3 +1,4 @@
+#include "core/MissionTable.h"
 #include "meta/panels/AchievementsPanel.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/ScrollArea.h"
-#include "run/missions/MissionTable.h"
 
 namespace game {
 namespace {

@@ -23,4 +23,13 @@ inline void SetShown(GameObject* object, bool shown) {
 
 inline void SetShown(const ObjectRef& object, bool shown) { SetShown(object.Get(), shown); }
 
+// Runs the operation named `operation` of the first component of `object` that lists it, as a
+// control bound to that object would; false when no component lists it.
+inline bool CallOperation(GameObject& object, std::string_view operation) {
+  for (const auto& component : object.Components()) {
+    if (component->HasOperation(operation)) return component->Call(operation);
+  }
+  return false;
+}
+
 }  // namespace plat

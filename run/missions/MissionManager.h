@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/MissionTable.h"
 #include "platform/engine/Component.h"
-#include "run/missions/MissionTable.h"
 
 namespace plat {
 class GameObject;

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/MissionTable.h"
 #include "meta/panels/AchievementsPanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/ScrollArea.h"
 #include "platform/present/ui/UiRect.h"
-#include "run/missions/MissionTable.h"
 #include "scenes/hall/HallPanels.h"
 #include "scenes/kit/PanelShell.h"
 #include "scenes/kit/Widgets.h"

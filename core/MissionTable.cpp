@@ -1,4 +1,4 @@
-#include "run/missions/MissionTable.h"
+#include "core/MissionTable.h"
 
 namespace game {
 namespace {
