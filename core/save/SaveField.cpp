@@ -8,6 +8,12 @@ const SaveField* FindSaveField(std::string_view name) {
   return found == kSaveFields.end() ? nullptr : &*found;
 }
 
+std::string_view SaveFieldName(SaveField::Member member) {
+  const auto found = std::find_if(kSaveFields.begin(), kSaveFields.end(),
+                                  [&member](const SaveField& field) { return field.member == member; });
+  return found == kSaveFields.end() ? std::string_view() : found->name;
+}
+
 std::string_view SaveFieldTypeName(SaveFieldType type) {
   switch (type) {
     case SaveFieldType::Int32: return "Int32";

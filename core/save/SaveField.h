@@ -31,4 +31,7 @@ static_assert(kSaveFields.size() == 149, "the save record has 149 fields");
 // The field of that name, or nullptr.
 const SaveField* FindSaveField(std::string_view name);
 
+// The name of the field at `member`; empty for a null member.
+std::string_view SaveFieldName(SaveField::Member member);
+
 std::string_view SaveFieldTypeName(SaveFieldType type);

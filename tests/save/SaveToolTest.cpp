@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,51 @@ TEST_F(SaveToolTest, DumpPrintsTheReferenceFileAsItsJson) {
   nlohmann::ordered_json dumped = nlohmann::ordered_json::parse(run.out);
   dumped["LastOpenTime"].erase("text");
   EXPECT_EQ(dumped, nlohmann::ordered_json::parse(Text(save_test::VectorPath("variant-unicode.json"))));
+}
+
+// The scripts that make and check saves read the fields per stage, fish, gun and goal from here.
+TEST_F(SaveToolTest, FieldsListTheRecordInOrderAndTheTablesByTheRecordsNames) {
+  const ToolRun listed = Run({"fields"});
+  ASSERT_EQ(listed.exitCode, 0) << listed.err;
+  const auto fields = nlohmann::ordered_json::parse(listed.out);
+  ASSERT_EQ(Run({"new", save_.string()}).exitCode, 0);
+  const auto fresh = nlohmann::ordered_json::parse(Run({"dump", save_.string()}).out);
+  std::map<std::string, std::string> types;
+  std::vector<std::string> order;
+  for (const auto& field : fields["record"]) {
+    order.push_back(field["name"]);
+    types[field["name"]] = field["type"];
+  }
+  std::vector<std::string> dumped;
+  for (const auto& [name, value] : fresh.items()) dumped.push_back(name);
+  EXPECT_EQ(order, dumped);
+  auto expectType = [&types](const nlohmann::ordered_json& name, const std::string& type) {
+    ASSERT_TRUE(name.is_string()) << name;
+    EXPECT_EQ(types[name.get<std::string>()], type) << name;
+  };
+  ASSERT_EQ(fields["stages"].size(), 5u);
+  EXPECT_EQ(fields["stages"][1]["scene"], "6Gameplay_2ArthurLake");
+  for (const auto& stage : fields["stages"]) {
+    expectType(stage["unlocked"], "Boolean");
+    expectType(stage["distance"], "Int32");
+  }
+  ASSERT_EQ(fields["fish"].size(), 7u);
+  EXPECT_EQ(fields["fish"][6]["group"], "fish7");
+  for (const auto& fish : fields["fish"]) {
+    expectType(fish["unlocked"], "Boolean");
+    for (const char* level : {"attack", "health"}) expectType(fish[level], "Int32");
+  }
+  ASSERT_EQ(fields["guns"].size(), 4u);
+  for (const auto& gun : fields["guns"]) {
+    expectType(gun["unlocked"], "Boolean");
+    for (const char* level : {"fillspeed", "damage", "fillspeedPrice", "damagePrice", "fired"}) expectType(gun[level], "Int32");
+  }
+  ASSERT_EQ(fields["goals"].size(), 44u);
+  for (const auto& goal : fields["goals"]) expectType(goal["flag"], "Boolean");
+  EXPECT_EQ(fields["goals"][0], nlohmann::ordered_json::parse(R"({"number": 0, "text": "played one game", "flag": "playedonegame",
+      "counter": "gamePlayed", "value": 1, "owned": null, "coins": 100})"));
+  EXPECT_EQ(fields["goals"][31]["owned"], "gun4_unlocked");
+  EXPECT_EQ(fields["goals"][31]["counter"], nullptr);
 }
 
 TEST_F(SaveToolTest, NewWritesANewRecordThatSetChanges) {

@@ -1,5 +1,6 @@
 // driftscale-save: inspects, makes and changes save files, for players backing up their progress
-// and for testers setting up a save. Every error goes to standard error with exit code 2, and a
+// and for testers setting up a save; `fields` lists the record's fields and the tables that name
+// them for the scripts that make and check saves. Every error goes to standard error with exit code 2, and a
 // command that fails leaves the file as it was. Files are written the way the game writes them
 // (a fresh temporary file renamed over the save, through a link to its target); `new` never
 // replaces a file that is there unless --force is given; `new` and `set` refuse a save folder that
@@ -13,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/CatalogueJson.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveJson.h"
@@ -39,6 +41,11 @@ int Dump(const SaveFile& file) {
   if (!data) return Fail(error);
   // Texts are kept as the file holds them; bytes that are not UTF-8 are shown as U+FFFD.
   std::cout << SaveDataToJson(*data).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  return 0;
+}
+
+int Fields() {
+  std::cout << game::CatalogueJson().dump(2) << '\n';
   return 0;
 }
 
@@ -90,6 +97,8 @@ int main(int argc, char** argv) {
   CLI::App* make = app.add_subcommand("new", "Write the record of a new game into FILE, which must not exist yet.");
   make->add_option("FILE", path, "save file")->required();
   make->add_flag("--force", force, "Replace FILE when it exists (its progress is lost)");
+  CLI::App* fields = app.add_subcommand(
+      "fields", "Print the record's fields and the stages, fish, guns and goals that name them, as JSON.");
   CLI::App* set = app.add_subcommand("set", "Change fields of the record in FILE.");
   set->add_option("FILE", path, "save file")->required();
   set->add_option("FIELDS", assignments,
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : kError;
   }
 
+  if (*fields) return Fields();
   const SaveFile file(path);
   if (*dump) return Dump(file);
   if (*make) return New(file, force);
