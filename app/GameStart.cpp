@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/save/SaveFile.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
@@ -50,9 +51,10 @@ bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend)
     std::fprintf(stderr, "driftscale: no data folder: %s\n", error.what());
     return false;
   }
-  // A second game on one save folder would write its older record over the first one's progress.
-  if (!storage->Claim()) {
-    TellPlayer(backend, "Driftscale is already running with the save folder " + storage->Path().string() +
+  // A second game on one save would write its older record over the first one's progress. A save
+  // that cannot be locked at all is played without saving (the save manager says so).
+  if (storage->Claim(SaveFile::kFileName) == plat::FileClaim::State::TakenElsewhere) {
+    TellPlayer(backend, "Driftscale is already running with the save folder " + storage->claim()->Folder().string() +
                             ". Only one game at a time can keep its progress there; this one ends without touching it.");
     return false;
   }

@@ -60,7 +60,7 @@ BENCHMARK(BM_SaveFileWrite)->Unit(benchmark::kMicrosecond);
 // the disk work and writes only the newest of a burst.
 void BM_SaveHandOverOnTheFrame(benchmark::State& state) {
   const SaveFolder folder;
-  SaveWriter writer(folder.File());
+  SaveWriter writer(folder.File(), folder.File().Id());
   const SaveData data = BenchRecord();
   for (auto _ : state) writer.Submit(SaveStream::Encode(data));
   writer.Wait();

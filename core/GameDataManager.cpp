@@ -5,6 +5,7 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SaveStream.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileClaim.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -69,8 +70,9 @@ std::filesystem::path GameDataManager::SaveDataPath() const {
 std::unique_ptr<::SaveData> GameDataManager::LoadSaveData() {
   if (!SaveDataCreatedCompletely) return nullptr;
   const SaveFile file(SaveDataPath());
-  if (!writer_) writer_ = std::make_unique<SaveWriter>(file);
   SaveFileRead read = file.Load();
+  if (!writer_) writer_ = std::make_unique<SaveWriter>(file, read.id);
+  if (!SaveFolderHeld()) savingStopped_ = true;
   if (read.state == SaveFileState::Loaded) return std::make_unique<::SaveData>(std::move(*read.data));
   // A file that cannot be used, or a damaged one that could not be moved aside, is never written
   // over: this game plays on a new record and saves nothing (the load has logged why).
@@ -79,6 +81,16 @@ std::unique_ptr<::SaveData> GameDataManager::LoadSaveData() {
   if (fileInTheWay) savingStopped_ = true;
   // Otherwise: no file yet (the first start), or a damaged one that the load has moved aside.
   return NewSaveData();
+}
+
+// A save that cannot be locked might be another game's too, and the one that quits last would write
+// its record over the other's progress: this game is not saved then.
+bool GameDataManager::SaveFolderHeld() const {
+  const plat::FileClaim* claim = engine().System<plat::Device>().storage().claim();
+  if (claim == nullptr || claim->state() == plat::FileClaim::State::Held) return true;
+  plat::Log("Save folder " + claim->Folder().string() + " cannot be locked (" + claim->Why() +
+            "); another game could write over this one's progress, so this game is not saved");
+  return false;
 }
 
 std::unique_ptr<::SaveData> GameDataManager::NewSaveData() {
@@ -124,6 +136,7 @@ void GameDataManager::HandOverRecord() {
 
 void GameDataManager::LogWriteProblems() {
   if (!writer_) return;
+  if (writer_->Lost()) savingStopped_ = true;
   for (const std::string& problem : writer_->TakeProblems()) {
     plat::Log("Save file " + SaveDataPath().string() + " not written: " + problem + "; the file on disk is unchanged");
   }

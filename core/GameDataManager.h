@@ -22,6 +22,8 @@
 // When the file at start is there but cannot be used (it cannot be opened or read, it is no
 // regular file, or it is damaged and cannot be moved aside), the game plays on a new record and
 // writes nothing: the file stays exactly as it was, and SavingStopped() tells the player's screen.
+// The same when the save's folder cannot be locked for this game (see plat::FileClaim), and from
+// the moment the path no longer leads to the file this game loaded or wrote (see SaveWriter).
 class GameDataManager : public plat::Component {
  public:
   ~GameDataManager() override;
@@ -55,6 +57,7 @@ class GameDataManager : public plat::Component {
  private:
   std::filesystem::path SaveDataPath() const;
   std::unique_ptr<::SaveData> LoadSaveData();
+  bool SaveFolderHeld() const;
   std::unique_ptr<::SaveData> NewSaveData();
   void SaveWithFreshOpenTime();
   plat::Routine WriteAtFrameEnd();

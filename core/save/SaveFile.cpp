@@ -15,25 +15,11 @@ namespace fs = std::filesystem;
 using plat::AtomicFile;
 
 constexpr const char* kTooLarge = "it is larger than any save";
-// Links followed to the target before giving up (the system's own limit).
-constexpr int kMostLinks = 40;
 constexpr int kMostDamagedNames = 100;
-
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 }  // namespace
 
-fs::path SaveFile::Target() const {
-  fs::path at = path_;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code error;
-    if (!fs::is_symlink(at, error)) return at;
-    const fs::path next = fs::read_symlink(at, error);
-    if (error) return at;
-    at = next.is_absolute() ? next : FolderOf(at) / next;
-  }
-  return at;
-}
+fs::path SaveFile::Target() const { return AtomicFile::LinkTarget(path_); }
 
 fs::path SaveFile::DamagedPath() const {
   fs::path damaged = Target();
@@ -47,22 +33,24 @@ SaveFileRead SaveFile::Read() const {
   AtomicFile::ReadResult read = AtomicFile::Read(path_, SaveFile::kMostBytes);
   switch (read.state) {
     case AtomicFile::ReadState::Missing:
-      return {SaveFileState::Missing, std::nullopt, {}, {}};  // also a link to nowhere yet
+      return {SaveFileState::Missing, std::nullopt, {}, {}, {}};  // also a link to nowhere yet
     case AtomicFile::ReadState::TooLarge:
-      return {SaveFileState::Damaged, std::nullopt, kTooLarge, {}};
+      return {SaveFileState::Damaged, std::nullopt, kTooLarge, {}, {}};
     case AtomicFile::ReadState::Unusable:
-      return {SaveFileState::Unusable, std::nullopt, std::move(read.error), {}};
+      return {SaveFileState::Unusable, std::nullopt, std::move(read.error), {}, {}};
     case AtomicFile::ReadState::Read:
       break;
   }
-  return FromBytes(read.bytes);
+  SaveFileRead loaded = FromBytes(read.bytes);
+  loaded.id = read.id;
+  return loaded;
 }
 
 SaveFileRead SaveFile::FromBytes(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() > kMostBytes) return {SaveFileState::Damaged, std::nullopt, kTooLarge, {}};
+  if (bytes.size() > kMostBytes) return {SaveFileState::Damaged, std::nullopt, kTooLarge, {}, {}};
   SaveDecodeResult decoded = SaveStream::Decode(bytes);
-  if (!decoded.data) return {SaveFileState::Damaged, std::nullopt, std::move(decoded.error), {}};
-  return {SaveFileState::Loaded, std::move(decoded.data), {}, {}};
+  if (!decoded.data) return {SaveFileState::Damaged, std::nullopt, std::move(decoded.error), {}, {}};
+  return {SaveFileState::Loaded, std::move(decoded.data), {}, {}, {}};
 }
 
 std::string WhyNoRecord(const SaveFileRead& read, std::string_view what) {
@@ -130,7 +118,7 @@ void SaveFile::RemoveLeftoverTemps() const {
   AtomicFile::RemoveIfRegularFile(legacy);
   const fs::path target = Target();
   std::error_code error;
-  for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(AtomicFile::FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
     if (IsTempName(target, entry->path().filename().string())) AtomicFile::RemoveIfRegularFile(entry->path());
   }
 }

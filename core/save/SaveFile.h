@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/save/SaveData.h"
+#include "platform/device/AtomicFile.h"
 
 // Missing: no file. Damaged: a file whose content is no complete record. Unusable: something that
 // cannot be opened or read as a plain file (permission denied, an I/O error, too many open files, a
@@ -21,6 +22,7 @@ struct SaveFileRead {
   std::optional<SaveData> data;  // when Loaded
   std::string error;             // when Damaged or Unusable: why
   std::filesystem::path keptAs;  // Load(): where a damaged file was moved; empty when it could not be
+  std::optional<plat::AtomicFile::FileId> id;  // when Loaded from a file: which file it was
 };
 
 // Why a read gave no record, for a message: "`what`: no such file", "`what` is no save file: ...",
@@ -77,6 +79,8 @@ class SaveFile {
   // temporary file (none, with `error` set, when it cannot be made), then its rename over the file.
   std::optional<std::filesystem::path> WriteTemp(std::span<const std::uint8_t> bytes, std::string& error) const;
   SaveWriteResult ReplaceWithTemp(const std::filesystem::path& temp) const;
+  // Which file the path leads to now; none when there is none.
+  std::optional<plat::AtomicFile::FileId> Id() const { return plat::AtomicFile::IdOf(path_); }
 
  private:
   void RemoveLeftoverTemps() const;

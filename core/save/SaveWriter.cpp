@@ -3,7 +3,7 @@
 #include <system_error>
 #include <utility>
 
-SaveWriter::SaveWriter(SaveFile file) : file_(std::move(file)) {
+SaveWriter::SaveWriter(SaveFile file, std::optional<FileId> loaded) : file_(std::move(file)), ours_(loaded) {
   try {
     thread_ = std::thread([this] { Run(); });
   } catch (const std::system_error&) {  // no threads here (a browser build without them): write inline
@@ -58,9 +58,32 @@ void SaveWriter::Run() {
   }
 }
 
-void SaveWriter::WriteOne(const std::vector<std::uint8_t>& record) {
-  const SaveWriteResult written = file_.WriteBytes(record);
-  if (written) return;
+bool SaveWriter::Lost() {
   const std::lock_guard lock(mutex_);
-  problems_.push_back(written.error);
+  return lost_;
+}
+
+void SaveWriter::WriteOne(const std::vector<std::uint8_t>& record) {
+  if (Lost()) return;
+  if (const std::optional<FileId> there = file_.Id(); there && there != ours_) {
+    {
+      const std::lock_guard lock(mutex_);
+      lost_ = true;
+    }
+    Report("it is no longer the file this game loaded (its folder was moved or replaced, or the file was), "
+           "and this game is not saved from now on");
+    return;
+  }
+  std::string error;
+  const std::optional<std::filesystem::path> temp = file_.WriteTemp(record, error);
+  if (!temp) return Report(error);
+  const std::optional<FileId> fresh = plat::AtomicFile::IdOf(*temp);  // the rename keeps it
+  const SaveWriteResult written = file_.ReplaceWithTemp(*temp);
+  if (!written) return Report(written.error);
+  ours_ = fresh;
+}
+
+void SaveWriter::Report(std::string problem) {
+  const std::lock_guard lock(mutex_);
+  problems_.push_back(std::move(problem));
 }

@@ -18,9 +18,18 @@
 // is being written replaces any older one still waiting, so a burst of changes is one write. Each
 // write replaces the file whole (see SaveFile), so a kill at any moment leaves the last complete
 // record. Where no thread can be started the records are written at once, on the caller's thread.
+//
+// The writer only ever replaces the file this game loaded, or the one it wrote itself: before each
+// write it looks which file the path leads to now, and when that is another one (the save folder
+// was moved aside and another put in its place, the save was replaced, a link now leads elsewhere)
+// it writes nothing more, so the file there is kept as it is. Where there is no file it writes one.
 class SaveWriter {
  public:
-  explicit SaveWriter(SaveFile file);
+  using FileId = plat::AtomicFile::FileId;
+
+  // `loaded`: the file the game's record came from; none when there was none (a first start, a
+  // damaged save moved aside).
+  SaveWriter(SaveFile file, std::optional<FileId> loaded);
   ~SaveWriter();  // writes what is waiting, then ends the thread
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
@@ -30,12 +39,17 @@ class SaveWriter {
   void Wait();
   // Why writes failed since the last call, oldest first, for the caller's log.
   std::vector<std::string> TakeProblems();
+  // True once the file at the path was found to be another than this game's: nothing is written.
+  bool Lost();
 
  private:
   void Run();
   void WriteOne(const std::vector<std::uint8_t>& record);
+  void Report(std::string problem);
 
   const SaveFile file_;
+  std::optional<FileId> ours_;  // the file the path must lead to; only the writing thread uses it
+  bool lost_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::vector<std::uint8_t>> waiting_;

@@ -46,9 +46,34 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return 0;
 }
 
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+// Links followed to the target before giving up (the system's own limit).
+constexpr int kMostLinks = 40;
+
+AtomicFile::FileId IdFrom(const struct stat& found) {
+  return {static_cast<std::uint64_t>(found.st_dev), static_cast<std::uint64_t>(found.st_ino)};
+}
 
 }  // namespace
+
+fs::path AtomicFile::FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+fs::path AtomicFile::LinkTarget(const fs::path& path) {
+  fs::path at = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(at, error)) return at;
+    const fs::path next = fs::read_symlink(at, error);
+    if (error) return at;
+    at = next.is_absolute() ? next : FolderOf(at) / next;
+  }
+  return at;
+}
+
+std::optional<AtomicFile::FileId> AtomicFile::IdOf(const fs::path& path) {
+  struct stat found {};
+  if (::stat(path.c_str(), &found) != 0) return std::nullopt;
+  return IdFrom(found);
+}
 
 std::string AtomicFile::ErrorText(int error) { return std::strerror(error); }
 
@@ -56,20 +81,21 @@ AtomicFile::ReadResult AtomicFile::Read(const fs::path& path, std::size_t maxByt
   struct stat found {};
   if (::stat(path.c_str(), &found) != 0) {
     const int error = errno;
-    if (error == ENOENT) return {ReadState::Missing, {}, {}};
-    return {ReadState::Unusable, {}, "it cannot be reached: " + ErrorText(error)};
+    if (error == ENOENT) return {ReadState::Missing, {}, {}, {}};
+    return {ReadState::Unusable, {}, "it cannot be reached: " + ErrorText(error), {}};
   }
-  if (!S_ISREG(found.st_mode)) return {ReadState::Unusable, {}, "it is " + KindOf(found.st_mode)};
+  if (!S_ISREG(found.st_mode)) return {ReadState::Unusable, {}, "it is " + KindOf(found.st_mode), {}};
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return {ReadState::Missing, {}, {}};
-    return {ReadState::Unusable, {}, "it cannot be opened: " + ErrorText(errno)};
+    if (errno == ENOENT) return {ReadState::Missing, {}, {}, {}};
+    return {ReadState::Unusable, {}, "it cannot be opened: " + ErrorText(errno), {}};
   }
-  ReadResult read{ReadState::Read, {}, {}};
+  ReadResult read{ReadState::Read, {}, {}, {}};
   const int error = ::fstat(fd, &found) != 0 ? errno : (S_ISREG(found.st_mode) ? ReadAll(fd, read.bytes, maxBytes) : EINVAL);
   ::close(fd);
-  if (error == EFBIG) return {ReadState::TooLarge, {}, {}};
-  if (error != 0) return {ReadState::Unusable, {}, "it cannot be read: " + ErrorText(error)};
+  if (error == EFBIG) return {ReadState::TooLarge, {}, {}, {}};
+  if (error != 0) return {ReadState::Unusable, {}, "it cannot be read: " + ErrorText(error), {}};
+  read.id = IdFrom(found);
   return read;
 }
 

@@ -20,11 +20,20 @@ class AtomicFile {
   static constexpr std::string_view kTempInfix = ".tmp-";
   static constexpr std::size_t kTempLetters = 6;  // after the infix: six letters or digits
 
+  // Which file is at a path: two paths that give the same one lead to one file, and a file renamed
+  // over the path gives another.
+  struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+  };
+
   enum class ReadState : std::uint8_t { Read, Missing, TooLarge, Unusable };
   struct ReadResult {
     ReadState state = ReadState::Missing;
     std::vector<std::uint8_t> bytes;  // when Read
     std::string error;                // when Unusable: why, e.g. "it is a folder"
+    std::optional<FileId> id;         // when Read: the file that was read
   };
 
   // Reads a whole regular file of at most `maxBytes`. Looks before it opens: opening a FIFO or a
@@ -45,6 +54,15 @@ class AtomicFile {
   // Makes a rename in the file's folder durable; a file system that cannot flush a folder has
   // done the rename all the same.
   static void SyncFolder(const std::filesystem::path& file);
+
+  // The file the path leads to once links are followed (the path itself when it is no link, and
+  // the last link's target when that is missing).
+  static std::filesystem::path LinkTarget(const std::filesystem::path& path);
+  // The folder a path names a file in ("." for a bare name).
+  static std::filesystem::path FolderOf(const std::filesystem::path& path);
+
+  // Which file is at a path (links followed), see FileId; none when nothing is there.
+  static std::optional<FileId> IdOf(const std::filesystem::path& path);
 
   // True when anything (a link too, even a broken one) is at the path.
   static bool Exists(const std::filesystem::path& path);

@@ -75,11 +75,10 @@ std::ifstream StorageFolder::Open(std::string_view name) const {
   return file;
 }
 
-bool StorageFolder::Claim() {
-  auto lock = std::make_shared<const FolderLock>(folder_);
-  if (lock->TakenElsewhere()) return false;
-  claim_ = std::move(lock);
-  return true;
+FileClaim::State StorageFolder::Claim(std::string_view name) {
+  const auto path = FilePath(name);
+  claim_ = std::make_shared<const FileClaim>(path ? *path : folder_ / ".");
+  return claim_->state();
 }
 
 }  // namespace plat

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/device/FolderLock.h"
+#include "platform/device/FileClaim.h"
 
 namespace plat {
 
@@ -35,13 +35,16 @@ class StorageFolder {
 
   static bool IsSafeFileName(std::string_view name);
 
-  // Claims the folder for this game while this folder object (or a copy) lives: false when another
-  // game holds it already, so that only one game ever writes its save.
-  bool Claim();
+  // Claims the file `name` in the folder for this game while this folder object (or a copy) lives
+  // (see FileClaim): TakenElsewhere when another game or the save tool holds it already, so that
+  // only one ever writes the save; Unavailable when it cannot be locked at all.
+  FileClaim::State Claim(std::string_view name);
+  // The claim made; none before Claim.
+  const FileClaim* claim() const { return claim_.get(); }
 
  private:
   std::filesystem::path folder_;
-  std::shared_ptr<const FolderLock> claim_;
+  std::shared_ptr<const FileClaim> claim_;
 };
 
 }  // namespace plat

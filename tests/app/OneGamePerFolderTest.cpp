@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <csignal>
@@ -85,6 +87,80 @@ TEST_F(GameProcessTest, ASecondWindowGameOnTheSameFolderSaysSoAndTouchesNothing)
   EXPECT_EQ(SaveBytes(), before);
   EXPECT_FALSE(fs::exists(data_ / "preferences.json"));
   EXPECT_EQ(first->Stop(SIGTERM).exitCode, 0);
+}
+
+// The lock is on the file really written: a save that links into another folder is held there too.
+class LinkedSaveTest : public GameProcessTest {
+ protected:
+  void SetUp() override {
+    GameProcessTest::SetUp();
+    synced_ = base_ / "synced" / "tolvo.games";
+    fs::create_directories(synced_.parent_path());
+    fs::rename(data_ / "tolvo.games", synced_);
+    fs::create_symlink(synced_, data_ / "tolvo.games");
+  }
+  fs::path synced_;
+};
+
+TEST_F(LinkedSaveTest, TheSaveToolCannotChangeTheFileALinkedGameHolds) {
+  auto game = StartLongGame("game");
+  const auto tool = RunProgram(BuiltProgram("driftscale-save"), {"set", synced_.string(), "DuckAmount=4321"});
+  EXPECT_EQ(tool.exitCode, 2);
+  EXPECT_NE(tool.err.find("a game is running"), std::string::npos) << tool.err;
+  EXPECT_EQ(game->Stop(SIGTERM).exitCode, 0);
+  EXPECT_EQ(SaveFile(synced_).Read().data.value_or(SaveData{}).DuckAmount, SaveData{}.DuckAmount);
+  EXPECT_EQ(RunProgram(BuiltProgram("driftscale-save"), {"set", synced_.string(), "DuckAmount=4321"}).exitCode, 0);
+}
+
+TEST_F(LinkedSaveTest, ASecondFolderLinkingToTheSameSaveIsRefused) {
+  auto first = StartLongGame("first");
+  const fs::path other = base_ / "other";
+  fs::create_directories(other);
+  fs::create_symlink(synced_, other / "tolvo.games");
+  const std::string before = SaveBytes();
+  const auto second = RunProgram(BuiltProgram("driftscale"), {"--headless", "--frames", "60", "--data-dir", other.string()});
+  EXPECT_EQ(second.exitCode, 2);
+  EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+  EXPECT_EQ(SaveBytes(), before);
+  EXPECT_EQ(first->Stop(SIGTERM).exitCode, 0);
+}
+
+// The player moves the data folder aside while a game runs and puts a backup in its place; a game
+// started there plays on the backup, and the first game's quit save must not write over it.
+TEST_F(GameProcessTest, AGameWhoseFolderWasReplacedKeepsItsHandsOffTheNewOne) {
+  auto first = StartLongGame("first");
+  fs::rename(data_, base_ / "data-aside");
+  fs::create_directories(data_);
+  SaveData backup;
+  backup.CoinAmount = 999;
+  ASSERT_TRUE(SaveFile(data_ / "tolvo.games").Write(backup));
+  const auto second = RunProgram(BuiltProgram("driftscale"), {"--headless", "--frames", "30", "--data-dir", data_.string()});
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  const std::string afterSecond = SaveBytes();
+  const auto ended = first->Stop(SIGTERM);
+  EXPECT_EQ(ended.exitCode, 0) << ended.err;
+  EXPECT_NE(ended.out.find("no longer the file this game loaded"), std::string::npos) << ended.out;
+  EXPECT_EQ(SaveBytes(), afterSecond);
+  EXPECT_EQ(Saved().CoinAmount, 999);
+}
+
+// A folder that cannot be locked (here one its owner may not list) could be another game's save
+// too: the game plays without saving and says why, and the file is left as it was.
+TEST_F(GameProcessTest, AFolderThatCannotBeLockedIsPlayedWithoutSaving) {
+  fs::permissions(data_, fs::perms::owner_write | fs::perms::owner_exec, fs::perm_options::replace);
+  const std::string before = SaveBytes();
+  // Root may list any folder; in a user namespace of its own it is bound by the folder's mode.
+  std::vector<std::string> command{"--headless", "--frames", "30", "--data-dir", data_.string()};
+  std::string program = BuiltProgram("driftscale");
+  if (::geteuid() == 0) {
+    command.insert(command.begin(), {"--user", program});
+    program = "/usr/bin/unshare";
+  }
+  const auto game = RunProgram(program, command);
+  fs::permissions(data_, fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_EQ(game.exitCode, 0) << game.err;
+  EXPECT_NE(game.out.find("cannot be locked"), std::string::npos) << game.out << game.err;
+  EXPECT_EQ(SaveBytes(), before);
 }
 
 // A closed terminal, a kill and Ctrl+C end the game the way closing its window does: the quit

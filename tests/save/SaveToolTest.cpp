@@ -170,7 +170,7 @@ TEST_F(SaveToolTest, ChangesAreRefusedWhileAGameHoldsTheFolder) {
   ASSERT_EQ(Run({"new", save_.string()}).exitCode, 0);
   const std::string before = Text(save_);
   plat::StorageFolder folder(folder_);
-  ASSERT_TRUE(folder.Claim());
+  ASSERT_EQ(folder.Claim("tolvo.games"), plat::FileClaim::State::Held);
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"set", save_.string(), "CoinAmount=1"}, {"new", "--force", save_.string()}}) {
     const ToolRun run = Run(arguments);

@@ -18,7 +18,7 @@
 #include "core/save/SaveData.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveJson.h"
-#include "platform/device/FolderLock.h"
+#include "platform/device/FileClaim.h"
 
 namespace {
 
@@ -51,19 +51,20 @@ int Fields() {
 
 int Written(const SaveWriteResult& written) { return written ? 0 : Fail(written.error); }
 
-// Holds the file's folder while the tool changes the file, so that no game starts on it meanwhile;
-// none, with the message given, when a running game holds it.
-std::optional<plat::FolderLock> HoldFolder(const SaveFile& file, std::string& error) {
-  const std::filesystem::path folder = file.Path().has_parent_path() ? file.Path().parent_path() : ".";
-  plat::FolderLock lock(folder);
-  if (!lock.TakenElsewhere()) return lock;
-  error = "a game is running with the save folder " + folder.string() + "; close it first";
+// Holds the file (its folder, and the folder of the file a link leads to) while the tool changes
+// it, so that no game starts on it meanwhile; none, with the message given, when a running game
+// holds it. A folder that cannot be locked is changed all the same: no game can hold it either,
+// and a game that cannot hold its save does not save.
+std::optional<plat::FileClaim> HoldFile(const SaveFile& file, std::string& error) {
+  plat::FileClaim claim(file.Path());
+  if (claim.state() != plat::FileClaim::State::TakenElsewhere) return claim;
+  error = "a game is running with the save folder " + claim.Folder().string() + "; close it first";
   return std::nullopt;
 }
 
 int New(const SaveFile& file, bool force) {
   std::string error;
-  const auto held = HoldFolder(file, error);
+  const auto held = HoldFile(file, error);
   if (!held) return Fail(error);
   SaveData data;
   data.LastOpenTime = SaveDateTime::LocalNow();
@@ -73,7 +74,7 @@ int New(const SaveFile& file, bool force) {
 
 int Set(const SaveFile& file, const std::vector<std::string>& assignments) {
   std::string error;
-  const auto held = HoldFolder(file, error);
+  const auto held = HoldFile(file, error);
   if (!held) return Fail(error);
   std::optional<SaveData> data = ReadRecord(file, error);
   if (!data) return Fail(error);
