@@ -36,6 +36,13 @@ void KeepLargeBuffersReturnable() {
 #endif
 }
 
+// A file or folder option given an empty value would quietly mean something else (the player's
+// own save, no screenshot).
+CLI::Validator NotEmpty() {
+  return CLI::Validator([](std::string& value) { return value.empty() ? std::string("wants a path, not an empty one") : std::string(); },
+                        "PATH");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,8 +58,8 @@ int main(int argc, char** argv) {
     options.seedGiven = true;
   });
   cli.add_option("--scene", options.scene, "Start in this scene");
-  cli.add_option("--data-dir", options.dataDir, "Folder of the save file");
-  cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the save file")->check(NotEmpty());
+  cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file")->check(NotEmpty());
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
   cli.add_flag("--random-tapper", options.randomTapper,
                "Headless: a player holds the screen and lets go at random and presses nothing else");
@@ -70,7 +77,8 @@ int main(int argc, char** argv) {
       ->check(Wants("KEY@SECONDS", app::ParseTap));
   cli.add_option("--lose-focus-at", options.loseFocusAt, "Headless: the window loses its focus after these seconds")
       ->check(seconds);
-  cli.add_option("--frame-log", options.frameLog, "Window: write each frame's length, work and scene to this file");
+  cli.add_option("--frame-log", options.frameLog, "Window: write each frame's length, work and scene to this file")
+      ->check(NotEmpty());
   cli.add_option("--full-screen-at", options.fullScreenAt,
                  "Window: F11 (full screen on or off) is pressed after these seconds (repeatable)")
       ->check(seconds);

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/device/AtomicFile.h"
 #include "platform/device/StorageFolder.h"
 #include "platform/engine/Log.h"
 
@@ -49,9 +50,11 @@ std::optional<WindowPlace> Place(const json& root) {
 
 Preferences Preferences::Load(const StorageFolder& folder) {
   Preferences preferences;
-  std::ifstream stream = folder.Open(kFileName);
-  if (!stream) return preferences;
-  const json root = json::parse(stream, nullptr, false);
+  // Read whole, never waiting on a FIFO; JSON of nested brackets takes many times its size in
+  // memory, so a file larger than any preferences is damaged without being parsed.
+  const AtomicFile::ReadResult read = AtomicFile::Read(*folder.FilePath(kFileName), kMostBytes);
+  if (read.state == AtomicFile::ReadState::Missing || read.state == AtomicFile::ReadState::Unusable) return preferences;
+  const json root = read.state == AtomicFile::ReadState::Read ? json::parse(read.bytes, nullptr, false) : json();
   if (!root.is_object()) {
     Log(std::string("Preferences: ") + kFileName + " is damaged; using the defaults");
     return preferences;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 namespace plat {
@@ -18,11 +19,12 @@ struct WindowPlace {
 
 // The player's own choices on this machine, kept between starts in "preferences.json" in the
 // private storage folder (beside the save file, never in it): the music and effects levels and
-// the window's place. A missing file, one that is not JSON, or a value of the wrong kind or out of
-// range gives the defaults for what it spoils (full sound, a centred window); a start never fails
-// on it.
+// the window's place. A missing file, one that is not JSON or larger than kMostBytes, or a value of
+// the wrong kind or out of range gives the defaults for what it spoils (full sound, a centred
+// window); a start never fails on it.
 struct Preferences {
   static constexpr const char* kFileName = "preferences.json";
+  static constexpr std::size_t kMostBytes = std::size_t{1} << 20;  // as for the settings file
 
   float musicVolume = 1.0f;    // "musicVolume", 0..1
   float effectsVolume = 1.0f;  // "effectsVolume", 0..1

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "support/FreshFolder.h"
 #include "support/RunProgram.h"
@@ -34,6 +37,38 @@ TEST(HeadlessRun, AnUnknownSceneIsAnError) {
                                                               "--data-dir", TempDataDir("c")});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("nowhere"), std::string::npos);
+}
+
+// Deeply nested brackets take many times their size in memory once parsed: a preferences file
+// larger than any the game writes is damaged, the defaults and one line, and never parsed.
+TEST(HeadlessRun, AnOversizedPreferencesFileGivesTheDefaultsWithOneLine) {
+  const std::filesystem::path data = TempDataDir("preferences");
+  {
+    std::ofstream file(data / "preferences.json", std::ios::binary);
+    const std::size_t depth = std::size_t{1} << 20;
+    file << R"({"musicVolume": 0, "pad": )" << std::string(depth, '[') << std::string(depth, ']') << "}";
+  }
+  const auto result =
+      RunProgram(BuiltProgram("driftscale"), {"--headless", "--frames", "2", "--data-dir", data.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("Preferences: preferences.json is damaged; using the defaults"), std::string::npos)
+      << result.out;
+}
+
+// An empty folder name once meant the player's own save.
+TEST(HeadlessRun, AnEmptyDataFolderIsABadValueNotThePlayersOwnSave) {
+  const std::filesystem::path home = TempDataDir("home");
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  for (const std::string option : {"--data-dir", "--screenshot", "--frame-log"}) {
+    const auto result = RunProgram(BuiltProgram("driftscale"), {"--headless", "--frames", "1", option, ""});
+    EXPECT_EQ(result.exitCode, 2) << option << ": " << result.err;
+    EXPECT_NE(result.err.find(option), std::string::npos) << result.err;
+  }
+  if (before) setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(std::filesystem::is_empty(home));
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"WindowTooNarrow", R"({"window": {"x": 5, "y": 6, "width": 20, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
                     Damaged{"FullScreenNotABoolean", R"({"window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": 1}})", 1.0f, 1.0f, false},
                     Damaged{"WindowAtAFraction", R"({"window": {"x": 5.5, "y": 6, "width": 800, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
-                    Damaged{"EffectsOffWithAWindow", "{\"effectsVolume\": 0, " + kWindow + "}", 1.0f, 0.0f, true}),
+                    Damaged{"EffectsOffWithAWindow", "{\"effectsVolume\": 0, " + kWindow + "}", 1.0f, 0.0f, true},
+                    // Fine JSON, but larger than any preferences: damaged as a whole.
+                    Damaged{"LargerThanAny", "{\"musicVolume\": 0, \"pad\": \"" + std::string(Preferences::kMostBytes, ' ') + "\"}",
+                            1.0f, 1.0f, false}),
     testing_support::ByCaseName);
 
 }  // namespace
