@@ -109,18 +109,22 @@ double UnixSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// --screenshot: one more frame, no time passing, drawn into the window and into the file.
-void Screenshot(plat::Engine& engine, const std::string& file) {
+// --screenshot: one more frame, no time passing, drawn into the window and into the file; false
+// when the file could not be written.
+bool Screenshot(plat::Engine& engine, const std::string& file) {
   auto& capture = engine.System<plat::Renderer>().capture();
   const std::size_t written = capture.Written();
   capture.Request(file);
   engine.Step(0.0);
-  if (capture.Written() == written) std::fprintf(stderr, "driftscale: could not write the screenshot %s\n", file.c_str());
+  if (capture.Written() > written) return true;
+  std::fprintf(stderr, "driftscale: could not write the screenshot %s\n", file.c_str());
+  return false;
 }
 
 // Frames with wall-clock times until the window closes or --frames/--seconds are used up; `taps`
-// press controls at seconds of real time into the run.
-void RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& taps) {
+// press controls at seconds of real time into the run. False when the screenshot asked for could
+// not be written.
+bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& taps) {
   plat::Engine& engine = game.engine();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto seconds = [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
@@ -148,8 +152,9 @@ void RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
     elapsed += frameSeconds;
     last = now;
   }
-  if (!options.screenshot.empty()) Screenshot(engine, options.screenshot);
+  const bool shot = options.screenshot.empty() || Screenshot(engine, options.screenshot);
   engine.SendAppQuit();
+  return shot;
 }
 
 }  // namespace
@@ -184,9 +189,9 @@ int RunWindow(const RunOptions& options) {
     return 1;
   }
   game.Attach(renderer.get());
-  RunFrames(game, options, *taps);
+  const bool shot = RunFrames(game, options, *taps);
   place.Keep(window.get());
-  return 0;
+  return shot ? 0 : 3;
 }
 
 }  // namespace app

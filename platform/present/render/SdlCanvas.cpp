@@ -1,6 +1,7 @@
 #include "platform/present/render/SdlCanvas.h"
 
-#include <SDL_image.h>
+#include "platform/present/render/PngFile.h"
+
 
 #include <algorithm>
 #include <array>
@@ -416,9 +417,10 @@ bool SdlCanvas::SavePng(const std::filesystem::path& file) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return false;
-  const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  const std::string failed = WritePng(surface, file);
   SDL_FreeSurface(surface);
-  return saved;
+  if (!failed.empty()) SDL_SetError("%s", failed.c_str());
+  return failed.empty();
 }
 
 }  // namespace plat

@@ -300,4 +300,27 @@ TEST(HeadlessScreenshot, TheProgramWritesTheLastFrameWithoutADisplay) {
   EXPECT_GT(colours.size(), 8u) << "the picture is not blank";
 }
 
+// A disk that fills up during the write (here a limit on the size of the files the game may write,
+// 16 KiB: a save fits, a screenshot does not) once left a cut-off picture and a run that counted as
+// a success. Headless and in a window alike: exit 3 with the message, and no cut-off file.
+TEST(HeadlessScreenshot, AWriteThatFailsIsExitThreeAndLeavesNoCutOffFile) {
+  const fs::path folder = testing_support::FreshFolder("shot-full");
+  const fs::path file = folder / "frame.png";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (const bool headless : {true, false}) {
+    std::vector<std::string> arguments{"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"",
+                                       testing_support::BuiltProgram("driftscale"), "--frames", "3", "--screenshot",
+                                       file.string(), "--data-dir", folder.string()};
+    if (headless) arguments.push_back("--headless");
+    const auto result = testing_support::RunProgram("/bin/sh", arguments);
+    EXPECT_EQ(result.exitCode, 3) << (headless ? "headless: " : "window: ") << result.err;
+    EXPECT_NE(result.err.find("could not write the screenshot " + file.string()), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(file)) << "a cut-off picture was left";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_EQ(entry.path().filename().string().find("frame.png"), std::string::npos) << entry.path();
+    }
+  }
+}
+
 }  // namespace
