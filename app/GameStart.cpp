@@ -1,12 +1,10 @@
 #include "app/GameStart.h"
 
-#include <SDL.h>
-
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
+#include "app/PlayerMessage.h"
 #include "core/save/SaveFile.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Device.h"
@@ -28,11 +26,7 @@
 namespace app {
 namespace {
 
-// Standard error always; a window run shows it in a message box too, where a player sees it.
-void TellPlayer(Backend backend, const std::string& message) {
-  std::fprintf(stderr, "driftscale: %s\n", message.c_str());
-  if (backend == Backend::Window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Driftscale", message.c_str(), nullptr);
-}
+void Refuse(Backend backend, const std::string& message) { TellPlayer(backend == Backend::Window, message); }
 
 plat::DeviceBackends BackendsFor(Backend backend) {
 #ifdef __EMSCRIPTEN__
@@ -48,14 +42,15 @@ bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend)
   try {
     storage.emplace(plat::DesktopDataFolder(options.dataDir));
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "driftscale: no data folder: %s\n", error.what());
+    Refuse(backend, std::string("Driftscale cannot make its data folder, where your progress is kept (") + error.what() +
+                        "). Make it possible, or start the game with --data-dir FOLDER.");
     return false;
   }
   // A second game on one save would write its older record over the first one's progress. A save
   // that cannot be locked at all is played without saving (the save manager says so).
   if (storage->Claim(SaveFile::kFileName) == plat::FileClaim::State::TakenElsewhere) {
-    TellPlayer(backend, "Driftscale is already running with the save folder " + storage->claim()->Folder().string() +
-                            ". Only one game at a time can keep its progress there; this one ends without touching it.");
+    Refuse(backend, "Driftscale is already running with the save folder " + storage->claim()->Folder().string() +
+                       ". Only one game at a time can keep its progress there; this one ends without touching it.");
     return false;
   }
   engine.AddSystem<plat::Device>(std::move(*storage), plat::Settings::Load(plat::AssetPath("settings.json")),
@@ -69,7 +64,7 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend)
   scenes::RegisterScenes(engine);
   const std::string first = options.scene.empty() ? scenes::StartScene() : options.scene;
   if (!engine.HasScene(first)) {
-    std::fprintf(stderr, "driftscale: no scene named %s\n", first.c_str());
+    Refuse(backend, "no scene named " + first);
     return false;
   }
   if (!AddDevice(engine, options, backend)) return false;

@@ -1,11 +1,17 @@
 #include "app/QuitSignals.h"
 
+#include <unistd.h>
+
 namespace app {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
+volatile std::sig_atomic_t endAtOnceWith = -1;
 
-extern "C" void NoteQuitSignal(int) { received = 1; }
+extern "C" void NoteQuitSignal(int) {
+  received = 1;
+  if (endAtOnceWith >= 0) _exit(endAtOnceWith);
+}
 
 void Catch(int signal, struct sigaction& previous) {
   struct sigaction action {};
@@ -30,5 +36,9 @@ QuitSignals::~QuitSignals() {
 }
 
 bool QuitSignals::Received() { return received != 0; }
+
+QuitSignals::EndAtOnce::EndAtOnce(int exitCode) { endAtOnceWith = exitCode; }
+
+QuitSignals::EndAtOnce::~EndAtOnce() { endAtOnceWith = -1; }
 
 }  // namespace app

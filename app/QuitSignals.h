@@ -17,6 +17,16 @@ class QuitSignals {
 
   static bool Received();
 
+  // While one lives, a quit signal ends the process at once with `exitCode`: for the moments when
+  // no loop can see the flag (a message box waits for its button) and there is nothing to save.
+  class EndAtOnce {
+   public:
+    explicit EndAtOnce(int exitCode);
+    ~EndAtOnce();
+    EndAtOnce(const EndAtOnce&) = delete;
+    EndAtOnce& operator=(const EndAtOnce&) = delete;
+  };
+
  private:
   struct sigaction hangUp_ {};
   struct sigaction terminate_ {};

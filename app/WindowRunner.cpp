@@ -12,6 +12,7 @@
 
 #include "app/FrameLog.h"
 #include "app/HeadlessTaps.h"
+#include "app/PlayerMessage.h"
 #include "app/QuitSignals.h"
 #include "app/SdlGame.h"
 #include "app/WindowPlaceKeeper.h"
@@ -26,6 +27,17 @@ namespace {
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
 constexpr double kSlowestPace = 1.0 / 60.0;  // the display's refresh when it does not tell
+
+// A window start needs a display. Without one (a start over ssh) SDL would fall back on its
+// display-less driver and the game would run unseen until killed; a driver asked for by name
+// (SDL_VIDEODRIVER, the tests' "dummy" one) is the player's own choice.
+bool DisplayNamed() {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
 
 struct SdlVideo {
   bool ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0 ||
@@ -168,15 +180,19 @@ int RunWindow(const RunOptions& options) {
     std::fprintf(stderr, "driftscale: --tap wants CONTROL@SECONDS\n");
     return 2;
   }
+  if (!DisplayNamed()) {
+    std::fprintf(stderr, "driftscale: no display; use --headless\n");
+    return 2;
+  }
   const SdlVideo video;
   if (!video.ready) {
     std::fprintf(stderr, "driftscale: no display (%s); use --headless\n", SDL_GetError());
-    return 1;
+    return 2;
   }
   WindowPlaceKeeper place(options.dataDir);
   const WindowHandle window(place.OpenWindow("Driftscale", kStartWidth, kStartHeight));
   if (!window) {
-    std::fprintf(stderr, "driftscale: no window (%s)\n", SDL_GetError());
+    TellPlayer(true, std::string("Driftscale cannot open its window (") + SDL_GetError() + ").");
     return 1;
   }
   RendererHandle renderer;  // made after the first scene; declared first, it ends after the game
@@ -185,7 +201,7 @@ int RunWindow(const RunOptions& options) {
   if (!game.Start(options, Backend::Window)) return 2;
   renderer = MakeRenderer(window.get());
   if (!renderer) {
-    std::fprintf(stderr, "driftscale: no drawing (%s)\n", SDL_GetError());
+    TellPlayer(true, std::string("Driftscale cannot draw in its window (") + SDL_GetError() + ").");
     return 1;
   }
   game.Attach(renderer.get());

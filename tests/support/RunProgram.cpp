@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 namespace testing_support {
@@ -77,12 +79,27 @@ RunningProgram::~RunningProgram() {
 std::string RunningProgram::ErrSoFar() const { return ReadAll(folder_ + "/err"); }
 
 ProgramResult RunningProgram::Stop(int signal) {
-  ProgramResult result;
-  if (pid_ <= 0) return result;
-  kill(pid_, signal);
-  int status = 0;
-  waitpid(pid_, &status, 0);
+  if (pid_ <= 0) return {};
+  if (!ended_) {
+    kill(pid_, signal);
+    waitpid(pid_, &status_, 0);
+  }
   pid_ = -1;
+  return Collect(status_);
+}
+
+bool RunningProgram::EndsWithin(double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!ended_ && pid_ > 0) {
+    ended_ = waitpid(pid_, &status_, WNOHANG) == pid_;
+    if (ended_ || std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ended_;
+}
+
+ProgramResult RunningProgram::Collect(int status) {
+  ProgramResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = ReadAll(folder_ + "/out");
   result.err = ReadAll(folder_ + "/err");

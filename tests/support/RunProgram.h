@@ -26,12 +26,18 @@ class RunningProgram {
   int Pid() const { return pid_; }
   // What it has written to standard error so far.
   std::string ErrSoFar() const;
-  // Sends `signal`, waits for the end and collects what it said; exitCode is -1 for a program
-  // that a signal ended.
+  // Sends `signal` (unless it has ended already), waits for the end and collects what it said;
+  // exitCode is -1 for a program that a signal ended.
   ProgramResult Stop(int signal);
+  // True when it ends by itself within `seconds` (then Stop only collects what it said).
+  bool EndsWithin(double seconds);
 
  private:
+  ProgramResult Collect(int status);
+
   int pid_ = -1;
+  bool ended_ = false;
+  int status_ = 0;
   std::string folder_;
 };
 
