@@ -7,26 +7,63 @@
 
 namespace {
 
-// Mounts IndexedDB's copy at `folder` and fills it; Module.saveFolder keeps the state of the
-// pushes: one at a time, and a push asked for during one follows it.
+// Mounts IndexedDB's copy at `folder` and fills it; Module.saveFolder keeps what a push needs.
+//
+// A push reads the whole folder in the call that asks for it and hands it to one IndexedDB
+// transaction at once: the files as they are at that moment, with no later look at the folder.
+// (Emscripten's own two-way sync lists the folder, waits for IndexedDB's listing, and only then
+// reads the files it listed: a save replaced meanwhile, a temporary file renamed over the record,
+// was then gone, "no such file", and that push lost.) Started in the call, a push made as the page
+// is hidden is under way before the handler returns, and is committed at once where the browser
+// can. IndexedDB runs one store's read-write transactions in the order they were made, so pushes
+// land in order and need no queue.
 EM_JS(void, LoadSaveFolder, (const char* where), {
   const folder = UTF8ToString(where);
-  const saves = {ready: false, pushing: false, again: false, failed: false};
+  const saves = {ready: false, failed: false, stored: new Set()};
   Module.saveFolder = saves;
-  saves.push = function() {
-    if (saves.pushing) {
-      saves.again = true;
-      return;
-    }
-    saves.pushing = true;
-    FS.syncfs(false, function(error) {
-      if (error) console.error('driftscale: the game could not be saved in the browser', error);
-      saves.failed = !!error;
-      saves.pushing = false;
-      if (saves.again) {
-        saves.again = false;
-        saves.push();
+  const snapshot = function() {
+    const entries = new Map();
+    const walk = function(dir) {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + '/' + name;
+        const info = FS.stat(path);
+        if (FS.isDir(info.mode)) {
+          entries.set(path, {timestamp: info.mtime, mode: info.mode});
+          walk(path);
+        } else if (FS.isFile(info.mode)) {
+          entries.set(path, {timestamp: info.mtime, mode: info.mode, contents: FS.readFile(path)});
+        }
       }
+    };
+    walk(folder);
+    return entries;
+  };
+  const finished = function(entries, error) {
+    if (error) console.error('driftscale: the game could not be saved in the browser', error);
+    saves.failed = !!error;
+    // After a failure the store may still hold what was removed here: removed again next time.
+    if (!error) saves.stored.clear();
+    for (const path of entries.keys()) saves.stored.add(path);
+  };
+  saves.push = function() {
+    const entries = snapshot();
+    IDBFS.getDB(folder, function(error, db) {
+      if (error) return finished(entries, error);
+      let transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        entries.forEach(function(entry, path) { store.put(entry, path); });  // (emcc's minifier knows no destructuring)
+        for (const path of saves.stored) {
+          if (!entries.has(path)) store.delete(path);
+        }
+        if (transaction.commit) transaction.commit();
+      } catch (thrown) {
+        return finished(entries, thrown);
+      }
+      transaction.oncomplete = function() { finished(entries, null); };
+      transaction.onabort = function() { finished(entries, transaction.error || 'the transaction was aborted'); };
     });
   };
   try {
@@ -37,6 +74,7 @@ EM_JS(void, LoadSaveFolder, (const char* where), {
   FS.mount(IDBFS, {}, folder);
   FS.syncfs(true, function(error) {
     if (error) console.error('driftscale: the saved games could not be read', error);
+    for (const path of snapshot().keys()) saves.stored.add(path);
     saves.ready = true;
   });
 });

@@ -10,10 +10,10 @@ namespace app {
 // The page's save folder: an in-memory folder that the browser's IndexedDB backs. Load() fills it
 // from IndexedDB; Ready() turns true once that is done (or failed: the game then starts afresh).
 // After each frame PushChanges() sends the folder back to IndexedDB when a file in it was written,
-// replaced, renamed or removed since the last push, or when the last push failed; a push asked for while one
-// is under way follows it. One push copies the whole changed folder in a single
-// IndexedDB transaction, so a page closed during a push keeps the files of the push before it,
-// and a record is never half written there: the game writes its files completely in memory first.
+// replaced, renamed or removed since the last push, or when the last push failed. A push reads the
+// whole folder at once, in the call, and writes it in a single IndexedDB transaction, so a page
+// closed during a push keeps the files of the push before it, and a record is never half written
+// there: the game writes its files completely in memory first.
 class SaveFolderSync {
  public:
   explicit SaveFolderSync(std::filesystem::path folder);

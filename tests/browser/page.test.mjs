@@ -7,20 +7,18 @@
 //                                   DRIFTSCALE_SHOTS: where the screenshots go)
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import {mkdtemp, mkdir, readFile, rm, stat, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
 import {serve} from '../../tools/web/serve.mjs';
+import {desktop, firstStage, launch, openPage as openTab, phone, sceneIs, slow, state, tap, tapUntil, waitForScene,
+  waitFrames} from './driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageFolder = process.env.DRIFTSCALE_PAGE || join(root, 'build-web/page');
 const shots = process.env.DRIFTSCALE_SHOTS || join(root, 'build-web/screenshots');
-const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const desktop = {width: 1280, height: 720, deviceScaleFactor: 1};
-const firstStage = '6Gameplay_1PortOfSouthampton';
-const slow = 90_000;  // software drawing on a busy machine: generous waits, never a fixed sleep
 
 let server;
 let url;
@@ -35,18 +33,7 @@ before(async () => {
   downloads = join(profile, 'downloads');
   await mkdir(downloads);
   await mkdir(shots, {recursive: true});
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    protocolTimeout: slow,
-    args: [
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--autoplay-policy=user-gesture-required',
-      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  browser = await launch(profile);
   // A download lands in the test's own folder, never in a user's.
   const session = await browser.target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
@@ -59,76 +46,9 @@ after(async () => {
 });
 
 // `context`: another browser context has a storage of its own (a first visit).
-async function openPage(viewport, query = '', context = browser.defaultBrowserContext()) {
-  const page = await context.newPage();
-  page.setDefaultTimeout(slow);
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('request', (request) => requests.push(request.url()));
-  page.problems = problems;
-  await page.setViewport(viewport);
-  await page.goto(url + query, {waitUntil: 'load'});
-  return page;
+function openPage(viewport, query = '', context = browser.defaultBrowserContext()) {
+  return openTab(context, url + query, viewport, (address) => requests.push(address));
 }
-
-// The page's test hook; null until the game has started.
-function state(page) {
-  return page.evaluate(() => {
-    try {
-      return window.driftscaleState();
-    } catch {
-      return null;
-    }
-  });
-}
-
-async function waitForScene(page, scene) {
-  await page.waitForFunction((name) => {
-    try {
-      return window.driftscaleState().scene === name;
-    } catch {
-      return false;
-    }
-  }, {polling: 100}, scene);
-}
-
-// Waits for `count` more frames, so a fade or a pop-in has run its course.
-async function waitFrames(page, count) {
-  const start = (await state(page)).frame;
-  await page.waitForFunction((until) => window.driftscaleState().frame >= until, {polling: 50}, start + count);
-}
-
-// Where a shown control is, once it can be pressed.
-async function centreOf(page, control) {
-  const place = await page.waitForFunction((name) => {
-    const found = window.driftscaleControl(name);
-    return found && found.pressable ? found : null;
-  }, {polling: 100}, control);
-  const {x, y, width, height} = await place.jsonValue();
-  return {x: x + width / 2, y: y + height / 2};
-}
-
-async function tap(page, control) {
-  const {x, y} = await centreOf(page, control);
-  if (page.viewport().hasTouch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
-}
-
-// Taps until the game shows it heard: a control can be shown before it takes presses (a panel
-// still popping in, a scene fading in). `heard` runs in the page with `arg`.
-async function tapUntil(page, control, heard, arg) {
-  for (let tries = 1; ; ++tries) {
-    await tap(page, control);
-    try {
-      await page.waitForFunction(heard, {polling: 100, timeout: 5000}, arg);
-      return;
-    } catch (error) {
-      if (tries === 5) throw new Error(`${control} was tapped ${tries} times and not heard`, {cause: error});
-    }
-  }
-}
-
-const sceneIs = (name) => window.driftscaleState().scene === name;
 
 async function shoot(page, name) {
   await page.screenshot({path: join(shots, name)});
@@ -305,17 +225,23 @@ test('the settings hand the save over as a file and take it back, and refuse a f
   await page.close();
 });
 
-// Hides the page in the very frame in which the wallet shows less than `had`, as a phone sends a
-// page to the background (and a reload or a closed tab hides it last): from then on the browser
-// calls no more frames. Gives the moment it hid.
-function hideOnceSpent(had) {
+// Hides the page `later` frames after the one in which the wallet shows less than `had`, as a
+// phone sends a page to the background (and a reload or a closed tab hides it last): from then on
+// the browser calls no more frames; the frames asked for wait for showAgain. Gives the moment it hid.
+function hideOnceSpent([had, later]) {
   return new Promise((hidden) => {
     const look = () => {
-      if (window.driftscaleState().coins >= had) {
+      if (window.driftscaleState().coins >= had || later-- > 0) {
         requestAnimationFrame(look);
         return;
       }
-      window.requestAnimationFrame = () => 0;
+      const held = [];
+      const frames = window.requestAnimationFrame;
+      window.requestAnimationFrame = (callback) => held.push(callback);
+      window.driftscaleShow = () => {
+        window.requestAnimationFrame = frames;
+        held.forEach((callback) => frames(callback));
+      };
       Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
       Object.defineProperty(document, 'hidden', {value: true, configurable: true});
       const at = Date.now();
@@ -326,22 +252,107 @@ function hideOnceSpent(had) {
   });
 }
 
-// When the save in the browser's storage was written (ms since 1970), or null without one: the
-// page's save folder is the database "/save", a file's entry is keyed by its path.
-function storedSaveTime() {
+// The page comes back to the front: the browser calls its frames again.
+function showAgain() {
+  Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
+  Object.defineProperty(document, 'hidden', {value: false, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+  window.driftscaleShow();
+}
+
+// The save in the browser's storage: when it was written (ms since 1970) and its bytes, or null
+// without one. The page's save folder is the database "/save", a file's entry keyed by its path.
+function storedSave() {
   return new Promise((resolve, reject) => {
     const open = indexedDB.open('/save');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
       const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        resolve(null);
+        return;
+      }
       const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/tolvo.games');
       read.onerror = () => reject(read.error);
       read.onsuccess = () => {
         db.close();
-        resolve(read.result ? read.result.timestamp.getTime() : null);
+        const entry = read.result;
+        resolve(entry ? {time: entry.timestamp.getTime(), bytes: Array.from(entry.contents)} : null);
       };
     };
   });
+}
+
+// Puts a save into the browser's storage, as the page keeps it, before the game is opened (from
+// another of the page's own files, so that no game runs meanwhile).
+async function storeSave(context, bytes) {
+  const tab = await context.newPage();
+  await tab.goto(url + 'index.js');
+  await tab.evaluate((contents) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save', 21);
+    open.onupgradeneeded = () => {
+      open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const write = db.transaction('FILE_DATA', 'readwrite');
+      write.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(contents)},
+                                         '/save/tolvo.games');
+      write.oncomplete = () => {
+        db.close();
+        resolve();
+      };
+      write.onerror = () => reject(write.error);
+    };
+  }), [...bytes]);
+  await tab.close();
+}
+
+// The save tool of the desktop build (scripts/test builds it first) makes and reads save files.
+const saveTool = process.env.DRIFTSCALE_SAVE_TOOL || join(root, 'build/driftscale-save');
+async function saveWith(fields) {
+  const file = join(profile, `made-${fields.join('-')}.games`);
+  execFileSync(saveTool, ['new', '--force', file]);
+  execFileSync(saveTool, ['set', file, ...fields]);
+  return readFile(file);
+}
+async function dumpSave(bytes) {
+  const file = join(profile, 'dumped.games');
+  await writeFile(file, Buffer.from(bytes));
+  return JSON.parse(execFileSync(saveTool, ['dump', file], {encoding: 'utf8'}));
+}
+
+// Taps `control` until the page hides, `later` frames after the one that spent coins; gives the
+// moment it hid.
+async function buyAndHide(page, control, later = 0) {
+  const before = (await state(page)).coins;
+  const hiding = page.evaluate(hideOnceSpent, [before, later]);
+  for (let tries = 1; tries <= 5; ++tries) {
+    await tap(page, control);
+    const hidAt = await Promise.race([hiding, new Promise((done) => setTimeout(() => done(null), 5000))]);
+    if (hidAt !== null) return hidAt;
+  }
+  throw new Error(`${control} was tapped 5 times and not heard`);
+}
+
+// The save in the browser's storage once it is one written at `since` or later (null if none
+// comes within a few seconds).
+async function storedSince(page, since) {
+  for (const end = Date.now() + 5000; Date.now() < end; await new Promise((done) => setTimeout(done, 100))) {
+    const stored = await page.evaluate(storedSave);
+    if (stored && stored.time >= since) return stored;
+  }
+  return null;
+}
+
+async function openPowerUps(page) {
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
+  await waitFrames(page, 40);  // the panel has popped in and takes presses
 }
 
 // Losing its focus, the game saves once more (the time it was left); a hidden page has no later
@@ -349,30 +360,50 @@ function storedSaveTime() {
 test('a page hidden in the frame of a purchase keeps it and the save made as it hid', async () => {
   const firstVisit = await browser.createBrowserContext();  // the coins of a new game pay for a heart
   const page = await openPage(desktop, '', firstVisit);
-  await waitForScene(page, '2Home');
-  await tapUntil(page, 'playButton', sceneIs, '3Hall');
-  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
-  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
-  await waitFrames(page, 40);  // the panel has popped in and takes presses
+  await openPowerUps(page);
   const before = (await state(page)).coins;
-  const hiding = page.evaluate(hideOnceSpent, before);
-  let hidAt = null;
-  for (let tries = 1; hidAt === null; ++tries) {
-    assert.ok(tries <= 5, 'heartBuyBtn was tapped 5 times and not heard');
-    await tap(page, 'heartBuyBtn');
-    hidAt = await Promise.race([hiding, new Promise((done) => setTimeout(() => done(null), 5000))]);
-  }
+  const hidAt = await buyAndHide(page, 'heartBuyBtn');
   const spent = (await state(page)).coins;
-  let stored = null;
-  for (const end = Date.now() + 5000; Date.now() < end && !(stored >= hidAt); await new Promise((done) => setTimeout(done, 100))) {
-    stored = await page.evaluate(storedSaveTime);
-  }
-  assert.ok(stored >= hidAt, `the save made as the page hid is in the browser storage: ${stored} ${hidAt}`);
+  const stored = await storedSince(page, hidAt);
+  assert.ok(stored, `the save made as the page hid is in the browser storage (hidden at ${hidAt})`);
   await page.reload({waitUntil: 'load'});
   await waitForScene(page, '2Home');
   assert.equal((await state(page)).coins, spent, `the purchase came back from the browser storage (${before} before it)`);
   assert.deepEqual(page.problems, []);
   await firstVisit.close();
+});
+
+// A phone sends a game to the background and back again and again; a save written by the game
+// while the page's last push still reads the folder must never make a push fail.
+test('fifty hides, each in the frame of a purchase: every purchase reaches the browser storage', async () => {
+  const context = await browser.createBrowserContext();
+  const rich = await saveWith(['CoinAmount=1000000', 'powerupHealthAmount=0', 'powerupShieldAmount=0',
+    'powerupTimewarpAmount=0', 'isFirstTimeOpen=false']);
+  const controls = ['heartBuyBtn', 'timewarpBuyBtn', 'shieldBuyBtn'];
+  const stocks = (record) => record.powerupHealthAmount + record.powerupShieldAmount + record.powerupTimewarpAmount;
+  // A stock holds nine: two visits of 25 purchases, each on a fresh copy of the rich save.
+  for (let visit = 0; visit < 2; ++visit) {
+    await storeSave(context, rich);
+    const page = await openPage(desktop, '', context);
+    await openPowerUps(page);
+    let coins = (await state(page)).coins;
+    for (let round = 1; round <= 25; ++round) {
+      const hidAt = await buyAndHide(page, controls[round % 3], round % 4);  // while the save is written, or after
+      const stored = await storedSince(page, hidAt);
+      assert.ok(stored, `visit ${visit + 1}, hide ${round}: the save made as the page hid is in the browser storage`);
+      const record = await dumpSave(stored.bytes);
+      assert.equal(stocks(record), round, `visit ${visit + 1}, hide ${round}: every purchase is in the stored save`);
+      assert.ok(record.CoinAmount < coins, `visit ${visit + 1}, hide ${round}: paid for (${coins}, ${record.CoinAmount})`);
+      coins = record.CoinAmount;
+      await page.evaluate(showAgain);
+      await waitFrames(page, 2);
+    }
+    const unsaved = page.lines.filter((line) => /could not be saved/.test(line.text));
+    assert.deepEqual(unsaved, [], 'no push failed');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+  await context.close();
 });
 
 test('the page asks for nothing beyond its own files', () => {
