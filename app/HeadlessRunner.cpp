@@ -62,7 +62,8 @@ int RunHeadless(const RunOptions& options) {
   if (!options.screenshot.empty()) screenshot.emplace(engine, options.screenshot);
   const std::uint64_t frames = FramesToRun(options);
   const std::optional<std::uint64_t> focusLoss = FocusLossFrame(options);
-  for (std::uint64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
+  // A reported run's program ends once the run is over and its stage left (the finish led on).
+  for (std::uint64_t i = 0; i < frames && !engine.QuitRequested() && !(report && report->Done()); ++i) {
     if (QuitSignals::Received()) break;
     if (focusLoss == i) engine.input().Push({.type = plat::InputEvent::Type::FocusLost});
     taps->At(engine, i);

@@ -41,12 +41,13 @@ nlohmann::ordered_json HitterJson(const HitWatch::Hitter& hitter) {
   return {{"tag", hitter.tag}, {"name", hitter.name}};
 }
 
-// What the shop asks for the things a player saves up for: the stages (coins and ducks), the guns,
+// What the shop asks for the things a player saves up for: the stages (coins and ducks; the first
+// is owned from the start and costs nothing), the guns,
 // the second gun slot, and each raise of a fish's or a gun's level, from level 1 up.
 nlohmann::ordered_json PricesJson() {
   nlohmann::ordered_json stages = nlohmann::ordered_json::array();
   for (const StageInfo& stage : StageTable::All()) {
-    if (stage.coinPrice > 0) stages.push_back({{"id", stage.id}, {"coins", stage.coinPrice}, {"ducks", stage.duckPrice}});
+    stages.push_back({{"id", stage.id}, {"scene", stage.scene}, {"coins", stage.coinPrice}, {"ducks", stage.duckPrice}});
   }
   nlohmann::ordered_json guns = nlohmann::ordered_json::array();
   for (const ShopGun& gun : GunTable::All()) {
@@ -60,6 +61,13 @@ nlohmann::ordered_json PricesJson() {
           {"gunRaises", gunRaises}};
 }
 
+// Real seconds after the stage is left before a report is done: the next scene's mission board pays
+// the goals the run reached.
+constexpr double kSettleSeconds = 2.0;
+// Real seconds a ran-out panel stands unanswered before the player is taken to have put the game
+// down: the run ended when the panel opened.
+constexpr double kUnansweredSeconds = 30.0;
+
 }  // namespace
 
 RunReport& RunReport::Attach(plat::Engine& engine) {
@@ -69,10 +77,16 @@ RunReport& RunReport::Attach(plat::Engine& engine) {
 }
 
 void RunReport::OnUpdate() {
-  if (end_ != End::NotYet) return;
+  if (const SaveData* save = TheSave(); save && started_) {
+    coinFlow_.Follow(save->CoinAmount);
+    duckFlow_.Follow(save->DuckAmount);
+  }
   auto* gprog = plat::FindComponentWithTag<GameplayProgression>(engine(), "gprog");
   plat::GameObject* fish = engine().FindWithTag("Player");
-  if (!gprog || !fish) {
+  const bool inStage = gprog && fish;
+  if (started_ && !inStage && leftAt_ < 0.0) leftAt_ = time().realTime;
+  if (end_ != End::NotYet) return;
+  if (!inStage) {
     if (started_) {
       end_ = End::Left;
       finished_ = Now();
@@ -102,7 +116,17 @@ void RunReport::Begin() {
   scene_ = engine().ActiveScene();
   realStart_ = time().realTime - time().unscaledFrameTime;
   shownHealth_ = HealthbarScript::kFullHealth;
-  if (const SaveData* save = TheSave()) startSave_ = std::make_unique<SaveData>(*save);
+  if (const SaveData* save = TheSave()) {
+    startSave_ = std::make_unique<SaveData>(*save);
+    coinFlow_.last = save->CoinAmount;
+    duckFlow_.last = save->DuckAmount;
+  }
+}
+
+void RunReport::Flow::Follow(int amount) {
+  if (amount > last) earned += amount - last;
+  if (amount < last) spent += last - amount;
+  last = amount;
 }
 
 // Each fall of the shown health is put down to the last thing that touched the fish.
@@ -131,6 +155,11 @@ void RunReport::FollowBoss() {
     fight.died = true;
     fight.death = Now();
   }
+}
+
+bool RunReport::Done() const {
+  if (end_ == End::NotYet) return ranOut_ && Now().real - lastRanOut_.real >= kUnansweredSeconds;
+  return leftAt_ >= 0.0 && time().realTime - leftAt_ >= kSettleSeconds;
 }
 
 RunReport::Moment RunReport::Now() const { return {time().realTime - realStart_, gameSeconds_}; }
@@ -192,7 +221,9 @@ nlohmann::ordered_json RunReport::ToJson() const {
   report["ducksCollected"] = ducks_;
   if (now && startSave_) {
     report["wallet"] = {{"coinsAtStart", startSave_->CoinAmount}, {"coinsAtEnd", now->CoinAmount},
-                        {"ducksAtStart", startSave_->DuckAmount}, {"ducksAtEnd", now->DuckAmount}};
+                        {"coinsEarned", coinFlow_.earned}, {"coinsSpent", coinFlow_.spent},
+                        {"ducksAtStart", startSave_->DuckAmount}, {"ducksAtEnd", now->DuckAmount},
+                        {"ducksEarned", duckFlow_.earned}, {"ducksSpent", duckFlow_.spent}};
     report["gamesCounted"] = now->gamePlayed - startSave_->gamePlayed;
   }
   report["bossesBeaten"] = bossesBeaten_;

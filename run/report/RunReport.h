@@ -33,6 +33,9 @@ class RunReport : public plat::Component {
 
   void OnUpdate() override;
 
+  // The run has ended and its stage was left a moment ago, or a ran-out panel has stood unanswered
+  // for half a minute: nothing the run does is still to come.
+  bool Done() const;
   // The report, with the goals reached and the wallet as the save holds them now.
   nlohmann::ordered_json ToJson() const;
   // Writes ToJson() into `path`; false when the file cannot be written.
@@ -51,6 +54,13 @@ class RunReport : public plat::Component {
     Moment death;
   };
   enum class End { NotYet, Finished, Left };
+  // What came into and went out of a purse of the save, watched frame by frame.
+  struct Flow {
+    int last = 0;
+    int earned = 0;
+    int spent = 0;
+    void Follow(int amount);
+  };
 
   void Begin();
   void TallyHealth();
@@ -68,6 +78,7 @@ class RunReport : public plat::Component {
   double realStart_ = 0.0;
   double gameSeconds_ = 0.0;  // game time of the run's frames so far
   Moment finished_;
+  double leftAt_ = -1.0;  // real time at which the run's stage was left
   int distance_ = 0;
   int bossesBeaten_ = 0;
   int coins_ = 0;
@@ -80,6 +91,8 @@ class RunReport : public plat::Component {
   std::map<std::pair<std::string, std::string>, double> healthTaken_;  // by tag and name
   std::vector<Boss> bosses_;
   std::unique_ptr<SaveData> startSave_;
+  Flow coinFlow_;  // from the run's start to the program's end: goals paid on the map count too
+  Flow duckFlow_;
 };
 
 }  // namespace game

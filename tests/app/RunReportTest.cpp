@@ -87,6 +87,11 @@ TEST_P(RunReportTest, TheReportHoldsWhatTheLogAndTheSaveSay) {
   EXPECT_EQ(report["wallet"]["coinsAtEnd"], end["CoinAmount"]);
   EXPECT_EQ(report["wallet"]["ducksAtEnd"], end["DuckAmount"]);
   EXPECT_EQ(report["ducksCollected"], end["DuckAmount"].get<int>() - start["DuckAmount"].get<int>());
+  const json& wallet = report["wallet"];
+  EXPECT_EQ(wallet["coinsAtEnd"].get<int>() - wallet["coinsAtStart"].get<int>(),
+            wallet["coinsEarned"].get<int>() - wallet["coinsSpent"].get<int>());
+  EXPECT_EQ(wallet["ducksAtEnd"].get<int>() - wallet["ducksAtStart"].get<int>(),
+            wallet["ducksEarned"].get<int>() - wallet["ducksSpent"].get<int>());
 
   std::vector<std::string> reported;
   int goalCoins = 0;
