@@ -27,11 +27,12 @@ const SaveData* TheSave() {
   return GlobalManager::Instance->DATA->SaveData();
 }
 
-// The save field of a goal's flag, as the save's dump names it.
-std::string_view FlagName(SaveBoolean SaveData::*flag) {
+// The save field of a goal's flag or counter, as the save's dump names it.
+template <class Value>
+std::string_view FieldName(Value SaveData::*wanted) {
   for (const SaveField& field : kSaveFields) {
-    const auto* member = std::get_if<SaveBoolean SaveData::*>(&field.member);
-    if (member && *member == flag) return field.name;
+    const auto* member = std::get_if<Value SaveData::*>(&field.member);
+    if (member && *member == wanted) return field.name;
   }
   return {};
 }
@@ -202,10 +203,21 @@ nlohmann::ordered_json RunReport::GoalsJson() const {
   for (int number = 0; number < MissionTable::kCount; ++number) {
     const Mission& goal = MissionTable::At(number);
     if (*now.*goal.goalFlag && !(*startSave_.*goal.goalFlag)) {
-      goals.push_back({{"number", number}, {"text", goal.text}, {"flag", FlagName(goal.goalFlag)}, {"coins", goal.coins}});
+      goals.push_back({{"number", number}, {"text", goal.text}, {"flag", FieldName(goal.goalFlag)}, {"coins", goal.coins}});
     }
   }
   return goals;
+}
+
+// How far the run moved each lifetime counter that a goal counts (fish eaten, enemies beaten, ...).
+nlohmann::ordered_json RunReport::CountersJson() const {
+  nlohmann::ordered_json counters = nlohmann::ordered_json::object();
+  const SaveData* now = TheSave();
+  if (!now || !startSave_) return counters;
+  for (const Mission& goal : MissionTable::All()) {
+    if (goal.counter) counters[std::string(FieldName(goal.counter))] = *now.*goal.counter - *startSave_.*goal.counter;
+  }
+  return counters;
 }
 
 nlohmann::ordered_json RunReport::ToJson() const {
@@ -229,6 +241,7 @@ nlohmann::ordered_json RunReport::ToJson() const {
   report["bossesBeaten"] = bossesBeaten_;
   report["bosses"] = BossesJson();
   report["goalsReached"] = GoalsJson();
+  report["counters"] = CountersJson();
   report["prices"] = PricesJson();
   return report;
 }

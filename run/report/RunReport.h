@@ -71,6 +71,7 @@ class RunReport : public plat::Component {
   nlohmann::ordered_json HealthJson() const;
   nlohmann::ordered_json BossesJson() const;
   nlohmann::ordered_json GoalsJson() const;
+  nlohmann::ordered_json CountersJson() const;
 
   bool started_ = false;
   End end_ = End::NotYet;

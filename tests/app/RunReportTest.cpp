@@ -106,6 +106,10 @@ TEST_P(RunReportTest, TheReportHoldsWhatTheLogAndTheSaveSay) {
   std::sort(reported.begin(), reported.end());
   std::sort(raised.begin(), raised.end());
   EXPECT_EQ(raised, reported);
+  for (const auto& [counter, moved] : report["counters"].items()) {
+    EXPECT_EQ(moved, end[counter].get<int>() - start[counter].get<int>()) << counter;
+  }
+  EXPECT_TRUE(report["counters"].contains("enemyKilled"));
   if (report["ranOuts"] == (std::string(run.end) == "finish" ? 1 : 0) + (std::string(run.end) == "ranOut" ? 1 : 0)) {
     EXPECT_EQ(end["CoinAmount"].get<int>() - start["CoinAmount"].get<int>(), report["coinsCollected"].get<int>() + goalCoins)
         << "no revive bought: the wallet grew by the coins collected and the goals' rewards";
