@@ -5,6 +5,7 @@
 #include "core/FishTable.h"
 #include "core/GunTable.h"
 #include "core/MissionTable.h"
+#include "core/PowerupTable.h"
 #include "core/StageTable.h"
 #include "core/save/SaveField.h"
 
@@ -66,6 +67,18 @@ nlohmann::ordered_json Guns() {
   return guns;
 }
 
+nlohmann::ordered_json Powerups() {
+  auto powerups = nlohmann::ordered_json::array();
+  for (const PowerupInfo& row : PowerupTable::All()) {
+    powerups.push_back({{"id", std::string(row.id)},
+                        {"shopName", std::string(row.shopName)},
+                        {"stock", Name(row.stock)},
+                        {"basePrice", row.basePrice},
+                        {"maxStock", PowerupTable::kMaxStock}});
+  }
+  return powerups;
+}
+
 nlohmann::ordered_json Goals() {
   auto goals = nlohmann::ordered_json::array();
   for (int number = 0; number < MissionTable::kCount; ++number) {
@@ -84,7 +97,8 @@ nlohmann::ordered_json Goals() {
 }  // namespace
 
 nlohmann::ordered_json CatalogueJson() {
-  return {{"record", Record()}, {"stages", Stages()}, {"fish", Fish()}, {"guns", Guns()}, {"goals", Goals()}};
+  return {{"record", Record()}, {"stages", Stages()}, {"fish", Fish()}, {"guns", Guns()},
+          {"powerups", Powerups()}, {"goals", Goals()}};
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 //             prefix of the fish's fields ("fish1")
 //   "guns"    in shop order: {"id", "unlocked", "fillspeed", "damage", "fillspeedPrice",
 //             "damagePrice", "fired"}
+//   "powerups" in a run's order: {"id", "shopName", "stock", "basePrice", "maxStock"}; the next
+//             one in the shop costs basePrice x (stock held + 1)
 //   "goals"   by mission number: {"number", "text", "flag", "counter", "value", "owned", "coins"};
 //             "counter" or "owned" is null for a goal reached the other way (or never)
 // Field values are field names.

@@ -15,24 +15,21 @@
 
 namespace game {
 
-const std::array<PowerupPurchaser::Row, 3> PowerupPurchaser::kRows{{
-    {"heart", &SaveData::powerupHealthAmount, &PowerupPurchaser::heartAmount, &PowerupPurchaser::heartInitPrice,
-     &PowerupPurchaser::heartPrice, &PowerupPurchaser::heartAmountText, &PowerupPurchaser::heartPriceText,
-     &PowerupPurchaser::healthPurchaseBtn},
-    {"timewarp", &SaveData::powerupTimewarpAmount, &PowerupPurchaser::timewarpAmount,
-     &PowerupPurchaser::timeWarpInitPrice, &PowerupPurchaser::timewarpPrice, &PowerupPurchaser::timeWarpAmountText,
-     &PowerupPurchaser::timeWarpPriceText, &PowerupPurchaser::timewarpPurchaseBtn},
-    {"shield", &SaveData::powerupShieldAmount, &PowerupPurchaser::shieldAmount,
-     &PowerupPurchaser::shieldProInitPrice, &PowerupPurchaser::shieldPrice, &PowerupPurchaser::shieldAmountText,
-     &PowerupPurchaser::shieldPriceText, &PowerupPurchaser::shieldPurchaseBtn},
-}};
+namespace {
+
+// The table's rows in the order of the shop's cards, from the left.
+std::array<std::size_t, PowerupTable::kCount> ShopOrder() {
+  std::array<std::size_t, PowerupTable::kCount> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = PowerupTable::AtShopPosition(static_cast<int>(i) + 1);
+  return rows;
+}
+
+}  // namespace
 
 void PowerupPurchaser::OnStart() {
   powerupMaxAmount = kMaxAmount;
   savedata = GlobalManager::Instance->DATA->SaveData();
-  shieldProInitPrice = 35;
-  heartInitPrice = 30;
-  timeWarpInitPrice = 25;
+  for (std::size_t row = 0; row < cards.size(); ++row) cards[row].initPrice = PowerupTable::All()[row].basePrice;
   coinduckmgr = plat::FindComponentWithTag<CoinDuckManager>(engine(), "CoinDuckManager");
   UpdatePowerupAmount();
   UpdatePrice();
@@ -40,8 +37,8 @@ void PowerupPurchaser::OnStart() {
 
 void PowerupPurchaser::OnUpdate() {
   coinAmount = SpendableCoins();
-  for (const Row& row : kRows) {
-    if (this->*row.held >= powerupMaxAmount) ShowFull(row);
+  for (std::size_t row : ShopOrder()) {
+    if (cards[row].amount >= powerupMaxAmount) ShowFull(cards[row]);
   }
 }
 
@@ -49,47 +46,51 @@ int PowerupPurchaser::SpendableCoins() const {
   return coinduckmgr != nullptr ? coinduckmgr->SpendableCoins() : savedata->CoinAmount;
 }
 
-void PowerupPurchaser::ShowFull(const Row& row) {
-  if (plat::Button* control = this->*row.control) {
+void PowerupPurchaser::ShowFull(Card& card) {
+  if (plat::Button* control = card.control) {
     if (auto* face = control->gameObject().GetComponent<plat::Image>(); face != nullptr && !maxSprite.empty()) {
       face->picture = maxSprite;
     }
     control->SetEnabled(false);
   }
-  if (plat::Label* price = this->*row.priceText) price->text.clear();
+  if (card.priceText != nullptr) card.priceText->text.clear();
 }
 
 void PowerupPurchaser::BuyPowerUp(std::string_view powerup) {
-  const auto row = std::ranges::find(kRows, powerup, &Row::name);
-  if (row == kRows.end() || this->*row->held >= powerupMaxAmount) return;
+  const PowerupInfo* row = PowerupTable::FindInShop(powerup);
+  if (row == nullptr) return;
+  Card& card = cards[PowerupTable::IndexOf(row->id)];
+  if (card.amount >= powerupMaxAmount) return;
   coinAmount = SpendableCoins();
-  if (coinAmount < this->*row->price) {
+  if (coinAmount < card.price) {
     if (ranOutPanel != nullptr) ranOutPanel->SetActive(true);
     return;
   }
-  if (coinduckmgr != nullptr) coinduckmgr->ReduceCoin(this->*row->price);
-  savedata->*row->saved += 1;
+  if (coinduckmgr != nullptr) coinduckmgr->ReduceCoin(card.price);
+  savedata->*row->stock += 1;
   SaveGameData();
   UpdatePowerupAmount();
   UpdatePrice();
   if (audioSource != nullptr && !purchaseSfx.empty()) audioSource->PlayOneShot(purchaseSfx);
-  if (plat::Button* control = this->*row->control) StartRoutine("disableBuyButton", disableBuyButton(control));
+  if (card.control != nullptr) StartRoutine("disableBuyButton", disableBuyButton(card.control));
 }
 
 void PowerupPurchaser::UpdatePowerupAmount() {
-  for (const Row& row : kRows) {
-    this->*row.held = savedata->*row.saved;
-    if (plat::Label* text = this->*row.amountText) text->text = std::to_string(this->*row.held);
+  for (std::size_t row = 0; row < cards.size(); ++row) {
+    Card& card = cards[row];
+    card.amount = savedata->*PowerupTable::All()[row].stock;
+    if (card.amountText != nullptr) card.amountText->text = std::to_string(card.amount);
   }
 }
 
 // A stock the save cannot hold (below 0 or above the most) is priced as its nearest real one, so a
 // price never turns negative or runs over.
 void PowerupPurchaser::UpdatePrice() {
-  for (const Row& row : kRows) {
-    const int held = std::clamp(savedata->*row.saved, 0, kMaxAmount);
-    this->*row.price = this->*row.initPrice * (held + 1);
-    if (plat::Label* text = this->*row.priceText) text->text = std::to_string(this->*row.price);
+  for (std::size_t row = 0; row < cards.size(); ++row) {
+    Card& card = cards[row];
+    const int held = std::clamp(savedata->*PowerupTable::All()[row].stock, 0, kMaxAmount);
+    card.price = card.initPrice * (held + 1);
+    if (card.priceText != nullptr) card.priceText->text = std::to_string(card.price);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/PowerupTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -19,36 +20,46 @@ namespace game {
 
 class CoinDuckManager;
 
-// The shop's power-up tab: hearts, timewarps and shields for the runs, at most nine of each. The
-// next one costs its base price times (the number held + 1). A purchase spends the coins through
-// the wallet, adds one to the saved stock, writes the file and locks its control for a second of
-// real time; coins short of the price open the not-enough panel instead. A power-up at nine shows
-// the full picture on its control, no price, and its control stays off for the rest of the visit.
+// The shop's power-up tab: one card per row of the power-up table (hearts, timewarps and shields
+// for the runs), at most nine of each. The next one costs its base price times (the number held +
+// 1). A purchase spends the coins through the wallet, adds one to the saved stock, writes the file
+// and locks its control for a second of real time; coins short of the price open the not-enough
+// panel instead. A power-up at nine shows the full picture on its control, no price, and its
+// control stays off for the rest of the visit.
 class PowerupPurchaser : public plat::Component {
  public:
-  static constexpr int kMaxAmount = 9;
+  static constexpr int kMaxAmount = PowerupTable::kMaxStock;
   static constexpr double kLockSeconds = 1.0;
 
-  // Set in the scene.
-  plat::Label* heartAmountText = nullptr;
-  plat::Label* timeWarpAmountText = nullptr;
-  plat::Label* shieldAmountText = nullptr;
-  // Copies of the saved amounts.
-  int heartAmount = 0;
-  int timewarpAmount = 0;
-  int shieldAmount = 0;
-  // Set in the scene.
-  plat::Label* heartPriceText = nullptr;
-  plat::Label* timeWarpPriceText = nullptr;
-  plat::Label* shieldPriceText = nullptr;
-  plat::GameObject* ranOutPanel = nullptr;
-  // Base prices and current prices.
-  int heartInitPrice = 0;
-  int timeWarpInitPrice = 0;
-  int shieldProInitPrice = 0;
-  int heartPrice = 0;
-  int timewarpPrice = 0;
-  int shieldPrice = 0;
+  // One power-up's card: its texts and buy control (set in the scene), a copy of the saved amount,
+  // its base price and its current price.
+  struct Card {
+    plat::Label* amountText = nullptr;
+    int amount = 0;
+    plat::Label* priceText = nullptr;
+    int initPrice = 0;
+    int price = 0;
+    plat::Button* control = nullptr;
+  };
+  std::array<Card, PowerupTable::kCount> cards{};  // by power-up table row
+
+  // The game's names for the three power-ups' parts of those cards.
+  plat::Label*& heartAmountText = cards[kHeart].amountText;
+  plat::Label*& timeWarpAmountText = cards[kTimewarp].amountText;
+  plat::Label*& shieldAmountText = cards[kShield].amountText;
+  int& heartAmount = cards[kHeart].amount;
+  int& timewarpAmount = cards[kTimewarp].amount;
+  int& shieldAmount = cards[kShield].amount;
+  plat::Label*& heartPriceText = cards[kHeart].priceText;
+  plat::Label*& timeWarpPriceText = cards[kTimewarp].priceText;
+  plat::Label*& shieldPriceText = cards[kShield].priceText;
+  plat::GameObject* ranOutPanel = nullptr;  // scene
+  int& heartInitPrice = cards[kHeart].initPrice;
+  int& timeWarpInitPrice = cards[kTimewarp].initPrice;
+  int& shieldProInitPrice = cards[kShield].initPrice;
+  int& heartPrice = cards[kHeart].price;
+  int& timewarpPrice = cards[kTimewarp].price;
+  int& shieldPrice = cards[kShield].price;
   ::SaveData* savedata = nullptr;          // taken before the first frame
   CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
   // The coins a purchase may spend: the wallet's balance after every change so far, refreshed each
@@ -56,9 +67,9 @@ class PowerupPurchaser : public plat::Component {
   int coinAmount = 0;
   int powerupMaxAmount = 0;
   // Set in the scene: the buy controls, the picture they take when full, and the purchase sound.
-  plat::Button* healthPurchaseBtn = nullptr;
-  plat::Button* timewarpPurchaseBtn = nullptr;
-  plat::Button* shieldPurchaseBtn = nullptr;
+  plat::Button*& healthPurchaseBtn = cards[kHeart].control;
+  plat::Button*& timewarpPurchaseBtn = cards[kTimewarp].control;
+  plat::Button*& shieldPurchaseBtn = cards[kShield].control;
   std::string maxSprite;
   plat::SoundSource* audioSource = nullptr;
   std::string purchaseSfx;
@@ -66,27 +77,19 @@ class PowerupPurchaser : public plat::Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  // "heart", "timewarp" or "shield"; any other name does nothing.
+  // A shop name of the power-up table ("heart", "timewarp", "shield"); any other name does nothing.
   void BuyPowerUp(std::string_view powerup);
 
  private:
-  struct Row {
-    std::string_view name;
-    SaveInt32 SaveData::*saved;
-    int PowerupPurchaser::*held;
-    int PowerupPurchaser::*initPrice;
-    int PowerupPurchaser::*price;
-    plat::Label* PowerupPurchaser::*amountText;
-    plat::Label* PowerupPurchaser::*priceText;
-    plat::Button* PowerupPurchaser::*control;
-  };
-  static const std::array<Row, 3> kRows;
+  static constexpr std::size_t kHeart = PowerupTable::IndexOf("health");
+  static constexpr std::size_t kTimewarp = PowerupTable::IndexOf("timewarp");
+  static constexpr std::size_t kShield = PowerupTable::IndexOf("shield");
 
   void UpdatePowerupAmount();
   void UpdatePrice();
   void SaveGameData();
   int SpendableCoins() const;
-  void ShowFull(const Row& row);
+  void ShowFull(Card& card);
   plat::Routine disableBuyButton(plat::Button* control);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/PowerupTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"
 
@@ -15,10 +16,8 @@ int PowerupStockLook::Stock() const {
   if (!GlobalManager::Instance || !GlobalManager::Instance->DATA) return 0;
   const SaveData* save = GlobalManager::Instance->DATA->SaveData();
   if (save == nullptr) return 0;
-  if (powerup_ == "health") return save->powerupHealthAmount;
-  if (powerup_ == "shield") return save->powerupShieldAmount;
-  if (powerup_ == "timewarp") return save->powerupTimewarpAmount;
-  return 0;
+  const PowerupInfo* row = PowerupTable::Find(powerup_);
+  return row != nullptr ? save->*row->stock : 0;
 }
 
 }  // namespace game

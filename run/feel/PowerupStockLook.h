@@ -10,7 +10,7 @@ namespace game {
 // pressable (grey) until the stock is back above zero. It sits on the control's own object.
 class PowerupStockLook : public plat::Component {
  public:
-  // `powerup` is "health", "shield" or "timewarp", as the control's press names it.
+  // `powerup` is a run id of the power-up table, as the control's press names it.
   explicit PowerupStockLook(std::string powerup) : powerup_(std::move(powerup)) {}
 
   void OnUpdate() override;

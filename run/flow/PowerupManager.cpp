@@ -30,23 +30,24 @@ void PowerupManager::OnStart() {
 void PowerupManager::OnUpdate() { UpdatePowerupStat(); }
 
 void PowerupManager::UpdatePowerupStat() {
-  heartAmount = saveData->powerupHealthAmount;
-  shieldAmount = saveData->powerupShieldAmount;
-  timewarpAmount = saveData->powerupTimewarpAmount;
-  Show(heartAmountTx, heartAmount);
-  Show(shieldAmountTx, shieldAmount);
-  Show(timewarpAmountTx, timewarpAmount);
+  for (std::size_t row = 0; row < PowerupTable::kCount; ++row) {
+    amounts[row] = saveData->*PowerupTable::All()[row].stock;
+    Show(amountTexts[row], amounts[row]);
+  }
 }
 
 void PowerupManager::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
 
 void PowerupManager::UsePowerUp(std::string_view powerup) {
-  if (powerup == "health") {
-    if (Spend(&SaveData::powerupHealthAmount)) RefillHealth();
-  } else if (powerup == "shield") {
-    if (Spend(&SaveData::powerupShieldAmount)) RaiseShield();
-  } else if (powerup == "timewarp") {
-    if (Spend(&SaveData::powerupTimewarpAmount)) WarpTime();
+  const PowerupInfo* row = PowerupTable::Find(powerup);
+  if (row != nullptr && Spend(row->stock)) Apply(row->effect);
+}
+
+void PowerupManager::Apply(PowerupEffect effect) {
+  switch (effect) {
+    case PowerupEffect::Heal: RefillHealth(); break;
+    case PowerupEffect::Shield: RaiseShield(); break;
+    case PowerupEffect::TimeWarp: WarpTime(); break;
   }
 }
 

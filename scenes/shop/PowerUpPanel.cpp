@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/PowerupTable.h"
 #include "meta/powerups/PowerupPurchaser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -25,26 +26,6 @@ constexpr plat::Vec2 kCard{300.0f, 356.0f};  // the card art's own shape
 constexpr float kCardPitch = 330.0f;
 constexpr int kNotEnoughOrder = kit::kPanelOrder + 2;  // over the open power-up panel
 
-// What a card shows and where the purchaser finds its texts and control.
-struct Card {
-  const char* name;  // what the buy control passes
-  const char* title;
-  const char* blurb;
-  const char* icon;
-  plat::Label* game::PowerupPurchaser::*amountText;
-  plat::Label* game::PowerupPurchaser::*priceText;
-  plat::Button* game::PowerupPurchaser::*control;
-};
-
-constexpr Card kCards[] = {
-    {"heart", "Heart", "Heals your fish in a run", "icon_health", &game::PowerupPurchaser::heartAmountText,
-     &game::PowerupPurchaser::heartPriceText, &game::PowerupPurchaser::healthPurchaseBtn},
-    {"timewarp", "Time warp", "Races you ahead for a while", "icon_timewarp", &game::PowerupPurchaser::timeWarpAmountText,
-     &game::PowerupPurchaser::timeWarpPriceText, &game::PowerupPurchaser::timewarpPurchaseBtn},
-    {"shield", "Shield", "Takes the hits for you", "icon_shield", &game::PowerupPurchaser::shieldAmountText,
-     &game::PowerupPurchaser::shieldPriceText, &game::PowerupPurchaser::shieldPurchaseBtn},
-};
-
 // The stock held: "You have" and the number, out of nine.
 plat::Label& Stock(plat::Engine& engine, plat::GameObject& card) {
   plat::GameObject& row = kit::Element(engine, "stock", &card, Place{Anchor::Top(), {0.0f, 262.0f}, {240.0f, 40.0f}});
@@ -58,26 +39,28 @@ plat::Label& Stock(plat::Engine& engine, plat::GameObject& card) {
 }
 
 // The buy control under the card: a green pill with a coin and the price.
-plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const Card& look, plat::Label*& price) {
-  plat::Image& face = kit::Picture(engine, std::string(look.name) + "BuyBtn", &card, UiArt("shop_buy"),
+plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const game::PowerupInfo& look, plat::Label*& price) {
+  plat::Image& face = kit::Picture(engine, std::string(look.shopName) + "BuyBtn", &card, UiArt("shop_buy"),
                                    Place{Anchor::Bottom(), {0.0f, 30.0f}, {216.0f, 72.0f}});
   price = &kit::Text(engine, "price", &face.gameObject(), "", kit::TextStyle::ButtonLabel,
                      Place{Anchor::Right(), {-26.0f, -4.0f}, {120.0f, 60.0f}});
   return kit::MakeButton(face.gameObject());
 }
 
-void PowerupCard(plat::Engine& engine, plat::GameObject& content, game::PowerupPurchaser& purchaser, const Card& look,
-                 int index) {
-  const float x = static_cast<float>(index - 1) * kCardPitch;
-  plat::GameObject& card = kit::Picture(engine, std::string(look.name) + "Card", &content, UiArt("shop_card"),
-                                        Place{Anchor::Centre(), {x, -24.0f}, kCard}).gameObject();
-  kit::Picture(engine, "icon", &card, UiArt(look.icon), Place{Anchor::Top(), {0.0f, 50.0f}, {120.0f, 120.0f}}).catchPresses = false;
-  kit::Text(engine, "title", &card, look.title, kit::TextStyle::Hud, Place{Anchor::Top(), {0.0f, 184.0f}, {260.0f, 40.0f}});
-  kit::Text(engine, "blurb", &card, look.blurb, kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 224.0f}, {270.0f, 30.0f}});
-  purchaser.*look.amountText = &Stock(engine, card);
-  plat::Button& buy = BuyControl(engine, card, look, purchaser.*look.priceText);
-  buy.OnClick([&purchaser, name = std::string(look.name)] { purchaser.BuyPowerUp(name); });
-  purchaser.*look.control = &buy;
+// The card of the power-up at table row `row`, in its place from the left, centred as a row.
+void PowerupCard(plat::Engine& engine, plat::GameObject& content, game::PowerupPurchaser& purchaser, std::size_t row) {
+  const game::PowerupInfo& look = game::PowerupTable::All()[row];
+  game::PowerupPurchaser::Card& sold = purchaser.cards[row];
+  const float fromCentre = static_cast<float>(look.shopPosition - 1) - static_cast<float>(game::PowerupTable::kCount - 1) / 2.0f;
+  plat::GameObject& card = kit::Picture(engine, std::string(look.shopName) + "Card", &content, UiArt("shop_card"),
+                                        Place{Anchor::Centre(), {fromCentre * kCardPitch, -24.0f}, kCard}).gameObject();
+  kit::Picture(engine, "icon", &card, UiArt(std::string(look.icon)), Place{Anchor::Top(), {0.0f, 50.0f}, {120.0f, 120.0f}}).catchPresses = false;
+  kit::Text(engine, "title", &card, std::string(look.shownName), kit::TextStyle::Hud, Place{Anchor::Top(), {0.0f, 184.0f}, {260.0f, 40.0f}});
+  kit::Text(engine, "blurb", &card, std::string(look.blurb), kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 224.0f}, {270.0f, 30.0f}});
+  sold.amountText = &Stock(engine, card);
+  plat::Button& buy = BuyControl(engine, card, look, sold.priceText);
+  buy.OnClick([&purchaser, name = std::string(look.shopName)] { purchaser.BuyPowerUp(name); });
+  sold.control = &buy;
 }
 
 // Coins short of a price: the not-enough panel over the power-ups, with a free-coin video offer.
@@ -100,7 +83,10 @@ void BuildPowerUpPanel(plat::Engine& engine, plat::GameObject& content) {
   purchaser.purchaseSfx = "purchase";
   purchaser.maxSprite = UiArt("shop_buy_max");
   purchaser.ranOutPanel = &NotEnoughPanel(engine);
-  for (int i = 0; i < 3; ++i) PowerupCard(engine, content, purchaser, kCards[i], i);
+  // Made from the left, as the cards stand.
+  for (int position = 1; position <= static_cast<int>(game::PowerupTable::kCount); ++position) {
+    PowerupCard(engine, content, purchaser, game::PowerupTable::AtShopPosition(position));
+  }
   kit::Text(engine, "hint", &content, "Take them into your runs: up to nine of each.", kit::TextStyle::Small,
             Place{Anchor::Bottom(), {0.0f, -2.0f}, {600.0f, 28.0f}});
 }

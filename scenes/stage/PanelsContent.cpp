@@ -1,5 +1,6 @@
 #include "scenes/stage/PanelsContent.h"
 
+#include "core/PowerupTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -36,14 +37,14 @@ plat::Action Cue(plat::SoundSource& source, std::string clip) {
 }
 
 // One power-up control: a round button with the power-up's icon and its stock on a badge.
-plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups, plat::GameObject& column, int index,
-                            const char* powerup, const char* icon) {
+plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups, plat::GameObject& column, std::size_t index) {
+  const game::PowerupInfo& row = game::PowerupTable::All()[index];
+  const std::string powerup(row.id);
   const Place place{Anchor::Top(), {0.0f, static_cast<float>(index) * kPowerupGap}, {kPowerupButton, kPowerupButton * 68.0f / 64.0f}};
-  plat::Button& button = RoundButton(engine, std::string(powerup) + "Btn", &column, icon, place);
+  plat::Button& button = RoundButton(engine, powerup + "Btn", &column, std::string(row.icon), place);
   button.OnClick([&powerups, powerup] { powerups.UsePowerUp(powerup); });
   button.focusable = false;  // in play the four ways steer the fish; 3, 4, 5 or a pad's Y and triggers spend
-  constexpr plat::Key kKeys[] = {plat::Key::Slot3, plat::Key::Slot4, plat::Key::Slot5};
-  button.shortcut = kKeys[static_cast<std::size_t>(index)];
+  button.shortcut = row.key;
   button.gameObject().AddComponent<game::PowerupStockLook>(powerup);
   // The same round red count badge as the gun slots' charges.
   plat::Image& badge = Picture(engine, "stock", &button.gameObject(), UiArt("button_round"), {Anchor::BottomRight(), {8.0f, 6.0f}, {34.0f, 36.0f}});
@@ -99,12 +100,13 @@ game::SlowDownTime& AddTimeKeeper(plat::Engine& engine, plat::GameObject* fish) 
 }
 
 game::PowerupManager& AddPowerupControls(plat::Engine& engine) {
-  plat::GameObject& column = Element(engine, "Powerups", nullptr, {Anchor::Left(), {24.0f, -40.0f}, {kPowerupButton, 3.0f * kPowerupGap}});
+  constexpr float kColumnHeight = static_cast<float>(game::PowerupTable::kCount) * kPowerupGap;
+  plat::GameObject& column = Element(engine, "Powerups", nullptr, {Anchor::Left(), {24.0f, -40.0f}, {kPowerupButton, kColumnHeight}});
   column.GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
   auto& powerups = column.AddComponent<game::PowerupManager>();
-  powerups.heartAmountTx = &PowerupControl(engine, powerups, column, 0, "health", "icon_health");
-  powerups.shieldAmountTx = &PowerupControl(engine, powerups, column, 1, "shield", "icon_shield");
-  powerups.timewarpAmountTx = &PowerupControl(engine, powerups, column, 2, "timewarp", "icon_timewarp");
+  for (std::size_t row = 0; row < game::PowerupTable::kCount; ++row) {
+    powerups.amountTexts[row] = &PowerupControl(engine, powerups, column, row);
+  }
   powerups.audioMan = &column.AddComponent<plat::SoundSource>();
   powerups.healthSFX = "revive";
   powerups.timewarpSFX = "timewarp";

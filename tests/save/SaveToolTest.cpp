@@ -69,7 +69,8 @@ TEST_F(SaveToolTest, DumpPrintsTheReferenceFileAsItsJson) {
   EXPECT_EQ(dumped, nlohmann::ordered_json::parse(Text(save_test::VectorPath("variant-unicode.json"))));
 }
 
-// The scripts that make and check saves read the fields per stage, fish, gun and goal from here.
+// The scripts that make and check saves read the fields per stage, fish, gun, power-up and goal
+// from here.
 TEST_F(SaveToolTest, FieldsListTheRecordInOrderAndTheTablesByTheRecordsNames) {
   const ToolRun listed = Run({"fields"});
   ASSERT_EQ(listed.exitCode, 0) << listed.err;
@@ -106,6 +107,10 @@ TEST_F(SaveToolTest, FieldsListTheRecordInOrderAndTheTablesByTheRecordsNames) {
     expectType(gun["unlocked"], "Boolean");
     for (const char* level : {"fillspeed", "damage", "fillspeedPrice", "damagePrice", "fired"}) expectType(gun[level], "Int32");
   }
+  ASSERT_EQ(fields["powerups"].size(), 3u);
+  EXPECT_EQ(fields["powerups"][0], nlohmann::ordered_json::parse(R"({"id": "health", "shopName": "heart",
+      "stock": "powerupHealthAmount", "basePrice": 30, "maxStock": 9})"));
+  for (const auto& powerup : fields["powerups"]) expectType(powerup["stock"], "Int32");
   ASSERT_EQ(fields["goals"].size(), 44u);
   for (const auto& goal : fields["goals"]) expectType(goal["flag"], "Boolean");
   EXPECT_EQ(fields["goals"][0], nlohmann::ordered_json::parse(R"({"number": 0, "text": "played one game", "flag": "playedonegame",

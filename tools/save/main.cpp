@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   make->add_option("FILE", path, "save file")->required();
   make->add_flag("--force", force, "Replace FILE when it exists (its progress is lost)");
   CLI::App* fields = app.add_subcommand(
-      "fields", "Print the record's fields and the stages, fish, guns and goals that name them, as JSON.");
+      "fields", "Print the record's fields and the stages, fish, guns, power-ups and goals that name them, as JSON.");
   CLI::App* set = app.add_subcommand("set", "Change fields of the record in FILE.");
   set->add_option("FILE", path, "save file")->required();
   set->add_option("FIELDS", assignments,

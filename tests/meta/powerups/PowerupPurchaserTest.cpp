@@ -14,22 +14,27 @@ namespace {
 
 using game::PowerupPurchaser;
 
+// Each power-up's parts, reached by the game's names for them.
 struct Row {
   const char* name;
   SaveInt32 SaveData::*saved;
   int base;
-  plat::Label* PowerupPurchaser::*amountText;
-  plat::Label* PowerupPurchaser::*priceText;
-  plat::Button* PowerupPurchaser::*control;
+  plat::Label*& (*amountText)(PowerupPurchaser&);
+  plat::Label*& (*priceText)(PowerupPurchaser&);
+  plat::Button*& (*control)(PowerupPurchaser&);
 };
 
 constexpr Row kRows[] = {
-    {"heart", &SaveData::powerupHealthAmount, 30, &PowerupPurchaser::heartAmountText, &PowerupPurchaser::heartPriceText,
-     &PowerupPurchaser::healthPurchaseBtn},
-    {"timewarp", &SaveData::powerupTimewarpAmount, 25, &PowerupPurchaser::timeWarpAmountText,
-     &PowerupPurchaser::timeWarpPriceText, &PowerupPurchaser::timewarpPurchaseBtn},
-    {"shield", &SaveData::powerupShieldAmount, 35, &PowerupPurchaser::shieldAmountText,
-     &PowerupPurchaser::shieldPriceText, &PowerupPurchaser::shieldPurchaseBtn},
+    {"heart", &SaveData::powerupHealthAmount, 30, [](PowerupPurchaser& tab) -> plat::Label*& { return tab.heartAmountText; },
+     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.heartPriceText; },
+     [](PowerupPurchaser& tab) -> plat::Button*& { return tab.healthPurchaseBtn; }},
+    {"timewarp", &SaveData::powerupTimewarpAmount, 25,
+     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.timeWarpAmountText; },
+     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.timeWarpPriceText; },
+     [](PowerupPurchaser& tab) -> plat::Button*& { return tab.timewarpPurchaseBtn; }},
+    {"shield", &SaveData::powerupShieldAmount, 35, [](PowerupPurchaser& tab) -> plat::Label*& { return tab.shieldAmountText; },
+     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.shieldPriceText; },
+     [](PowerupPurchaser& tab) -> plat::Button*& { return tab.shieldPurchaseBtn; }},
 };
 
 // The power-up tab on plain objects: wallet, texts, buy controls and the hidden ran-out panel.
@@ -42,20 +47,20 @@ class PowerupPurchaserTest : public game_test::ManagersFixture {
     tab_ = &engine().CreateObject("PowerupPurchaser").AddComponent<PowerupPurchaser>();
     tab_->maxSprite = "art/ui/shop_buy_max";
     for (const Row& row : kRows) {
-      tab_->*row.amountText = &engine().CreateObject("amount").AddComponent<plat::Label>("");
-      tab_->*row.priceText = &engine().CreateObject("price").AddComponent<plat::Label>("");
+      row.amountText(*tab_) = &engine().CreateObject("amount").AddComponent<plat::Label>("");
+      row.priceText(*tab_) = &engine().CreateObject("price").AddComponent<plat::Label>("");
       plat::GameObject& control = engine().CreateObject(std::string(row.name) + "BuyBtn");
       control.AddComponent<plat::Image>("art/ui/shop_buy");
-      tab_->*row.control = &control.AddComponent<plat::Button>();
+      row.control(*tab_) = &control.AddComponent<plat::Button>();
     }
     tab_->ranOutPanel = &engine().CreateObject("ranOutPanel");
     tab_->ranOutPanel->SetActive(false);
     scene_.Frames(1);
   }
   void Seconds(double seconds) { scene_.RealSeconds(seconds); }
-  const std::string& Amount(const Row& row) { return (tab_->*row.amountText)->text; }
-  const std::string& Price(const Row& row) { return (tab_->*row.priceText)->text; }
-  plat::Button& Control(const Row& row) { return *(tab_->*row.control); }
+  const std::string& Amount(const Row& row) { return row.amountText(*tab_)->text; }
+  const std::string& Price(const Row& row) { return row.priceText(*tab_)->text; }
+  plat::Button& Control(const Row& row) { return *row.control(*tab_); }
   const std::string& Face(const Row& row) { return Control(row).gameObject().GetComponent<plat::Image>()->picture; }
 
   plat::GameObject* wallet_ = nullptr;
