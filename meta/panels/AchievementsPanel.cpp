@@ -1,10 +1,11 @@
-#include "core/MissionTable.h"
 #include "meta/panels/AchievementsPanel.h"
 
 #include <array>
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/GunTable.h"
+#include "core/MissionTable.h"
 #include "meta/panels/PanelPair.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLookup.h"
@@ -18,27 +19,26 @@ namespace {
 constexpr plat::Color kReachedTint{1.0f, 0.9f, 0.55f, 1.0f};
 constexpr plat::Color kOpenTint{0.96f, 0.9f, 0.76f, 1.0f};
 
-// What each lifetime counter counts, as the progress line says it.
+// What each lifetime counter counts, as the progress line says it; a gun's bursts go by its name.
 struct CounterName {
   SaveInt32 SaveData::*counter;
   const char* name;
 };
-constexpr std::array<CounterName, 10> kCounterNames{{
+constexpr std::array<CounterName, 6> kCounterNames{{
     {&SaveData::gamePlayed, "games played"},
     {&SaveData::rocketFired, "rockets fired"},
     {&SaveData::fishAte, "fish eaten"},
     {&SaveData::enemyKilled, "enemies beaten"},
     {&SaveData::coinTaken, "coins taken"},
     {&SaveData::powerupUsed, "power-ups used"},
-    {&SaveData::mangoShooterFired, "Mang-O-Shooter bursts"},
-    {&SaveData::plasmaGunFired, "Plasma Shooter bursts"},
-    {&SaveData::grandpaTeethFired, "Grandpa's Teeth bursts"},
-    {&SaveData::redGunFired, "Red Gun bursts"},
 }};
 
-const char* NameOf(SaveInt32 SaveData::*counter) {
+std::string NameOf(SaveInt32 SaveData::*counter) {
   for (const CounterName& each : kCounterNames) {
     if (each.counter == counter) return each.name;
+  }
+  for (const ShopGun& gun : GunTable::All()) {
+    if (gun.fired == counter) return std::string(gun.name) + " bursts";
   }
   return "";
 }
@@ -54,7 +54,7 @@ AchievementsPanel::AchievementsPanel() {
 std::string AchievementsPanel::ProgressText(const Mission& mission, const SaveData& save) {
   if (save.*mission.goalFlag) return "reached";
   if (mission.counter != nullptr) {
-    return std::string(NameOf(mission.counter)) + " " + std::to_string(save.*mission.counter) + " / " +
+    return NameOf(mission.counter) + " " + std::to_string(save.*mission.counter) + " / " +
            std::to_string(mission.value);
   }
   if (mission.owned != nullptr) return "buy it in the shop";

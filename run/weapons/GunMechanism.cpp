@@ -29,30 +29,7 @@ constexpr double kBulletSpacing = 0.2;  // real seconds between bullets
 constexpr double kBurstTail = 0.5;      // real seconds from the swing-out to the gun hidden
 constexpr const char* kFilledState = "gunSlot1Filled";  // both slot frames play this state
 
-// Where each gun's scene fields live in this component, under the names the game gives them.
-struct SceneFields {
-  std::string_view id;
-  std::string GunMechanism::*picture;
-  plat::Template* GunMechanism::*bullet;
-  plat::ObjectRef GunMechanism::*body;
-  plat::ObjectRef GunMechanism::*muzzle;
-};
-
-constexpr std::array<SceneFields, 4> kSceneFields{{
-    {"gun1", &GunMechanism::gun1ImgSprite, &GunMechanism::gun1Bullet, &GunMechanism::gun1Sprite, &GunMechanism::gun1BulletPos},
-    {"gun2", &GunMechanism::gun2ImgSprite, &GunMechanism::gun2Bullet, &GunMechanism::gun2Sprite, &GunMechanism::gun2BulletPos},
-    {"gun3", &GunMechanism::gun3ImgSprite, &GunMechanism::gun3Bullet, &GunMechanism::gun3Sprite, &GunMechanism::gun3BulletPos},
-    {"gun4", &GunMechanism::gun4ImgSprite, &GunMechanism::gun4Bullet, &GunMechanism::gun4Sprite, &GunMechanism::gun4BulletPos},
-}};
-static_assert(kSceneFields.size() == GunTable::kCount, "scene fields for each gun of the gun table");
-
 }  // namespace
-
-GunMechanism::GunParts GunMechanism::PartsOf(std::string_view gunId) {
-  const auto found = std::ranges::find(kSceneFields, gunId, &SceneFields::id);
-  if (found == kSceneFields.end()) return {};
-  return {&(this->*found->picture), &(this->*found->bullet), &(this->*found->body), &(this->*found->muzzle)};
-}
 
 // The fields one slot works with, so that both slots share one body of rules.
 struct GunMechanism::Slot {
@@ -132,13 +109,13 @@ void GunMechanism::FindSceneObjects() {
 bool GunMechanism::ConfigureSlot(const Slot& slot, const std::string& gunId) {
   const ShopGun* gun = GunTable::Find(gunId);
   if (!gun) return false;
-  const GunParts parts = PartsOf(gun->id);
-  if (slot.spriteSlot) slot.spriteSlot->picture = *parts.picture;
-  slot.bullet = *parts.bullet;
+  const GunParts& parts = gunParts[GunTable::IndexOf(gun->id)];
+  if (slot.spriteSlot) slot.spriteSlot->picture = parts.picture;
+  slot.bullet = parts.bullet;
   slot.slotName = std::string(gun->slotName);
   if (slot.bullet) slot.bullet->tag = slot.bulletTag;  // every copy made from now on carries it
-  slot.muzzle = *parts.muzzle;
-  slot.body = *parts.body;
+  slot.muzzle = parts.muzzle;
+  slot.body = parts.body;
   if (saveData) {
     slot.damageLevel = saveData->*gun->damage;
     slot.fillSpeedLevel = saveData->*gun->fillspeed;
@@ -182,8 +159,9 @@ plat::Routine GunMechanism::Burst(int slotNumber) {
     PlaySound(plasmagunSfx);
     co_await plat::WaitRealSeconds(kBulletSpacing);
   }
-  for (const ShopGun& gun : GunTable::All()) {
-    if (!gun.swingOutState.empty() && slot.body && slot.body == *PartsOf(gun.id).body) {
+  for (std::size_t row = 0; row < GunTable::kCount; ++row) {
+    const ShopGun& gun = GunTable::All()[row];
+    if (!gun.swingOutState.empty() && slot.body && slot.body == gunParts[row].body) {
       if (auto* animator = slot.body->GetComponent<plat::Animator>()) animator->Play(gun.swingOutState);
     }
   }

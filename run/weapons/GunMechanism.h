@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -42,16 +43,34 @@ class GunMechanism : public plat::Component {
   plat::Image* gunSlot2Filler = nullptr;
   plat::Image* Gun1SpriteSlot = nullptr;  // the slot frames' gun pictures
   plat::Image* Gun2SpriteSlot = nullptr;
-  std::string gun1ImgSprite, gun2ImgSprite, gun3ImgSprite, gun4ImgSprite;  // picture names
-  plat::Template* gun1Bullet = nullptr;
-  plat::Template* gun2Bullet = nullptr;
-  plat::Template* gun3Bullet = nullptr;
-  plat::Template* gun4Bullet = nullptr;
+  // The scene parts of one gun of the gun table.
+  struct GunParts {
+    std::string picture;
+    plat::Template* bullet = nullptr;
+    plat::ObjectRef body;    // hidden between bursts
+    plat::ObjectRef muzzle;  // where its bullets start
+  };
+  std::array<GunParts, GunTable::kCount> gunParts{};  // by gun table row
+  // The game's names for the four guns' parts of those rows.
+  std::string& gun1ImgSprite = gunParts[GunTable::IndexOf("gun1")].picture;
+  std::string& gun2ImgSprite = gunParts[GunTable::IndexOf("gun2")].picture;
+  std::string& gun3ImgSprite = gunParts[GunTable::IndexOf("gun3")].picture;
+  std::string& gun4ImgSprite = gunParts[GunTable::IndexOf("gun4")].picture;
+  plat::Template*& gun1Bullet = gunParts[GunTable::IndexOf("gun1")].bullet;
+  plat::Template*& gun2Bullet = gunParts[GunTable::IndexOf("gun2")].bullet;
+  plat::Template*& gun3Bullet = gunParts[GunTable::IndexOf("gun3")].bullet;
+  plat::Template*& gun4Bullet = gunParts[GunTable::IndexOf("gun4")].bullet;
   plat::Template* gunSlot1Bullet = nullptr;  // chosen at start
   plat::Template* gunSlot2Bullet = nullptr;
-  plat::ObjectRef gun1Sprite, gun2Sprite, gun3Sprite, gun4Sprite;  // gun bodies, hidden between bursts
-  plat::ObjectRef gun1, gun2;                                      // the bodies in the slots
-  plat::ObjectRef gun1BulletPos, gun2BulletPos, gun3BulletPos, gun4BulletPos;
+  plat::ObjectRef& gun1Sprite = gunParts[GunTable::IndexOf("gun1")].body;
+  plat::ObjectRef& gun2Sprite = gunParts[GunTable::IndexOf("gun2")].body;
+  plat::ObjectRef& gun3Sprite = gunParts[GunTable::IndexOf("gun3")].body;
+  plat::ObjectRef& gun4Sprite = gunParts[GunTable::IndexOf("gun4")].body;
+  plat::ObjectRef gun1, gun2;  // the bodies in the slots
+  plat::ObjectRef& gun1BulletPos = gunParts[GunTable::IndexOf("gun1")].muzzle;
+  plat::ObjectRef& gun2BulletPos = gunParts[GunTable::IndexOf("gun2")].muzzle;
+  plat::ObjectRef& gun3BulletPos = gunParts[GunTable::IndexOf("gun3")].muzzle;
+  plat::ObjectRef& gun4BulletPos = gunParts[GunTable::IndexOf("gun4")].muzzle;
   plat::ObjectRef gunSlot2;  // the object tagged "GunSlot2", hidden when slot 2 is empty
   // `plasmagunSfx` sounds for every bullet of every gun; the other three are set in the scene and
   // never played.
@@ -85,15 +104,6 @@ class GunMechanism : public plat::Component {
   SaveData* saveData = nullptr;
   int amountInt = 0;  // the last refill amounts, cut to whole points
   int amountInt2 = 0;
-
-  // The scene fields of one gun of the gun table; all null for anything that is not a gun id.
-  struct GunParts {
-    std::string* picture = nullptr;
-    plat::Template** bullet = nullptr;
-    plat::ObjectRef* body = nullptr;
-    plat::ObjectRef* muzzle = nullptr;
-  };
-  GunParts PartsOf(std::string_view gunId);
 
   void OnStart() override;
   void OnUpdate() override;

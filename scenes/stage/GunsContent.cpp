@@ -163,14 +163,15 @@ void LookReadyWithACharge(plat::Button& button, plat::GameObject& counts, int ga
 
 void AddFishGuns(plat::Engine& engine, GunMechanism& guns) {
   plat::GameObject& fish = guns.gameObject();
-  for (const game::ShopGun& gun : game::GunTable::All()) {
-    const GunMechanism::GunParts parts = guns.PartsOf(gun.id);
-    *parts.picture = WeaponArt(std::string(gun.id));
-    *parts.bullet = &BulletTemplate(engine, gun);
-    *parts.body = &GunBody(fish, gun);
+  for (std::size_t row = 0; row < game::GunTable::kCount; ++row) {
+    const game::ShopGun& gun = game::GunTable::All()[row];
+    GunMechanism::GunParts& parts = guns.gunParts[row];
+    parts.picture = WeaponArt(std::string(gun.id));
+    parts.bullet = &BulletTemplate(engine, gun);
+    parts.body = &GunBody(fish, gun);
     plat::GameObject& muzzle = engine.CreateObject(std::string(gun.id) + "BulletPos", &fish);
     muzzle.transform().position = gun.muzzle;
-    *parts.muzzle = &muzzle;
+    parts.muzzle = &muzzle;
   }
   guns.plasmagunSfx = "gun1_shot";
   guns.mangoShooterSfx = "gun2_shot";

@@ -126,14 +126,10 @@ class RunTestScene {
     guns->Gun2SpriteSlot = &engine().CreateObject("slotPicture2").AddComponent<plat::Image>();
     guns->plasmagunSfx = "gun1_shot";
     guns->gunRefilledSound = "gun_refilled";
-    AddGun(fish, 1, &game::GunMechanism::gun1ImgSprite, &game::GunMechanism::gun1Bullet,
-           &game::GunMechanism::gun1Sprite, &game::GunMechanism::gun1BulletPos);
-    AddGun(fish, 2, &game::GunMechanism::gun2ImgSprite, &game::GunMechanism::gun2Bullet,
-           &game::GunMechanism::gun2Sprite, &game::GunMechanism::gun2BulletPos);
-    AddGun(fish, 3, &game::GunMechanism::gun3ImgSprite, &game::GunMechanism::gun3Bullet,
-           &game::GunMechanism::gun3Sprite, &game::GunMechanism::gun3BulletPos);
-    AddGun(fish, 4, &game::GunMechanism::gun4ImgSprite, &game::GunMechanism::gun4Bullet,
-           &game::GunMechanism::gun4Sprite, &game::GunMechanism::gun4BulletPos);
+    AddGun(fish, 1, guns->gun1ImgSprite, guns->gun1Bullet, guns->gun1Sprite, guns->gun1BulletPos);
+    AddGun(fish, 2, guns->gun2ImgSprite, guns->gun2Bullet, guns->gun2Sprite, guns->gun2BulletPos);
+    AddGun(fish, 3, guns->gun3ImgSprite, guns->gun3Bullet, guns->gun3Sprite, guns->gun3BulletPos);
+    AddGun(fish, 4, guns->gun4ImgSprite, guns->gun4Bullet, guns->gun4Sprite, guns->gun4BulletPos);
     Tagged("GunSlot1", "GunSlot1").AddComponent<plat::Animator>().AddState("gunSlot1Filled");
     plat::GameObject& slot2 = Tagged("GunSlot2", "GunSlot2");
     slot2.AddComponent<plat::Animator>().AddState("gunSlot1Filled");
@@ -178,21 +174,21 @@ class RunTestScene {
     object.SetActive(false);
     return object;
   }
-  void AddGun(plat::GameObject& fish, int number, std::string game::GunMechanism::*picture,
-              plat::Template* game::GunMechanism::*bullet, plat::ObjectRef game::GunMechanism::*body,
-              plat::ObjectRef game::GunMechanism::*muzzle) {
+  // Fills one gun's parts, reached by the game's names for them.
+  void AddGun(plat::GameObject& fish, int number, std::string& picture, plat::Template*& bullet, plat::ObjectRef& body,
+              plat::ObjectRef& muzzle) {
     const std::string gun = "gun" + std::to_string(number);
-    guns->*picture = "art/weapon/" + gun;
-    guns->*bullet = &engine().AddTemplate({gun + "_bullet", "", {}});
+    picture = "art/weapon/" + gun;
+    bullet = &engine().AddTemplate({gun + "_bullet", "", {}});
     plat::GameObject& gunBody = engine().CreateObject(gun + "Body", &fish);
     auto& animator = gunBody.AddComponent<plat::Animator>();
     animator.AddState("gun1SwingOut");
     animator.AddState("gunSwingOut");
     gunBody.SetActive(false);
-    guns->*body = &gunBody;
+    body = &gunBody;
     plat::GameObject& point = engine().CreateObject(gun + "Muzzle", &fish);
     point.transform().position = {0.8f, -0.1f * static_cast<float>(number), 0.0f};
-    guns->*muzzle = &point;
+    muzzle = &point;
   }
 
   testing_support::LogCapture log_;
