@@ -56,7 +56,11 @@ using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 
 constexpr unsigned int kGlRenderer = 0x1F01;  // glGetString's name for the renderer string
 
+// SDL's software renderer, however the game came to it (asked for, or chosen over a software
+// rasteriser): its window picture goes to the screen as a plain image, not through an OpenGL
+// texture that a rasteriser would draw again (three to six times the processor time).
 RendererHandle SoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -72,11 +76,14 @@ std::string GlRendererName(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+std::optional<plat::RendererKind> RendererAsked() {
+  const char* wanted = std::getenv("DRIFTSCALE_RENDERER");
+  return plat::RendererAskedFor(wanted ? wanted : "");
+}
+
 // Accelerated when it can be and the player does not say otherwise (DRIFTSCALE_RENDERER), but
 // SDL's software renderer where the accelerated one is a software rasteriser itself.
-RendererHandle MakeRenderer(SDL_Window* window) {
-  const char* wanted = std::getenv("DRIFTSCALE_RENDERER");
-  const auto asked = plat::RendererAskedFor(wanted ? wanted : "");
+RendererHandle MakeRenderer(SDL_Window* window, std::optional<plat::RendererKind> asked) {
   if (asked == plat::RendererKind::Software) return SoftwareRenderer(window);
   RendererHandle fast(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!fast) {
@@ -87,8 +94,6 @@ RendererHandle MakeRenderer(SDL_Window* window) {
   const std::string rasteriser = GlRendererName(fast.get());
   if (!plat::IsSoftwareRasteriser(rasteriser)) return fast;
   fast.reset();
-  // The window's picture then goes to the screen without the rasteriser as well.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::fprintf(stderr, "driftscale: accelerated drawing is %s; drawing in software\n", rasteriser.c_str());
   return SoftwareRenderer(window);
 }
@@ -190,7 +195,9 @@ int RunWindow(const RunOptions& options) {
     return 2;
   }
   WindowPlaceKeeper place(options.dataDir);
-  const WindowHandle window(place.OpenWindow("Driftscale", kStartWidth, kStartHeight));
+  const std::optional<plat::RendererKind> asked = RendererAsked();
+  const Uint32 drawing = asked == plat::RendererKind::Software ? 0 : SDL_WINDOW_OPENGL;
+  const WindowHandle window(place.OpenWindow("Driftscale", kStartWidth, kStartHeight, drawing));
   if (!window) {
     TellPlayer(true, std::string("Driftscale cannot open its window (") + SDL_GetError() + ").");
     return 1;
@@ -199,7 +206,7 @@ int RunWindow(const RunOptions& options) {
   SdlGame game(window.get(), options);
   game.OnFullScreenKey([&place, &window] { place.ToggleFullScreen(window.get()); });
   if (!game.Start(options, Backend::Window)) return 2;
-  renderer = MakeRenderer(window.get());
+  renderer = MakeRenderer(window.get(), asked);
   if (!renderer) {
     TellPlayer(true, std::string("Driftscale cannot draw in its window (") + SDL_GetError() + ").");
     return 1;

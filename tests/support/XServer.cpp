@@ -58,12 +58,15 @@ XServer::XServer(Options options) : folder_(FreshFolder("x").string()) {
     hadPrevious_ = true;
     previous_ = display;
   }
+  // The sanitizer build's leak check ignores what the desktop's own libraries keep.
+  setenv("LSAN_OPTIONS", "suppressions=" DRIFTSCALE_SOURCE_DIR "/tests/support/desktop-libraries.supp", 1);
   ready_ = StartServer(options) && (!options.windowManager || StartWindowManager());
 }
 
 XServer::~XServer() {
   End(manager_);
   End(server_);
+  unsetenv("LSAN_OPTIONS");
   if (hadPrevious_) {
     setenv("DISPLAY", previous_.c_str(), 1);
   } else {
