@@ -41,6 +41,7 @@ class XServer {
   bool ready_ = false;
   std::string why_;
   std::string folder_;
+  std::string sanitizerOptions_;
 };
 
 }  // namespace testing_support
