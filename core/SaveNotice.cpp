@@ -4,13 +4,34 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/ui/UiGraphic.h"
 
 namespace game {
+namespace {
 
-void SaveNotice::OnStart() {
+bool SavingStopped() {
   const GlobalManager* global = GlobalManager::Instance;
-  const bool saving = global == nullptr || global->DATA == nullptr || !global->DATA->SavingStopped();
-  engine().Destroy(gameObject(), saving ? 0.0 : kShownSeconds);
+  return global != nullptr && global->DATA != nullptr && global->DATA->SavingStopped();
+}
+
+void ShowGraphics(plat::GameObject& object, bool shown) {
+  if (auto* graphic = object.GetComponent<plat::UiGraphic>()) graphic->SetEnabled(shown);
+  for (plat::GameObject* child : object.Children()) ShowGraphics(*child, shown);
+}
+
+}  // namespace
+
+void SaveNotice::OnStart() { Show(false); }
+
+void SaveNotice::OnUpdate() {
+  if (shown_ || !SavingStopped()) return;
+  Show(true);
+  engine().Destroy(gameObject(), kShownSeconds);
+}
+
+void SaveNotice::Show(bool shown) {
+  shown_ = shown;
+  ShowGraphics(gameObject(), shown);
 }
 
 }  // namespace game
