@@ -2,6 +2,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/SingleLiveCopy.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/UiGraphic.h"
@@ -21,7 +22,13 @@ void ShowGraphics(plat::GameObject& object, bool shown) {
 
 }  // namespace
 
+SaveNotice* SaveNotice::Instance = nullptr;
+
+void SaveNotice::OnCreate() { KeepSingleLiveCopy(*this, Instance); }
+
 void SaveNotice::OnStart() { Show(false); }
+
+void SaveNotice::OnDestroy() { ForgetLiveCopy(*this, Instance); }
 
 void SaveNotice::OnUpdate() {
   if (shown_ || !SavingStopped()) return;

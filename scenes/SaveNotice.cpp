@@ -24,7 +24,6 @@ void AddSaveNotice(plat::Engine& engine) {
   strip.color = kNoticeShade;
   strip.catchPresses = false;
   strip.gameObject().GetComponent<plat::UiRect>()->order = kNoticeOrder;
-  strip.gameObject().SetPersistent(true);
   kit::Text(engine, "saveNoticeText", &strip.gameObject(), kNoticeText, kit::TextStyle::SmallLight,
             Place{Anchor::Stretch(), {}, {}});
   strip.gameObject().AddComponent<game::SaveNotice>();

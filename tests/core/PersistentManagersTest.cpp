@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/ManagersFixture.h"
 #include "platform/device/recording/RecordingScreenSleep.h"
 
@@ -9,6 +13,17 @@ using game::GlobalManager;
 using game::PassData;
 
 class PersistentManagersTest : public game_test::ManagersFixture {};
+
+// The objects without a tag, by name: the persistent ones are the two managers and the notice strip
+// (with its line of text) that tells when progress is not kept, one of each.
+std::vector<std::string> UntaggedObjects(const plat::Engine& engine) {
+  std::vector<std::string> names;
+  for (const plat::GameObject* object : engine.FindAllWithTag("")) names.push_back(object->Name());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::vector<std::string> kPersistentObjects{"GlobalManager", "PassData", "saveNotice", "saveNoticeText"};
 
 TEST_F(PersistentManagersTest, TheFirstCopiesAreLiveAndSurviveSceneChanges) {
   RegisterEmptyScene("3Hall");
@@ -45,7 +60,7 @@ TEST_F(PersistentManagersTest, ASecondCopyRemovesItselfAndTheFirstKeepsItsData) 
 
   EXPECT_EQ(PassData::Instance, pass);
   EXPECT_EQ(GlobalManager::Instance, global);
-  EXPECT_EQ(engine().FindAllWithTag("").size(), 2u);  // only the two live managers are left
+  EXPECT_EQ(UntaggedObjects(engine()), kPersistentObjects);  // only the live copies are left
   EXPECT_EQ(pass->stageSelected, "sphinxOase");
   EXPECT_EQ(pass->fishSelected, "fango");
   EXPECT_EQ(Record().CoinAmount, 777);
@@ -97,7 +112,7 @@ TEST(PersistentManagersLifetimeTest, ASceneStartedAloneHasItsStageChosen) {
   scenes::PrepareSceneStart(scene.engine(), "5Map");  // the managers are there already: kept as they are
   scene.Frames(1);
   EXPECT_EQ(PassData::Instance->stageSelected, "sonOfKrakatoa");
-  EXPECT_EQ(scene.engine().FindAllWithTag("").size(), 2u);
+  EXPECT_EQ(UntaggedObjects(scene.engine()), kPersistentObjects);
 }
 
 // A run started alone builds its fish and guns from the choices, so they must be there before the
