@@ -120,8 +120,8 @@ class BrowserGame {
   // A hidden page may never come back (a phone closes it in the background, a reload or a closed
   // tab hides it last): the game hears at once that it lost its focus, which saves, and the save
   // goes to the browser's storage before the page stops being called. The browser no longer calls
-  // the frames of a hidden page, so the push cannot wait for a later frame: the save writer's
-  // thread is waited for first, else the push would carry the record before this one.
+  // the frames of a hidden page, so the push cannot wait for a later frame: the save writer is
+  // waited for first, else the push would carry the record before this one.
   static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* change, void* self) {
     auto& page = *static_cast<BrowserGame*>(self);
     page.Send(change->hidden ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
@@ -134,8 +134,8 @@ class BrowserGame {
     return EM_FALSE;
   }
 
-  // Blocks until the save writer has written what was handed to it (its file calls run on this
-  // thread meanwhile, as every file call of the page's workers does).
+  // Returns once the save writer has written what was handed to it (on the page it writes on
+  // this thread, as it is handed each record).
   static void WaitForSaves() {
     const game::GlobalManager* global = game::GlobalManager::Instance;
     if (global != nullptr && global->DATA != nullptr) global->DATA->WaitForWrites();

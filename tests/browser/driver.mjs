@@ -51,14 +51,26 @@ export function state(page) {
   });
 }
 
+// A wait that failed says what the page showed: its state, its loading screen's words, its last lines.
+async function whatPageShows(page) {
+  const shown = await page.evaluate(() => document.getElementById('status')?.textContent).catch(() => null);
+  const lines = page.lines.slice(-8).map((line) => `${line.type}: ${line.text}`).join(' | ');
+  return `state ${JSON.stringify(await state(page).catch(() => null))}, status "${shown}", lines ${lines}, ` +
+    `errors ${page.problems.join(' | ')}`;
+}
+
 export async function waitForScene(page, scene) {
-  await page.waitForFunction((name) => {
-    try {
-      return window.driftscaleState().scene === name;
-    } catch {
-      return false;
-    }
-  }, {polling: 100}, scene);
+  try {
+    await page.waitForFunction((name) => {
+      try {
+        return window.driftscaleState().scene === name;
+      } catch {
+        return false;
+      }
+    }, {polling: 100}, scene);
+  } catch (error) {
+    throw new Error(`no scene ${scene}: ${await whatPageShows(page)}`, {cause: error});
+  }
 }
 
 // Waits for `count` more frames, so a fade or a pop-in has run its course.

@@ -94,6 +94,7 @@ void PictureCache::Preload(std::span<const PictureNeed> needs, bool withCopies) 
 }
 
 bool PictureCache::Loading() {
+  decoder_->DecodeNext();
   TakeFinished();
   return !loading_.empty();
 }

@@ -66,7 +66,7 @@ class PictureCache {
   // makes the resized copies the needs draw them at (TakeCopies).
   void Preload(std::span<const PictureNeed> needs, bool withCopies);
   // True while pictures started by Preload are still decoding; makes the textures of those that
-  // are decoded.
+  // are decoded (decoding one itself when the decoder has no threads).
   bool Loading();
   // Waits for the pictures started by Preload and makes their textures.
   void FinishLoading();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <system_error>
 
 namespace plat {
 namespace {
@@ -63,10 +64,14 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 
 }  // namespace
 
-PictureDecoder::PictureDecoder(std::filesystem::path folder) : folder_(std::move(folder)) {
+unsigned PictureDecoder::WorkersHere() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
+
+PictureDecoder::PictureDecoder(std::filesystem::path folder, unsigned workers) : folder_(std::move(folder)) {
   IMG_Init(IMG_INIT_PNG);  // before any worker, so that none of them races to do it
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-  for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  try {
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {  // no threads here (the web page): the callers' thread decodes
+  }
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -105,7 +110,16 @@ bool PictureDecoder::Finished(std::string_view name) {
   return job == jobs_.end() || job->second.state == State::Done;
 }
 
+void PictureDecoder::DecodeNext() {
+  std::unique_lock lock(mutex_);
+  if (!workers_.empty() || waiting_.empty()) return;
+  const auto job = waiting_.front();
+  waiting_.pop_front();
+  Run(job, lock);
+}
+
 void PictureDecoder::WaitForOne(std::span<const std::string> names) {
+  DecodeNext();
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this, names] {
     return std::any_of(names.begin(), names.end(), [this](const std::string& name) {
@@ -123,10 +137,15 @@ PictureDecoder::Decoded PictureDecoder::Take(std::string_view name) {
     return Decode(name, nullptr, false);
   }
   if (job->second.state == State::Waiting) {
-    // Next for the workers: decoded here, it would escape the one-large-picture-at-a-time rule.
+    // Next for the workers: decoded here beside them, it would escape the one-large-picture-at-a-time
+    // rule. Without workers it is decoded here, once the last large one was taken.
     std::erase(waiting_, job);
-    waiting_.push_front(job);
-    changed_.notify_all();
+    if (workers_.empty()) {
+      Run(job, lock);
+    } else {
+      waiting_.push_front(job);
+      changed_.notify_all();
+    }
   }
   changed_.wait(lock, [&job] { return job->second.state == State::Done; });
   const Decoded result = std::move(job->second.result);
@@ -162,8 +181,9 @@ void PictureDecoder::Run(Jobs::iterator job, std::unique_lock<std::mutex>& lock)
   const bool large = full && PixelsOf(*full) >= kLargePixels;
   lock.lock();
   if (large) {
-    // A bound on the wait, should the taker of the last one be waiting for this one.
-    changed_.wait_for(lock, kLargeWaitLimit, [this] { return stopping_ || !largeInHand_; });
+    // A bound on the wait, should the taker of the last one be waiting for this one. Without
+    // workers the taker is this thread, which takes each picture before it decodes the next.
+    if (!workers_.empty()) changed_.wait_for(lock, kLargeWaitLimit, [this] { return stopping_ || !largeInHand_; });
     largeInHand_ = true;
     job->second.large = true;
   }

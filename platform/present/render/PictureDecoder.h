@@ -21,7 +21,8 @@ namespace plat {
 
 // Reads picture files ("art/pickup/coin" is art/pickup/coin.png in the asset folder) into 32-bit
 // ARGB pixels on a few worker threads, so that the pictures a scene needs are decoded while the
-// program does other work: draws the frames before, or makes its window and drawing device.
+// program does other work: draws the frames before, or makes its window and drawing device. Where
+// no thread can be started (the web page) the caller's thread decodes them, one each time it looks.
 //
 // A picture may also be baked smaller ("art/ui/bg_hall.small.png", for screens of 720 lines):
 // a need that the smaller bake covers is decoded from it, at a quarter or so of the work and the
@@ -41,7 +42,9 @@ class PictureDecoder {
     std::vector<ResizedRows> copies;  // at the sizes of the need's whole draws; the taker owns them
   };
 
-  explicit PictureDecoder(std::filesystem::path folder);
+  // Up to `workers` threads (none where threads cannot be started: then the callers' thread
+  // decodes, a picture each time it asks, see DecodeNext).
+  explicit PictureDecoder(std::filesystem::path folder, unsigned workers = WorkersHere());
   ~PictureDecoder();  // waits for the workers, frees what nobody took
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -53,6 +56,9 @@ class PictureDecoder {
   void Start(std::span<const PictureNeed> needs, bool withCopies);
   // True when the picture is not waiting for a worker or being decoded.
   bool Finished(std::string_view name);
+  // With no worker threads, decodes the next picture waiting, here; with workers it does nothing.
+  // A caller that looks once a frame for finished pictures calls it first: a picture a frame.
+  void DecodeNext();
   // Waits until one of these pictures is finished (at once when one is, or none is started).
   void WaitForOne(std::span<const std::string> names);
   // The decoded picture: waits for it when it was started (next in line for the workers when none
@@ -61,6 +67,8 @@ class PictureDecoder {
   Decoded Take(std::string_view name);
 
   static void Free(Decoded& decoded);
+  // The workers a decoder starts by default: one a core, at most eight.
+  static unsigned WorkersHere();
 
  private:
   enum class State { Waiting, Decoding, Done };

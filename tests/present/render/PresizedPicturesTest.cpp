@@ -239,6 +239,32 @@ TEST_F(PresizedPicturesTest, PreloadedPicturesDecodeWhileTheCallerGoesOnAndAreTh
   EXPECT_GT(picture.width, 0);
 }
 
+// Where no thread can be started (the web page), the pictures are decoded on the caller's
+// thread, one each time it looks whether they are loaded, so no frame decodes a whole scene's.
+TEST_F(PresizedPicturesTest, WithoutWorkersTheCallerDecodesAPictureEachTimeItLooks) {
+  plat::PictureCache pictures(target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder(), 0), false,
+                              true, SDL_PIXELFORMAT_ARGB8888);
+  const std::vector<plat::PictureNeed> needs{Need("art/test/large", {300, 150}), Need("art/test/small", {20, 20}),
+                                             Need("art/test/backdrop", {1200, 1200})};
+  pictures.Preload(needs, false);
+  int looks = 1;
+  while (pictures.Loading()) ++looks;
+  EXPECT_EQ(looks, 3);
+  for (const auto& need : needs) EXPECT_NE(pictures.Known(need.picture).texture, nullptr) << need.picture;
+
+  plat::PictureCache waited(target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder(), 0), false, true,
+                            SDL_PIXELFORMAT_ARGB8888);
+  waited.Preload(needs, false);
+  waited.FinishLoading();
+  for (const auto& need : needs) EXPECT_NE(waited.Known(need.picture).texture, nullptr) << need.picture << ", waited for";
+
+  plat::PictureDecoder decoder(FixtureFolder(), 0);
+  decoder.Start(needs, false);
+  auto taken = decoder.Take("art/test/backdrop");
+  EXPECT_NE(taken.argb, nullptr) << "a started picture taken at once";
+  plat::PictureDecoder::Free(taken);
+}
+
 }  // namespace
 
 namespace {
