@@ -147,15 +147,19 @@ TEST_F(GameProcessTest, AGameWhoseFolderWasReplacedKeepsItsHandsOffTheNewOne) {
 // A folder that cannot be locked (here one its owner may not list) could be another game's save
 // too: the game plays without saving and says why, and the file is left as it was.
 TEST_F(GameProcessTest, AFolderThatCannotBeLockedIsPlayedWithoutSaving) {
-  fs::permissions(data_, fs::perms::owner_write | fs::perms::owner_exec, fs::perm_options::replace);
   const std::string before = SaveBytes();
-  // Root may list any folder; in a user namespace of its own it is bound by the folder's mode.
+  // Root may list any folder: as root, the game runs as the user "nobody", who owns the folder.
   std::vector<std::string> command{"--headless", "--frames", "30", "--data-dir", data_.string()};
   std::string program = BuiltProgram("driftscale");
   if (::geteuid() == 0) {
-    command.insert(command.begin(), {"--user", program});
-    program = "/usr/bin/unshare";
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(base_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    for (const fs::path& owned : {data_, data_ / "tolvo.games"}) ASSERT_EQ(::chown(owned.c_str(), kNobody, kNobody), 0);
+    command.insert(command.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    program = "/usr/bin/setpriv";
   }
+  fs::permissions(data_, fs::perms::owner_write | fs::perms::owner_exec, fs::perm_options::replace);
   const auto game = RunProgram(program, command);
   fs::permissions(data_, fs::perms::owner_all, fs::perm_options::replace);
   EXPECT_EQ(game.exitCode, 0) << game.err;
