@@ -47,10 +47,17 @@ function residentByKind(root) {
 
 const [folder, secondsText, saveFile] = process.argv.slice(2);
 const seconds = Number(secondsText || 60);
-let sent = 0;
+// The bytes the server has sent, headers too: what the network carried.
+const sockets = new Set();
+let sentBySocketsGone = 0;
+const sentSoFar = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, sentBySocketsGone);
 const {server, url} = await serve(folder, 0);
-server.on('request', (request, response) => {
-  response.on('finish', () => { sent += Number(response.getHeader('content-length') || 0); });
+server.on('connection', (socket) => {
+  sockets.add(socket);
+  socket.on('close', () => {
+    sockets.delete(socket);
+    sentBySocketsGone += socket.bytesWritten;
+  });
 });
 const profile = await mkdtemp(join(tmpdir(), 'driftscale-bench-'));
 const browser = await launch(profile);
@@ -58,6 +65,7 @@ const browser = await launch(profile);
 browser.on('targetcreated', async (target) => {
   if (target.type() !== 'service_worker') return;
   const session = await target.createCDPSession();
+  await session.send('Network.enable');
   await session.send('Network.emulateNetworkConditions', phoneNetwork);
 });
 const mb = (bytes) => (bytes / 1048576).toFixed(1);
@@ -65,7 +73,7 @@ const since = (page) => page.evaluate(() => performance.now());
 
 // From navigation (or reload) to the title and to the first stage's first frame.
 async function visit(page, navigate) {
-  sent = 0;
+  const before = sentSoFar();
   await navigate();
   await waitForScene(page, '2Home');
   const title = await since(page);
@@ -73,7 +81,7 @@ async function visit(page, navigate) {
   await tapUntil(page, 'mapButton', sceneIs, '5Map');
   await tap(page, 'choose');
   await tapUntil(page, 'playButton', sceneIs, firstStage);
-  return {title: title / 1000, stage: (await since(page)) / 1000, sent};
+  return {title: title / 1000, stage: (await since(page)) / 1000, sent: sentSoFar() - before};
 }
 
 try {
@@ -105,6 +113,7 @@ try {
   // The busiest stage, from a save with every stage open, on a processor four times slower.
   await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   if (saveFile) {
+    await page.goto(url + 'index.js');  // away from the game first: its last push would replace the save
     const bytes = [...await readFile(saveFile)];
     await page.evaluate((contents) => new Promise((resolve, reject) => {
       const open = indexedDB.open('/save');
@@ -117,7 +126,6 @@ try {
         write.onerror = () => reject(write.error);
       };
     }), bytes);
-    await page.goto(url + 'index.js');  // away from the game, so that its last push does not replace that save
   }
   await page.goto(url + '?seed=3&autoplay=1');
   await waitForScene(page, '2Home');
