@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -16,16 +19,27 @@
 #include "app/QuitSignals.h"
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
 // A check for one option's values: CLI11 names the option in front of the message it gives.
 template <class Parse>
-CLI::Validator Wants(const char* what, Parse parse) {
+CLI::Validator Wants(const std::string& what, Parse parse) {
   return CLI::Validator(
-      [what, parse](std::string& value) { return parse(value) ? std::string() : "wants " + std::string(what) + ", not " + value; },
+      [what, parse](std::string& value) { return parse(value) ? std::string() : "wants " + what + ", not " + value; },
       what);
 }
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+constexpr const char* kDataFolderHelp =
+    "The data folder keeps the save file \"tolvo.games\" and this machine's preferences.json: --data-dir DIR, or\n"
+    "by default $XDG_DATA_HOME/driftscale, which is ~/.local/share/driftscale when XDG_DATA_HOME is unset.";
 
 // Pictures are decoded into buffers of megabytes, on several threads, and freed once they are
 // textures. The C library would otherwise raise its threshold for giving such buffers their own
@@ -49,6 +63,9 @@ int main(int argc, char** argv) {
   KeepLargeBuffersReturnable();
   app::RunOptions options;
   CLI::App cli{"Driftscale: a small fish, a big sea."};
+  cli.set_version_flag("--version", "driftscale " DRIFTSCALE_VERSION);
+  cli.footer(kDataFolderHelp);
+  const std::vector<std::string> sceneNames = scenes::SceneNames();
   const auto seconds = Wants("seconds from 0 to 100000000", app::ParseSeconds);
   cli.add_flag("--headless", options.headless, "Run without a window or audio, at 60 frames per game second");
   auto* frames = cli.add_option("--frames", options.frames, "Headless: number of frames to run")
@@ -57,8 +74,11 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the random source")->each([&](const std::string&) {
     options.seedGiven = true;
   });
-  cli.add_option("--scene", options.scene, "Start in this scene");
-  cli.add_option("--data-dir", options.dataDir, "Folder of the save file")->check(NotEmpty());
+  cli.add_option("--scene", options.scene, "Start in this scene: " + Listed(sceneNames))
+      ->check(Wants("one of " + Listed(sceneNames), [&sceneNames](const std::string& name) {
+        return std::find(sceneNames.begin(), sceneNames.end(), name) != sceneNames.end();
+      }).description("SCENE"));
+  cli.add_option("--data-dir", options.dataDir, "Folder of the save file (default: see below)")->check(NotEmpty());
   cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file")->check(NotEmpty());
   cli.add_flag("--autoplay", options.autoplay, "A bot plays");
   cli.add_flag("--random-tapper", options.randomTapper,
@@ -84,8 +104,8 @@ int main(int argc, char** argv) {
       ->check(seconds);
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return cli.exit(help);
+  } catch (const CLI::Success& helpOrVersion) {
+    return cli.exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
     std::fprintf(stderr, "driftscale: %s\nRun with --help for the options.\n", error.what());
     return 2;

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/stage/StageScenes.h"
@@ -12,5 +14,11 @@ void RegisterScenes(plat::Engine& engine) {
 }
 
 std::string StartScene() { return StartSceneName(); }
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names = MenuSceneNames();
+  for (std::string& stage : StageSceneNames()) names.push_back(std::move(stage));
+  return names;
+}
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plat {
 class Engine;
@@ -13,5 +14,9 @@ void RegisterScenes(plat::Engine& engine);
 
 // The scene a plain start begins in.
 std::string StartScene();
+
+// The names of every scene RegisterScenes registers, the menus first in the chain's order, then
+// the stages.
+std::vector<std::string> SceneNames();
 
 }  // namespace scenes

@@ -78,14 +78,14 @@ plat::GameObject& AddBossWarning(plat::Engine& engine) {
             {Anchor::Centre(), {46.0f, 28.0f}, {520.0f, 30.0f}});
   auto& animator = panel.AddComponent<plat::Animator>();
   animator.realTime = true;
-  animator.AddState("warnIn")
+  animator.AddState("warnArrive")
       .At(0.0, plat::Do(animator, [&engine] { game::PlayOnAudioMan(engine, "boss_warning"); }))
       .Track(plat::OffsetOf(rect), {{0.0, {kShownAt.x, -460.0f}}, {0.22, {kShownAt.x, kShownAt.y + 12.0f}}, {0.32, kShownAt}})
       .Then("warnPulse");
   animator.AddState("warnPulse")
       .Track(plat::ScaleOf(skull.gameObject()), {{0.0, {1.0f, 1.0f}}, {0.3, {1.18f, 1.18f}}, {0.6, {1.0f, 1.0f}}})
       .Loop();
-  animator.defaultState = "warnIn";
+  animator.defaultState = "warnArrive";
   panel.SetActive(false);
   return panel;
 }

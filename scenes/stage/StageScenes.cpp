@@ -12,4 +12,10 @@ void RegisterStageScenes(plat::Engine& engine) {
   }
 }
 
+std::vector<std::string> StageSceneNames() {
+  std::vector<std::string> names;
+  for (const StageData& stage : StageCatalogue()) names.push_back(stage.scene);
+  return names;
+}
+
 }  // namespace scenes

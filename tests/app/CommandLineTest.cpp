@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "scenes/Scenes.h"
 #include "support/FreshFolder.h"
 #include "support/RunProgram.h"
 
@@ -52,6 +55,34 @@ TEST(CommandLine, GoodValuesStillRun) {
                                  {"--headless", "--seconds", "0.5", "--size", "320x200", "--tap", "nothing@0.1",
                                   "--lose-focus-at", ".25", "--data-dir", EmptyDataDir("good")});
   EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+TEST(CommandLine, VersionPrintsTheProgramAndItsVersion) {
+  const auto result = RunProgram(BuiltProgram("driftscale"), {"--version"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(result.out, testing::MatchesRegex("driftscale [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// A newcomer learns from --help where the game starts and keeps its save, and a wrong scene name
+// is answered with the right ones.
+TEST(CommandLine, HelpAndAnUnknownSceneNameEveryScene) {
+  const auto help = RunProgram(BuiltProgram("driftscale"), {"--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  for (const char* text : {"~/.local/share/driftscale", "XDG_DATA_HOME", "tolvo.games"}) {
+    EXPECT_THAT(help.out, testing::HasSubstr(text));
+  }
+  const std::string data = EmptyDataDir("scene");
+  const auto unknown = RunProgram(BuiltProgram("driftscale"), {"--headless", "--frames", "1", "--data-dir", data,
+                                                               "--scene", "6Gameplay_9Nowhere"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_THAT(unknown.err, testing::HasSubstr("--scene"));
+  EXPECT_TRUE(std::filesystem::is_empty(data));
+  const std::vector<std::string> scenes = scenes::SceneNames();
+  EXPECT_EQ(scenes.size(), 10u);
+  for (const std::string& scene : scenes) {
+    EXPECT_THAT(help.out, testing::HasSubstr(scene));
+    EXPECT_THAT(unknown.err, testing::HasSubstr(scene));
+  }
 }
 
 }  // namespace
