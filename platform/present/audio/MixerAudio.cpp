@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -16,12 +20,30 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * static_cast<float>(MIX_MAX_VOLUME) + 0.5f);
 }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// On a machine without a sound card ALSA prints its own lines for every device SDL tries before
+// the open fails; the game says once that it plays silently instead. SDL loads the same library,
+// and it stays loaded, so the quiet handler holds for SDL's use of it.
+void QuietAlsaErrors() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+  if (!alsa) return;
+  auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+#endif
+}
+
 }  // namespace
 
 void MixerAudio::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void MixerAudio::MusicFree::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
 
 std::unique_ptr<MixerAudio> MixerAudio::Open() {
+  QuietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "sound: no audio device (%s); playing silently\n", SDL_GetError());
     return nullptr;
