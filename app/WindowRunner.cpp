@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "app/QuitSignals.h"
 #include "app/SdlGame.h"
 #include "app/WindowPlaceKeeper.h"
+#include "platform/device/AssetFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/render/FramePacer.h"
 #include "platform/present/render/Renderer.h"
@@ -37,6 +39,22 @@ bool DisplayNamed() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
+}
+
+// The window's class is the menu entry's name (its StartupWMClass), so a dock or task bar shows one
+// icon for the entry and the running game. A class the player set in the environment stays.
+void NameWindowClass() {
+  setenv("SDL_VIDEO_X11_WMCLASS", DRIFTSCALE_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", DRIFTSCALE_APP_ID, 0);
+}
+
+// The menu entry's icon, baked beside the game's pictures, on the window itself; a missing one
+// leaves the window manager's own.
+void ShowIcon(SDL_Window* window) {
+  SDL_Surface* icon = IMG_Load(plat::AssetPath("icon.png").c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 struct SdlVideo {
@@ -189,6 +207,7 @@ int RunWindow(const RunOptions& options) {
     std::fprintf(stderr, "driftscale: no display; use --headless\n");
     return 2;
   }
+  NameWindowClass();
   const SdlVideo video;
   if (!video.ready) {
     std::fprintf(stderr, "driftscale: no display (%s); use --headless\n", SDL_GetError());
@@ -202,6 +221,7 @@ int RunWindow(const RunOptions& options) {
     TellPlayer(true, std::string("Driftscale cannot open its window (") + SDL_GetError() + ").");
     return 1;
   }
+  ShowIcon(window.get());
   RendererHandle renderer;  // made after the first scene; declared first, it ends after the game
   SdlGame game(window.get(), options);
   game.OnFullScreenKey([&place, &window] { place.ToggleFullScreen(window.get()); });
