@@ -35,6 +35,7 @@ class Device : public EngineSystem {
   NotificationScheduler& notifications() { return *backends_.notifications; }
   ScreenSleep& screenSleep() { return *backends_.screenSleep; }
   FileTransfer& fileTransfer() { return *backends_.fileTransfer; }
+  bool keysAndMouse() const { return backends_.keysAndMouse; }
 
  private:
   std::unique_ptr<ScratchFolder> scratch_;  // only for the default device; declared first, ends last

@@ -22,6 +22,8 @@ struct DeviceBackends {
   std::unique_ptr<NotificationScheduler> notifications;
   std::unique_ptr<ScreenSleep> screenSleep;
   std::unique_ptr<FileTransfer> fileTransfer;
+  // The player has a keyboard and a mouse beside (or instead of) a touch screen: a desktop window.
+  bool keysAndMouse = false;
 };
 
 }  // namespace plat

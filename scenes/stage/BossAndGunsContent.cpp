@@ -6,6 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
 #include "core/StageTable.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/ui/Button.h"
@@ -92,7 +93,8 @@ plat::GameObject& AddBossWarning(plat::Engine& engine) {
 
 void AddTutorialLine(plat::Engine& engine, plat::GameObject& panel, float y, const std::string& icon, const std::string& text) {
   kit::Picture(engine, "icon", &panel, icon, {Anchor::TopLeft(), {46.0f, y}, {52.0f, 52.0f}});
-  plat::Label& line = kit::Text(engine, "line", &panel, text, TextStyle::Body, {Anchor::TopLeft(), {112.0f, y}, {470.0f, 52.0f}});
+  const float width = panel.GetComponent<plat::UiRect>()->size.x - 170.0f;
+  plat::Label& line = kit::Text(engine, "line", &panel, text, TextStyle::Body, {Anchor::TopLeft(), {112.0f, y}, {width, 52.0f}});
   line.align = plat::TextAlign::Left;
 }
 
@@ -101,11 +103,18 @@ void AddTutorialLine(plat::Engine& engine, plat::GameObject& panel, float y, con
 plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& progression) {
   plat::Image& dim = kit::ScreenCover(engine, "TutorialPanel", kit::palette::kDim, kTutorialOrder);
   plat::GameObject& cover = dim.gameObject();
-  plat::GameObject& panel = kit::Panel(engine, "panel", &cover, {Anchor::Centre(), {0.0f, 14.0f}, {640.0f, 430.0f}}, "How to play");
-  AddTutorialLine(engine, panel, 58.0f, kit::UiArt("icon_hand"), "Hold to swim up, let go to sink");
+  // A desktop player may hold the mouse button, touch the screen or press the keys: the panel is
+  // wider for the longer lines that say so.
+  const bool keys = engine.System<plat::Device>().keysAndMouse();
+  plat::GameObject& panel =
+      kit::Panel(engine, "panel", &cover, {Anchor::Centre(), {0.0f, 14.0f}, {keys ? 840.0f : 640.0f, 430.0f}}, "How to play");
+  AddTutorialLine(engine, panel, 58.0f, kit::UiArt("icon_hand"),
+                  keys ? "Hold the mouse, a finger or Up to rise, let go to sink" : "Hold to swim up, let go to sink");
   AddTutorialLine(engine, panel, 124.0f, "art/swimmer/food_minnow", "Eat small fish to fill your gun gauges");
-  AddTutorialLine(engine, panel, 190.0f, kit::UiArt("icon_boss"), "When a boss comes, tap a gun to fire");
-  AddTutorialLine(engine, panel, 256.0f, kit::UiArt("icon_rocket"), "The rocket button fires a homing rocket");
+  AddTutorialLine(engine, panel, 190.0f, kit::UiArt("icon_boss"),
+                  keys ? "At a boss, click a gun or press 1 or 2 to fire" : "When a boss comes, tap a gun to fire");
+  AddTutorialLine(engine, panel, 256.0f, kit::UiArt("icon_rocket"),
+                  keys ? "The rocket button or space fires a homing rocket" : "The rocket button fires a homing rocket");
   plat::Button& close = kit::WideButton(engine, "TutorialOk", &panel, "Got it!", kit::ButtonColor::Green,
                                         {Anchor::Bottom(), {0.0f, -30.0f}, {220.0f, 64.0f}}, "icon_check");
   close.OnClick([&cover, &progression] {

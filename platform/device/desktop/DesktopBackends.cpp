@@ -17,7 +17,8 @@ DeviceBackends DesktopBackends() {
           std::make_unique<RecordingGameService>(Echo::ToStandardError, true),
           std::make_unique<RecordingNotificationScheduler>(Echo::ToStandardError),
           std::make_unique<SdlScreenSleep>(),
-          std::make_unique<RecordingFileTransfer>(false)};
+          std::make_unique<RecordingFileTransfer>(false),
+          true};
 }
 
 }  // namespace plat
