@@ -15,3 +15,10 @@ if(DRIFTSCALE_SANITIZE)
   add_compile_options(${sanitize})
   add_link_options(${sanitize})
 endif()
+
+# The hardening Debian builds its programs with: checked C library calls where sizes are known
+# (which wants optimisation) and every symbol bound at start, with a read-only relocation table.
+if(NOT EMSCRIPTEN AND NOT DRIFTSCALE_SANITIZE AND NOT DRIFTSCALE_FUZZ)
+  add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo>:_FORTIFY_SOURCE=2>)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()

@@ -10,9 +10,10 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "check-install: $*" >&2; exit 1; }
-for f in bin/driftscale bin/driftscale-save share/driftscale/manifest.txt share/driftscale/settings.json \
+for f in games/driftscale games/driftscale-save share/driftscale/settings.json \
          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-         "share/icons/hicolor/scalable/apps/$id.svg"; do
+         "share/icons/hicolor/scalable/apps/$id.svg" share/man/man6/driftscale.6.gz share/man/man6/driftscale-save.6.gz \
+         share/doc/driftscale/copyright share/doc/driftscale/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 32 48 64 128 256; do
@@ -20,15 +21,16 @@ for size in 16 32 48 64 128 256; do
 done
 while read -r asset; do
   [ -s "$prefix/share/driftscale/$asset" ] || fail "missing asset $asset"
-done <"$prefix/share/driftscale/manifest.txt"
+done <"$build/assets/manifest.txt"
+[ -e "$prefix/share/driftscale/manifest.txt" ] && fail "the build's manifest was installed"
 
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$prefix/share/applications/$id.desktop"; fi
 if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null; fi
 
 data=$(mktemp -d -p "$prefix")
-env -u DRIFTSCALE_ASSETS "$prefix/bin/driftscale" --headless --seconds 2 --data-dir "$data" >"$prefix/out" 2>"$prefix/err" \
+env -u DRIFTSCALE_ASSETS "$prefix/games/driftscale" --headless --seconds 2 --data-dir "$data" >"$prefix/out" 2>"$prefix/err" \
   || fail "the installed game did not run: $(cat "$prefix/err")"
 if grep -q "cannot be read" "$prefix/out"; then fail "the installed game misses its assets: $(cat "$prefix/out")"; fi
-env -u DRIFTSCALE_ASSETS "$prefix/bin/driftscale-save" new "$data/new.games" || fail "driftscale-save new failed"
-"$prefix/bin/driftscale-save" dump "$data/new.games" | grep -q '"CoinAmount"' || fail "the new save does not dump"
+env -u DRIFTSCALE_ASSETS "$prefix/games/driftscale-save" new "$data/new.games" || fail "driftscale-save new failed"
+"$prefix/games/driftscale-save" dump "$data/new.games" | grep -q '"CoinAmount"' || fail "the new save does not dump"
 echo "check-install: layout, desktop entry, metainfo and the installed programs are fine"
