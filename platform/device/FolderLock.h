@@ -27,7 +27,6 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   State state() const { return state_; }
-  bool TakenElsewhere() const { return state_ == State::TakenElsewhere; }
   // When Unavailable: why, e.g. "Permission denied".
   const std::string& Why() const { return why_; }
   // True when `folder` is the very folder this lock is on (whatever path leads to it).
