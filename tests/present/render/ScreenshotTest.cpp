@@ -301,7 +301,8 @@ TEST(HeadlessScreenshot, TheProgramWritesTheLastFrameWithoutADisplay) {
 }
 
 // A disk that fills up during the write (here a limit on the size of the files the game may write,
-// 16 KiB: a save fits, a screenshot does not) once left a cut-off picture and a run that counted as
+// 4 KiB: a new save of about 3 KiB fits, a screenshot does not, not even the all-black first frame a
+// window shows before its fade-in, about 5 KiB) once left a cut-off picture and a run that counted as
 // a success. Headless and in a window alike: exit 3 with the message, and no cut-off file.
 TEST(HeadlessScreenshot, AWriteThatFailsIsExitThreeAndLeavesNoCutOffFile) {
   const fs::path folder = testing_support::FreshFolder("shot-full");
@@ -309,7 +310,7 @@ TEST(HeadlessScreenshot, AWriteThatFailsIsExitThreeAndLeavesNoCutOffFile) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   for (const bool headless : {true, false}) {
-    std::vector<std::string> arguments{"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"",
+    std::vector<std::string> arguments{"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"",
                                        testing_support::BuiltProgram("driftscale"), "--frames", "3", "--screenshot",
                                        file.string(), "--data-dir", folder.string()};
     if (headless) arguments.push_back("--headless");
