@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,15 +39,18 @@ class GameProcessTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(base_); }
 
-  // A long headless game on the data folder, once it has its first scene.
+  // A long headless game on the data folder, once it shows the title. The start-up scene is traced
+  // before its managers are made, and so before the save is loaded: a test that changes the folder
+  // under a game waits until the game has read it.
   std::unique_ptr<RunningProgram> StartLongGame(const std::string& name) {
     auto game = std::make_unique<RunningProgram>(
         BuiltProgram("driftscale"), std::vector<std::string>{"--headless", "--seconds", "100000", "--data-dir", data_.string()},
         (base_ / name).string());
-    for (int wait = 0; wait < 400 && game->ErrSoFar().find("scene ") == std::string::npos; ++wait) {
+    constexpr std::string_view kTitle = "scene 2Home";
+    for (int wait = 0; wait < 800 && game->ErrSoFar().find(kTitle) == std::string::npos; ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    EXPECT_NE(game->ErrSoFar().find("scene "), std::string::npos) << "the game did not start";
+    EXPECT_NE(game->ErrSoFar().find(kTitle), std::string::npos) << "the game did not reach the title";
     return game;
   }
   std::string SaveBytes() const {
