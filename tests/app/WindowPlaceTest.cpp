@@ -69,12 +69,14 @@ TEST_F(WindowPlaceTest, ADamagedPreferencesFileStartsAtTheDefaultsAndIsMended) {
 }
 
 // F11 on and off, pressed through SDL's own queue: the window goes back to its windowed size and
-// the game lays its screen out at that size again, not at the full screen's width.
+// the game lays its screen out at that size again, not at the full screen's width. The run goes on
+// for seconds after the second press: a loaded machine's sanitizer build can take most of a second
+// for one hall frame, and the window's last resize is heard in the frame after the press.
 TEST_F(WindowPlaceTest, FullScreenOnAndOffGivesTheWindowAndItsLayoutTheirSizeBack) {
   Write(R"({"window": {"x": 10, "y": 20, "width": 900, "height": 600, "fullScreen": false}})");
   const auto result = testing_support::RunProgram(
       testing_support::BuiltProgram("driftscale"),
-      {"--seconds", "1.5", "--scene", "3Hall", "--full-screen-at", "0.3", "--full-screen-at", "0.9", "--data-dir",
+      {"--seconds", "4", "--scene", "3Hall", "--full-screen-at", "0.3", "--full-screen-at", "0.9", "--data-dir",
        folder_.Path().string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   std::vector<std::string> screens;
