@@ -27,6 +27,7 @@ using plat::Vec2;
 constexpr Vec2 kPanelSize{940.0f, 620.0f};
 constexpr float kListWidth = 840.0f;
 constexpr float kListHeight = 470.0f;
+constexpr float kCardWidth = kListWidth - 30.0f;  // clear of the track
 constexpr float kRowHeight = 86.0f;
 constexpr float kRowPitch = 96.0f;
 constexpr float kTrackWidth = 12.0f;
@@ -64,7 +65,7 @@ plat::Image& Still(plat::Image& picture) {
 game::AchievementsPanel::Row GoalRow(plat::Engine& engine, plat::GameObject& content, int number) {
   const game::Mission& mission = game::MissionTable::At(number);
   plat::Image& card = Still(kit::Picture(engine, "goal" + std::to_string(number), &content, UiArt("panel"),
-                                         Place{Anchor::TopLeft(), {0.0f, static_cast<float>(number) * kRowPitch}, {kListWidth - 30.0f, kRowHeight}}));
+                                         Place{Anchor::TopLeft(), {0.0f, static_cast<float>(number) * kRowPitch}, {kCardWidth, kRowHeight}}));
   card.borders = {64.0f, 64.0f, 64.0f, 64.0f};
   card.borderScale = 0.3f;
   plat::GameObject& face = card.gameObject();
@@ -99,6 +100,10 @@ plat::ScrollArea& GoalList(plat::Engine& engine, plat::GameObject& body, game::A
   const float height = static_cast<float>(game::MissionTable::kCount) * kRowPitch - (kRowPitch - kRowHeight);
   list.content = &kit::Element(engine, "goals", &window, Place{Anchor::TopLeft(), {0.0f, 0.0f}, {kListWidth, height}});
   list.contentHeight = height;
+  list.rows = game::MissionTable::kCount;  // the keys and the pad move through the goals
+  list.rowPitch = kRowPitch;
+  list.rowHeight = kRowHeight;
+  list.rowWidth = kCardWidth;
   for (int number = 0; number < game::MissionTable::kCount; ++number) panel.rows.push_back(GoalRow(engine, *list.content, number));
 
   plat::Image& track = Still(kit::Picture(engine, "track", &window, UiArt("panel"), Place{Anchor::TopRight(), {0.0f, 0.0f}, {kTrackWidth, kListHeight}}));

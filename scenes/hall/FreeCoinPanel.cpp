@@ -63,6 +63,7 @@ void RedeemRow(plat::Engine& engine, plat::GameObject& body) {
   ask.align = plat::TextAlign::Left;
   plat::GameObject& line = kit::Element(engine, "entry", &row, Place{Anchor::Top(), {0.0f, 44.0f}, {580.0f, 62.0f}});
   redeem.codeInputField = &CodeField(engine, line);
+  redeem.codeInputField->OnSubmit([&redeem] { redeem.RedeemTheCode(); });
   kit::WideButton(engine, "RedeemBtn", &line, "Redeem", ButtonColor::Orange, Place{Anchor::Right(), {0.0f, 0.0f}, {190.0f, 64.0f}})
       .OnClick(redeem, "RedeemTheCode");
   redeem.codeStatus = &kit::Text(engine, "codeStatus", &row, "", kit::TextStyle::Small, Place{Anchor::Bottom(), {0.0f, 14.0f}, {580.0f, 28.0f}});

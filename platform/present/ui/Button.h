@@ -41,6 +41,8 @@ class Button : public UiControl {
   bool PointerDown(UiSystem& ui, Vec2 at) override;
   void PointerUp(UiSystem& ui, Vec2 at, bool inside) override;
   bool TakesFocus() const override { return focusable && pressable_ && Enabled(); }
+  // Dimmed, it keeps a focus it had: the next Confirm does nothing until it may be pressed again.
+  bool HoldsFocus() const override { return focusable && Enabled(); }
 
  private:
   std::vector<std::function<void()>> actions_;

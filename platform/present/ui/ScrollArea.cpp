@@ -7,11 +7,12 @@
 
 namespace plat {
 
-float ScrollArea::MostScroll() const {
+float ScrollArea::WindowHeight() const {
   const auto* window = gameObject().GetComponent<UiRect>();
-  const float shown = window != nullptr ? window->size.y : 0.0f;
-  return std::max(0.0f, contentHeight - shown);
+  return window != nullptr ? window->size.y : 0.0f;
 }
+
+float ScrollArea::MostScroll() const { return std::max(0.0f, contentHeight - WindowHeight()); }
 
 void ScrollArea::ScrollTo(float scroll) {
   scroll_ = std::clamp(scroll, 0.0f, MostScroll());
@@ -35,6 +36,28 @@ void ScrollArea::PointerMove(UiSystem& /*ui*/, Vec2 at) { ScrollTo(dragFromScrol
 bool ScrollArea::Wheel(float notches) {
   ScrollTo(scroll_ - notches * wheelStep);
   return true;
+}
+
+bool ScrollArea::FocusWay(Key way) {
+  const int step = way == Key::Down ? 1 : way == Key::Up ? -1 : 0;
+  const int next = row_ + step;
+  if (step == 0 || next < 0 || next >= rows) return false;
+  row_ = next;
+  const float top = rowPitch * static_cast<float>(row_);
+  if (top < scroll_) ScrollTo(top);
+  if (top + rowHeight > scroll_ + WindowHeight()) ScrollTo(top + rowHeight - WindowHeight());
+  return true;
+}
+
+// The focused row as the list shows it now: a row scrolled out of sight by a drag or the wheel
+// shows its ring at the window's edge.
+Rect ScrollArea::FocusArea(Rect area) const {
+  const float shown = area.h / std::max(WindowHeight(), 1.0f);  // the window's scale on the screen
+  const float top = (rowPitch * static_cast<float>(row_) - scroll_) * shown;
+  const float height = rowHeight * shown;
+  const float y = std::clamp(area.y + top, area.y, area.y + area.h - height);
+  const float width = rowWidth > 0.0f ? rowWidth * shown : area.w;
+  return {area.x, y, width, height};
 }
 
 }  // namespace plat

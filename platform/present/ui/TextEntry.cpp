@@ -29,7 +29,7 @@ bool ForwardTextEntry(UiSystem& ui, const SDL_Event& event) {
   switch (key) {
     case SDLK_BACKSPACE: ui.EraseText(); return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: ui.Focus(nullptr); return true;
+    case SDLK_KP_ENTER: ui.SubmitText(); return true;
     default: return false;
   }
 }

@@ -12,7 +12,7 @@ class UiSystem;
 // field has the focus. Does nothing without SDL video (tests, headless runs).
 void ShowTextKeyboard(bool shown);
 
-// Hands a typed text, Backspace or Return (which ends the entry) to the focused field of `ui`.
+// Hands a typed text, Backspace or Return (which submits the entry) to the focused field of `ui`.
 // Returns true when the event was used; the device layer then drops it.
 bool ForwardTextEntry(UiSystem& ui, const SDL_Event& event);
 

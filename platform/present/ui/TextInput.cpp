@@ -53,6 +53,11 @@ bool TextInput::PointerDown(UiSystem& ui, Vec2 /*at*/) {
   return false;
 }
 
+void TextInput::Submit() {
+  const auto actions = submits_;  // an action may add more: run the ones there were
+  for (const auto& action : actions) action();
+}
+
 void TextInput::SetFocused(bool focused) {
   focused_ = focused;
   Refresh();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Vec.h"
+#include "platform/present/Canvas.h"
 
 namespace plat {
 
@@ -17,6 +19,13 @@ class UiControl : public Component {
   virtual void PointerUp(UiSystem& /*ui*/, Vec2 /*at*/, bool /*inside*/) {}
   // The keyboard's and gamepad's focus may stand on it now (UiFocus).
   virtual bool TakesFocus() const { return Enabled(); }
+  // The focus, once on it, may stay on it now (a button locked for a while keeps it).
+  virtual bool HoldsFocus() const { return TakesFocus(); }
+  // A way key while the focus stands on it: true when the control used it itself (a list moving
+  // through its rows) and the focus stays.
+  virtual bool FocusWay(Key /*way*/) { return false; }
+  // Where the focus is drawn for the control placed at `area` (reference units).
+  virtual Rect FocusArea(Rect area) const { return area; }
   // The pointer moved while this control holds the press.
   virtual void PointerMove(UiSystem& /*ui*/, Vec2 /*at*/) {}
   // The mouse wheel turned over this control's element; true when it took the turn.

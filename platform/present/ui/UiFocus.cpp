@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCrossWeight = 2.0f;     // a step aside counts this much more than a step ahead
 constexpr double kPulsePerSecond = 1.4;  // the frame breathes this often
+constexpr std::size_t kRemembered = 8;   // controls behind panels, enough for panels over panels
 
 bool IsWay(Key key) { return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right; }
 
@@ -34,15 +35,17 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-std::vector<UiFocus::Candidate> UiFocus::Candidates(const std::vector<UiPlacement>& placed, bool shortcuts, Key key) {
+std::vector<UiFocus::Candidate> UiFocus::Candidates(const std::vector<UiPlacement>& placed, bool shortcuts, Key key) const {
   std::vector<Candidate> found;
   for (const UiPlacement& each : placed) {
     UiControl* control = EnabledControlOf(*each.object);
     if (!control) continue;
+    const bool held = each.object == focused_.Get() ||
+                      std::any_of(behind_.begin(), behind_.end(), [&each](const ObjectRef& r) { return r.Get() == each.object; });
     if (shortcuts) {
       const auto* button = dynamic_cast<const Button*>(control);
       if (!button || button->shortcut != key || !button->Pressable()) continue;
-    } else if (!control->TakesFocus()) {
+    } else if (!(held ? control->HoldsFocus() : control->TakesFocus())) {
       continue;
     }
     // Only what a press on its middle would reach: nothing on top of it.
@@ -60,32 +63,60 @@ bool UiFocus::HandleKey(UiSystem& ui, const std::vector<UiPlacement>& placed, co
   if (!IsWay(event.key) && event.key != Key::Confirm) return false;
   const auto candidates = Candidates(placed, false, event.key);
   if (candidates.empty()) return false;  // nothing to steer: the keys are the game's
-  Settle(candidates);
+  Settle(placed, candidates);
   if (!shown_) {  // the first key only shows where the focus stands
     shown_ = true;
     return true;
   }
-  if (event.key != Key::Confirm) {
-    Move(candidates, event.key);
-    return true;
-  }
   const auto focused = std::find_if(candidates.begin(), candidates.end(),
                                     [this](const Candidate& c) { return c.placed->object == focused_.Get(); });
+  if (event.key != Key::Confirm) {
+    if (!focused->control->FocusWay(event.key)) Move(candidates, event.key);
+    return true;
+  }
   return PressDown(ui, *focused, event.key);
 }
 
-void UiFocus::Settle(const std::vector<Candidate>& candidates) {
+void UiFocus::FocusOn(const Candidate& candidate) {
+  focused_ = ObjectRef(candidate.placed->object);
+  standing_ = candidate.placed->area.Centre();
+}
+
+void UiFocus::Settle(const std::vector<UiPlacement>& placed, const std::vector<Candidate>& candidates) {
   const auto standing = [&candidates](const GameObject* object) {
-    return object && std::any_of(candidates.begin(), candidates.end(),
-                                 [object](const Candidate& c) { return c.placed->object == object; });
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [object](const Candidate& c) { return object && c.placed->object == object; });
+    return found != candidates.end() ? &*found : nullptr;
   };
-  if (standing(focused_.Get())) return;
-  if (standing(behind_.Get())) {  // the panel that took the focus has gone
-    focused_ = std::exchange(behind_, {});
+  if (const Candidate* here = standing(focused_.Get())) {
+    FocusOn(*here);
     return;
   }
-  if (focused_) behind_ = focused_;
-  // The control nearest the middle of what can be pressed.
+  for (auto back = behind_.rbegin(); back != behind_.rend(); ++back) {
+    if (const Candidate* again = standing(back->Get())) {  // the panel that took the focus has gone
+      behind_.erase(std::prev(back.base()), behind_.end());
+      FocusOn(*again);
+      return;
+    }
+  }
+  // Still shown but covered: a panel opened over it and takes the focus to the control nearest its
+  // middle. Hidden: the control nearest where it stood takes its place (what its panel offers next,
+  // or the panel that opened in its stead). Gone with its scene: the new scene's focus starts near
+  // its middle.
+  const bool hidden = focused_ && standing_.has_value() && FocusedIn(placed) == nullptr;
+  const Vec2 at = hidden ? standing_.value() : Middle(candidates);
+  if (focused_) {
+    behind_.push_back(focused_);
+    if (behind_.size() > kRemembered) behind_.erase(behind_.begin());
+  }
+  const auto nearest = std::min_element(candidates.begin(), candidates.end(), [at](const Candidate& a, const Candidate& b) {
+    return Distance(a.placed->area.Centre(), at) < Distance(b.placed->area.Centre(), at);
+  });
+  FocusOn(*nearest);
+}
+
+// The middle of what can be pressed.
+Vec2 UiFocus::Middle(const std::vector<Candidate>& candidates) {
   float left = std::numeric_limits<float>::max();
   float top = left;
   float right = std::numeric_limits<float>::lowest();
@@ -96,11 +127,7 @@ void UiFocus::Settle(const std::vector<Candidate>& candidates) {
     right = std::max(right, c.placed->area.x + c.placed->area.w);
     bottom = std::max(bottom, c.placed->area.y + c.placed->area.h);
   }
-  const Vec2 middle{(left + right) * 0.5f, (top + bottom) * 0.5f};
-  const auto nearest = std::min_element(candidates.begin(), candidates.end(), [middle](const Candidate& a, const Candidate& b) {
-    return Distance(a.placed->area.Centre(), middle) < Distance(b.placed->area.Centre(), middle);
-  });
-  focused_ = ObjectRef(nearest->placed->object);
+  return {(left + right) * 0.5f, (top + bottom) * 0.5f};
 }
 
 void UiFocus::Move(const std::vector<Candidate>& candidates, Key way) {
@@ -118,10 +145,12 @@ void UiFocus::Move(const std::vector<Candidate>& candidates, Key way) {
       best = &c;
     }
   }
-  if (best) {
-    focused_ = ObjectRef(best->placed->object);
-    behind_ = {};
-  }
+  if (best == nullptr) return;
+  FocusOn(*best);
+  // What can be reached now is behind nothing.
+  std::erase_if(behind_, [&candidates](const ObjectRef& r) {
+    return !r || std::any_of(candidates.begin(), candidates.end(), [&r](const Candidate& c) { return c.placed->object == r.Get(); });
+  });
 }
 
 bool UiFocus::PressDown(UiSystem& ui, const Candidate& candidate, Key key) {
@@ -146,7 +175,7 @@ bool UiFocus::PressUp(UiSystem& ui, const std::vector<UiPlacement>& placed, Key 
 void UiFocus::Follow(const std::vector<UiPlacement>& placed) {
   if (!shown_) return;
   const auto candidates = Candidates(placed, false, Key::Other);
-  if (!candidates.empty()) Settle(candidates);
+  if (!candidates.empty()) Settle(placed, candidates);
 }
 
 const UiPlacement* UiFocus::FocusedIn(const std::vector<UiPlacement>& placed) const {
@@ -158,9 +187,11 @@ const UiPlacement* UiFocus::FocusedIn(const std::vector<UiPlacement>& placed) co
 void UiFocus::Draw(Canvas& canvas, const std::vector<UiPlacement>& placed, float pixelsPerUnit, double realTime) const {
   const UiPlacement* focused = shown_ ? FocusedIn(placed) : nullptr;
   if (!focused) return;
+  UiControl* control = EnabledControlOf(*focused->object);
+  if (control == nullptr || PressTargetAt(placed, focused->area.Centre()).control != control) return;  // a panel or a fade on top
   const float breath = 0.5f + 0.5f * static_cast<float>(std::sin(realTime * kPulsePerSecond * 2.0 * std::numbers::pi));
   const float grow = (look.margin + look.pulse * breath) * pixelsPerUnit;
-  const Rect area = focused->area;
+  const Rect area = control->FocusArea(focused->area);
   DrawFrame(canvas,
             {area.x * pixelsPerUnit - grow, area.y * pixelsPerUnit - grow, area.w * pixelsPerUnit + 2.0f * grow,
              area.h * pixelsPerUnit + 2.0f * grow},

@@ -21,7 +21,12 @@ class UiSystem;
 // control that way on the screen; Confirm presses the focused control as a finger would (down with
 // the key, the click when it comes up). It shows from the first way or Confirm key, first on the
 // control nearest the middle of the screen; it hides as soon as the pointer is used. A panel that
-// opens over the focused control takes the focus to its own; when it goes, the focus goes back.
+// opens over the focused control (or hides it) takes the focus to its own; when it goes, the focus
+// goes back, through panels opened over panels too.
+// A focused control that is dimmed (locked for a while after a purchase) keeps the focus, Confirm
+// doing nothing on it meanwhile; one that is hidden hands it to the control nearest where it stood
+// (what its panel offers next in its place). The focus is drawn only while nothing covers its
+// control, so a panel or the scene change's fade on top hides it.
 //
 // Keys that press a control of their own (Button::shortcut) press the topmost shown one that has
 // that key, whether the focus shows or not.
@@ -62,8 +67,10 @@ class UiFocus {
     Key key = Key::Other;
   };
 
-  static std::vector<Candidate> Candidates(const std::vector<UiPlacement>& placed, bool shortcuts, Key key);
-  void Settle(const std::vector<Candidate>& candidates);
+  std::vector<Candidate> Candidates(const std::vector<UiPlacement>& placed, bool shortcuts, Key key) const;
+  void Settle(const std::vector<UiPlacement>& placed, const std::vector<Candidate>& candidates);
+  void FocusOn(const Candidate& candidate);
+  static Vec2 Middle(const std::vector<Candidate>& candidates);
   void Move(const std::vector<Candidate>& candidates, Key way);
   bool PressDown(UiSystem& ui, const Candidate& candidate, Key key);
   bool PressUp(UiSystem& ui, const std::vector<UiPlacement>& placed, Key key);
@@ -71,7 +78,10 @@ class UiFocus {
   const UiPlacement* FocusedIn(const std::vector<UiPlacement>& placed) const;
 
   ObjectRef focused_;
-  ObjectRef behind_;  // the control a panel on top took the focus from
+  // The controls the focus was taken from, latest last: when one stands again (its panel gone),
+  // the focus goes back to it.
+  std::vector<ObjectRef> behind_;
+  std::optional<Vec2> standing_;  // the middle of the focused control when last seen
   bool shown_ = false;
   Pressed pressed_;
 };

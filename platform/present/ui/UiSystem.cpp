@@ -25,6 +25,22 @@ const UiPlacement* Find(const std::vector<UiPlacement>& placed, const GameObject
   return found == placed.end() ? nullptr : &*found;
 }
 
+const GameObject* RootOf(const GameObject* object) {
+  while (object != nullptr && object->Parent() != nullptr) object = object->Parent();
+  return object;
+}
+
+// The focus is drawn once its control's top element (the screen or panel it stands in) is drawn
+// whole, before the top elements drawn after it: a panel or a fade shown over it covers it.
+std::size_t FocusDrawnAfter(const std::vector<UiPlacement>& placed, const GameObject* focused) {
+  const GameObject* root = RootOf(focused);
+  std::size_t after = placed.size();
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (root != nullptr && RootOf(placed[i].object) == root) after = i;
+  }
+  return after;
+}
+
 }  // namespace
 
 void UiSystem::Add(UiRect& rect) {
@@ -56,8 +72,10 @@ void UiSystem::DrawOverlay(Canvas& canvas) {
   const UiScreen screen = ScreenOf(canvas.OutputSize());
   const float pixelsPerUnit = screen.Scale();
   const auto placements = Place(screen);
+  const std::size_t focusAfter = FocusDrawnAfter(placements, keyFocus_.Shown() ? keyFocus_.Focused() : nullptr);
   std::optional<Rect> clip;
-  for (const UiPlacement& placed : placements) {
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const UiPlacement& placed = placements[i];
     if (placed.clip.has_value() != clip.has_value() || (clip && !SameRect(*clip, *placed.clip))) {
       clip = placed.clip;
       canvas.SetClip(clip ? std::optional<Rect>(screen.ToPixels(*clip)) : std::nullopt);
@@ -66,9 +84,12 @@ void UiSystem::DrawOverlay(Canvas& canvas) {
       auto* graphic = dynamic_cast<UiGraphic*>(component.get());
       if (graphic && graphic->Enabled()) graphic->Draw(canvas, placed, pixelsPerUnit);
     }
+    if (i != focusAfter) continue;
+    if (clip) canvas.SetClip(std::nullopt);
+    clip.reset();
+    keyFocus_.Draw(canvas, placements, pixelsPerUnit, realTime_);
   }
   if (clip) canvas.SetClip(std::nullopt);
-  keyFocus_.Draw(canvas, placements, pixelsPerUnit, realTime_);
 }
 
 void UiSystem::Draw(Engine& engine) {
@@ -95,6 +116,11 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
       return PointerDown(screen.ToReference(event.position), screen);
     case InputEvent::Type::PointerUp: return PointerUp(screen.ToReference(event.position), screen);
     case InputEvent::Type::KeyDown:
+      if (event.key == Key::Confirm && FocusedInput() != nullptr) {
+        SubmitText();
+        return true;
+      }
+      return keyFocus_.HandleKey(*this, Place(screen), event);
     case InputEvent::Type::KeyUp: return keyFocus_.HandleKey(*this, Place(screen), event);
     case InputEvent::Type::PointerMove:
       // The move still reaches the game's pointer state; the control holding the press hears it too.
@@ -159,6 +185,13 @@ void UiSystem::TypeText(std::string_view typed) {
 
 void UiSystem::EraseText() {
   if (TextInput* input = FocusedInput()) input->Erase();
+}
+
+void UiSystem::SubmitText() {
+  TextInput* input = FocusedInput();
+  if (input == nullptr) return;
+  Focus(nullptr);
+  input->Submit();
 }
 
 }  // namespace plat

@@ -28,7 +28,8 @@ class UiRect;
 // whose Image catches presses stops it; either way the event is used up and nothing beneath
 // (another control, the game's held-pointer state) sees the press. The release goes to the
 // control that took the press, and so do the pointer's moves meanwhile. Keys go to the focus
-// (UiFocus): the keyboard's and gamepad's way through the same controls, drawn over them all. The
+// (UiFocus): the keyboard's and gamepad's way through the same controls, drawn over the screen or
+// panel its control stands in, under whatever shows on top of that (a panel, a fade). The
 // mouse wheel turns the topmost control under the pointer that takes it (a ScrollArea). An element
 // that clips its children (UiRect::clipChildren) draws them, and lets them take presses, only
 // inside itself.
@@ -59,12 +60,14 @@ class UiSystem : public EngineSystem, public Overlay {
   UiFocus& KeyFocus() { return keyFocus_; }
   const UiFocus& KeyFocus() const { return keyFocus_; }
 
-  // Text entry: the focused field takes typed text (UTF-8), loses its last character, or the
-  // focus (the Return key). The device layer feeds these from its text events.
+  // Text entry: the focused field takes typed text (UTF-8), loses its last character, or is
+  // submitted (the Return key, the pad's A: the entry ends and the field's submit actions run).
+  // The device layer feeds these from its text events.
   void Focus(TextInput* input);
   TextInput* FocusedInput() const;
   void TypeText(std::string_view typed);
   void EraseText();
+  void SubmitText();
 
  private:
   struct Held {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ManagersFixture.h"
 #include "platform/device/Device.h"
@@ -61,6 +64,52 @@ class MenuSceneFixture : public ManagersFixture {
     scene_.Frames(1);
   }
   void Seconds(double seconds) { scene_.RealSeconds(seconds); }
+  // A key pressed and let go, as a keyboard or a pad would: down in one frame, up in the next.
+  void PressKey(plat::Key key) {
+    engine().input().Push({.type = plat::InputEvent::Type::KeyDown, .key = key});
+    scene_.Frames(1);
+    engine().input().Push({.type = plat::InputEvent::Type::KeyUp, .key = key});
+    scene_.Frames(1);
+  }
+  // The control the shown focus stands on; null while it is hidden.
+  const plat::GameObject* Focused() {
+    const plat::UiFocus& focus = engine().System<plat::UiSystem>().KeyFocus();
+    return focus.Shown() ? focus.Focused() : nullptr;
+  }
+  std::string FocusedName() { return Focused() != nullptr ? Focused()->Name() : ""; }
+  // Steers the focus with the way keys to `control`, as a player looking for it would: every way
+  // from every control the focus reaches is tried until it stands on `control`, walking back over
+  // the ways already known. False when no way leads there.
+  bool SteerTo(const plat::GameObject& control) {
+    constexpr plat::Key kWays[] = {plat::Key::Up, plat::Key::Down, plat::Key::Left, plat::Key::Right};
+    using Node = const plat::GameObject*;
+    if (Focused() == nullptr) PressKey(plat::Key::Down);
+    std::map<Node, std::map<plat::Key, Node>> known;  // where each way led from each control
+    for (int step = 0; step < 400 && Focused() != nullptr; ++step) {
+      if (Focused() == &control) return true;
+      // The nearest control with a way not yet tried, and the first key of the known ways there.
+      std::map<Node, plat::Key> firstKey{{Focused(), plat::Key::Other}};
+      std::vector<Node> queue{Focused()};
+      std::optional<plat::Key> next;
+      for (std::size_t i = 0; i < queue.size() && !next; ++i) {
+        const Node at = queue[i];
+        for (const plat::Key way : kWays) {
+          const auto tried = known[at].find(way);
+          if (tried == known[at].end()) {
+            next = at == Focused() ? way : firstKey[at];
+            break;
+          }
+          if (firstKey.emplace(tried->second, at == Focused() ? way : firstKey[at]).second) queue.push_back(tried->second);
+        }
+      }
+      if (!next) return false;  // every way from everywhere it reaches is known
+      const Node from = Focused();
+      PressKey(*next);
+      known[from][*next] = Focused();
+    }
+    return Focused() == &control;
+  }
+  bool SteerTo(const std::string& name) { return SteerTo(Find(name)); }
   void PressBackKey() {
     engine().input().Push({.type = plat::InputEvent::Type::KeyDown, .key = plat::Key::Back});
     engine().input().Push({.type = plat::InputEvent::Type::KeyUp, .key = plat::Key::Back});

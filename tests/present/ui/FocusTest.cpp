@@ -167,3 +167,43 @@ TEST_F(FocusTest, TheFocusIsDrawnAroundItsControlOnlyWhileShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control dimmed under the focus keeps it (Confirm does nothing until it may be pressed again);
+// one hidden hands it to the control nearest where it stood, not to the middle of the screen.
+TEST_F(FocusTest, ADimmedControlKeepsTheFocusAndAHiddenOneHandsItToItsNearestNeighbour) {
+  Key(Key::Right);
+  Key(Key::Right);
+  ASSERT_EQ(Focused(), "c");
+  ButtonOf("c").SetPressable(false);
+  scene_.harness.Frames(1);
+  EXPECT_EQ(Focused(), "c");
+  Key(Key::Confirm);
+  EXPECT_TRUE(clicks_.empty());
+  ButtonOf("c").SetPressable(true);
+  Key(Key::Confirm);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"c"}));
+
+  scene_.engine().FindByName("c")->SetActive(false);
+  scene_.harness.Frames(1);
+  EXPECT_EQ(Focused(), "f");  // beneath it, where the middle would have been b or e
+}
+
+// The focus is drawn with its control's screen, under a top element drawn after it (a fade).
+TEST_F(FocusTest, WhatIsDrawnOverTheFocusedControlsScreenIsDrawnOverTheFocusToo) {
+  scene_.ui().KeyFocus().look.picture = "art/ui/focus_ring";
+  Key(Key::Right);
+  plat::GameObject& fade = scene_.Element("fade", Anchor::Stretch(), {}, {});
+  fade.AddComponent<plat::Image>().picture = "art/fade";
+  fade.GetComponent<plat::Image>()->catchPresses = false;  // a fade that lets presses through
+  scene_.harness.Frames(1);
+  render_test::RecordingCanvas canvas;
+  scene_.ui().DrawOverlay(canvas);
+  const auto ring = std::find(canvas.calls.begin(), canvas.calls.end(), "image art/ui/focus_ring");
+  const auto over = std::find(canvas.calls.begin(), canvas.calls.end(), "image art/fade");
+  ASSERT_NE(ring, canvas.calls.end());
+  EXPECT_LT(ring, over);
+}
+
+}  // namespace
