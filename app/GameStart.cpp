@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,14 +11,18 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/device/browser/BrowserBackends.h"
 #else
 #include "platform/device/desktop/DesktopBackends.h"
 #endif
 #include "platform/device/desktop/DesktopDataFolder.h"
 #include "platform/device/recording/RecordingBackends.h"
+#include "platform/device/recording/RecordingFileTransfer.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/audio/AudioDevice.h"
+#include "platform/present/ui/UiSystem.h"
 #include "run/bot/AutoplayBot.h"
 #include "run/bot/RandomTapper.h"
 #include "scenes/PersistentManagers.h"
@@ -34,7 +39,25 @@ plat::DeviceBackends BackendsFor(Backend backend) {
 #else
   if (backend == Backend::Window) return plat::DesktopBackends();
 #endif
-  return plat::RecordingBackends();
+  // Headless: services that only record, and what a window has beside them (no file transfers of
+  // its own), so that a headless run's screens are the player's.
+  plat::DeviceBackends recording = plat::RecordingBackends();
+  if (backend == Backend::Headless) recording.fileTransfer = std::make_unique<plat::RecordingFileTransfer>(false);
+  return recording;
+}
+
+#ifdef __EMSCRIPTEN__
+// A page on a device with a mouse (a computer) is played with keys too; a phone's is touched.
+EM_JS(int, PageHasFinePointer, (), { return window.matchMedia && window.matchMedia('(any-pointer: fine)').matches ? 1 : 0; });
+#endif
+
+// Whether the controls show their keys: in a window and headless (whose screens are a window's),
+// and on a page where a mouse points; not on a touch screen.
+bool PlayedWithKeys(Backend backend) {
+#ifdef __EMSCRIPTEN__
+  if (backend == Backend::Browser) return PageHasFinePointer() != 0;
+#endif
+  return backend != Backend::Browser;
 }
 
 bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend) {
@@ -68,6 +91,7 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend)
     return false;
   }
   if (!AddDevice(engine, options, backend)) return false;
+  engine.System<plat::UiSystem>().keyCaps = PlayedWithKeys(backend);
   auto& audio = engine.System<plat::AudioDevice>();
   if (backend != Backend::Headless) audio.OpenDevice();
   const plat::Preferences preferences = plat::Preferences::Load(engine.System<plat::Device>().storage());

@@ -78,6 +78,32 @@ void Caption(plat::Engine& engine, plat::GameObject& face, const std::string& ca
 
 std::string UiArt(const std::string& name) { return "art/ui/" + name; }
 
+plat::Label* KeyCap(plat::Engine& engine, plat::GameObject& control, const std::string& key) {
+  if (!engine.System<plat::UiSystem>().keyCaps) return nullptr;
+  const float width = std::max(30.0f, 14.0f * static_cast<float>(key.size()) + 16.0f);
+  plat::Image& cap = SlicedPicture(engine, "keyCap", &control, UiArt("panel"), {Anchor::TopLeft(), {-6.0f, -6.0f}, {width, 30.0f}},
+                                   {64.0f, 64.0f, 64.0f, 64.0f});
+  cap.borderScale = 0.2f;
+  cap.color = palette::kInk;
+  cap.catchPresses = false;
+  plat::Label& name = Text(engine, "key", &cap.gameObject(), key, TextStyle::Small, {Anchor::Stretch(), {0.0f, -1.0f}, {}});
+  name.color = palette::kWhite;
+  return &name;
+}
+
+std::string KeyName(plat::Key key) {
+  switch (key) {
+    case plat::Key::Slot1: return "1";
+    case plat::Key::Slot2: return "2";
+    case plat::Key::Slot3: return "3";
+    case plat::Key::Slot4: return "4";
+    case plat::Key::Slot5: return "5";
+    case plat::Key::Space: return "Space";
+    case plat::Key::Pause: return "P";
+    default: return "";
+  }
+}
+
 void UseFocusLook(plat::Engine& engine) {
   plat::UiFocus::Look& look = engine.System<plat::UiSystem>().KeyFocus().look;
   look.picture = UiArt("focus_ring");

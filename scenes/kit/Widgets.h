@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Vec.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/ui/Anchor.h"
@@ -84,6 +85,12 @@ plat::Button& RoundButton(plat::Engine& engine, std::string name, plat::GameObje
                           const Place& place);
 // Makes an existing element pressable: its picture becomes the control's face.
 plat::Button& MakeButton(plat::GameObject& element);
+
+// A small key cap at the top left of `control`, naming the key that presses it ("1", "Space"), on
+// devices played with keys (a window); none on a touch screen. Its label, or null when not shown.
+plat::Label* KeyCap(plat::Engine& engine, plat::GameObject& control, const std::string& key);
+// The name a key cap shows for a key of a keyboard ("1" to "5", "Space", "P").
+std::string KeyName(plat::Key key);
 
 // The game's look for the keyboard's and gamepad's focus (a sunny frame around the control).
 void UseFocusLook(plat::Engine& engine);

@@ -8,6 +8,7 @@
 #include "platform/present/anim/Animator.h"
 #include "platform/present/render/SpriteRenderer.h"
 #include "platform/present/ui/Button.h"
+#include "platform/present/ui/KeysInScreenOrder.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
@@ -109,6 +110,7 @@ struct SlotParts {
   plat::Image* picture = nullptr;
   plat::Button* button = nullptr;
   plat::Label* charges = nullptr;
+  plat::Label* cap = nullptr;  // the key that fires it, in a window
 };
 
 SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
@@ -129,8 +131,8 @@ SlotParts GunSlot(plat::Engine& engine, int number, float rightOffset) {
   face.borderScale = 0.5f;
   face.gameObject().SetTag("gun" + n + "Btn");
   parts.button = &kit::MakeButton(face.gameObject());
-  parts.button->focusable = false;  // fired by its own key: 1 or 2, a pad's shoulders
-  parts.button->shortcut = number == 1 ? plat::Key::Slot1 : plat::Key::Slot2;
+  parts.button->focusable = false;  // fired by its own key: 1 or 2, a pad's shoulders (AddGunSlots)
+  parts.cap = kit::KeyCap(engine, face.gameObject(), "");
   parts.picture = &kit::Picture(engine, "gun", &face.gameObject(), "", {Anchor::Centre(), {-6.0f, -5.0f}, {100.0f, 60.0f}});
   parts.picture->catchPresses = false;
 
@@ -189,6 +191,11 @@ void AddGunSlots(plat::Engine& engine, GunMechanism& guns, game::GameplayProgres
   guns.Gun2SpriteSlot = second.picture;
   progression.gun1Button = first.button;
   progression.gun2Button = second.button;
+  // Slot 2 shows left of slot 1: the keys 1 and 2 (a pad's left and right shoulders) fire the
+  // slots as they read from left to right, whichever slots show.
+  auto& keys = engine.CreateObject("GunSlotKeys").AddComponent<plat::KeysInScreenOrder>();
+  keys.controls = {{first.button, first.cap}, {second.button, second.cap}};
+  keys.keys = {{plat::Key::Slot1, kit::KeyName(plat::Key::Slot1)}, {plat::Key::Slot2, kit::KeyName(plat::Key::Slot2)}};
 
   plat::GameObject& counts = engine.CreateObject("FireGun");
   counts.SetTag("FireGun");

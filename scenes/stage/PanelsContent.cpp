@@ -45,6 +45,7 @@ plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups
   button.OnClick([&powerups, powerup] { powerups.UsePowerUp(powerup); });
   button.focusable = false;  // in play the four ways steer the fish; 3, 4, 5 or a pad's Y and triggers spend
   button.shortcut = row.key;
+  kit::KeyCap(engine, button.gameObject(), kit::KeyName(row.key));
   button.gameObject().AddComponent<game::PowerupStockLook>(powerup);
   // The same round red count badge as the gun slots' charges.
   plat::Image& badge = Picture(engine, "stock", &button.gameObject(), UiArt("button_round"), {Anchor::BottomRight(), {8.0f, 6.0f}, {34.0f, 36.0f}});

@@ -141,6 +141,7 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
   pauseControl.OnClick(pauser, "Pause");
   pauseControl.focusable = false;  // in play the four ways steer the fish; P or Start pauses
   pauseControl.shortcut = plat::Key::Pause;
+  KeyCap(engine, pauseControl.gameObject(), KeyName(plat::Key::Pause));
   pause.root->SetActive(false);
   return pauser;
 }

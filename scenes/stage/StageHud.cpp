@@ -83,6 +83,7 @@ void AddRocketControl(plat::Engine& engine, game::PlayerManager& fish) {
   plat::Button& rocket = kit::MakeButton(face.gameObject());
   rocket.OnClick(fish, "FireFalcon");
   rocket.focusable = false;  // launched with its own key: space, a pad's X
+  kit::KeyCap(engine, face.gameObject(), kit::KeyName(plat::Key::Space));
   fish.falconGunFillBtn = &ring;
 }
 

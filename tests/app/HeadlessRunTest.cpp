@@ -71,4 +71,16 @@ TEST(HeadlessRun, AnEmptyDataFolderIsABadValueNotThePlayersOwnSave) {
   EXPECT_TRUE(std::filesystem::is_empty(home));
 }
 
+// A headless run's screens are a window's: its settings panel offers no export and no import of
+// the save (a desktop keeps its save as a plain file), while the music switch is there to tap.
+TEST(HeadlessRun, TheSettingsPanelShowsWhatAWindowsShows) {
+  const auto result = RunProgram(BuiltProgram("driftscale"),
+                                 {"--headless", "--seconds", "1.5", "--scene", "3Hall", "--data-dir", TempDataDir("d"), "--tap",
+                                  "settingsButton@0.3", "--tap", "MusicBtn@1", "--tap", "ExportSaveBtn@1.2", "--tap", "ImportSaveBtn@1.3"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err.find("no shown control MusicBtn"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("no shown control ExportSaveBtn"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("no shown control ImportSaveBtn"), std::string::npos) << result.err;
+}
+
 }  // namespace

@@ -57,6 +57,10 @@ class UiSystem : public EngineSystem, public Overlay {
   void Draw(Engine& engine) override;
   bool HandleInput(Engine& engine, const InputEvent& event) override;
 
+  // Controls show the keys that press them (a window, played with a keyboard or a pad); not on a
+  // touch screen. The runner says which before the first scene is built.
+  bool keyCaps = false;
+
   UiFocus& KeyFocus() { return keyFocus_; }
   const UiFocus& KeyFocus() const { return keyFocus_; }
 
