@@ -9,18 +9,19 @@ using enum MissionPopup;
 constexpr Mission Count(std::string_view text, MissionIcon icon, SaveInt32 SaveData::*counter, int value,
                         SaveBoolean SaveData::*goalFlag, int coins, MissionPopup popup,
                         std::string_view popupText = {}) {
-  return {text, icon, counter, value, nullptr, goalFlag, coins, popup, popupText};
+  return {text, icon, counter, value, nullptr, goalFlag, coins, popup, popupText, nullptr};
 }
 
 constexpr Mission Owned(std::string_view text, MissionIcon icon, SaveBoolean SaveData::*owned,
                         SaveBoolean SaveData::*goalFlag, int coins, std::string_view popupText) {
-  return {text, icon, nullptr, 0, owned, goalFlag, coins, TwoLines, popupText};
+  return {text, icon, nullptr, 0, owned, goalFlag, coins, TwoLines, popupText, nullptr};
 }
 
 // The plasma shooter is owned from the start, so buying it is a goal without a rule: it can be
-// listed as a run mission but never completes.
-constexpr Mission Never(std::string_view text, MissionIcon icon, SaveBoolean SaveData::*goalFlag) {
-  return {text, icon, nullptr, 0, nullptr, goalFlag, 0, OneLine, {}};
+// listed as a run mission but never completes. The trophies panel shows it reached for an owner, so
+// that all 44 can be seen reached there.
+constexpr Mission Never(std::string_view text, MissionIcon icon, SaveBoolean SaveData::*goalFlag, SaveBoolean SaveData::*shownOwned) {
+  return {text, icon, nullptr, 0, nullptr, goalFlag, 0, OneLine, {}, shownOwned};
 }
 
 // The spaces around the line breaks of the two-line texts belong to the popup's text.
@@ -55,7 +56,7 @@ const std::array<Mission, MissionTable::kCount> kMissions = {{
     Count("use 250 power up", None, &SaveData::powerupUsed, 250, &SaveData::use250powerup, 3000, NoIcon),
     Owned("purchased mang-o shooter", MangoShooter, &SaveData::gun2_unlocked, &SaveData::purchasedmangoshooter,
           300, "purchased mang-o \n shooter"),
-    Never("purchased plasma gun", PlasmaShooter, &SaveData::purchasedplasmagun),
+    Never("purchased plasma gun", PlasmaShooter, &SaveData::purchasedplasmagun, &SaveData::gun1_unlocked),
     Owned("purchased grandpa's teeth", GrandpaTeeth, &SaveData::gun3_unlocked, &SaveData::purchasedgrandpasteeth,
           500, "purchased grandpa's\nteeth"),
     Owned("purchased red gun", RedGun, &SaveData::gun4_unlocked, &SaveData::purchasedredgun, 750,

@@ -29,6 +29,9 @@ struct Mission {
   int coins;
   MissionPopup popup;
   std::string_view popupText;  // the two-line text; empty for the other layouts
+  // A goal without a rule that the trophies panel shows as reached while this is owned (buying the
+  // plasma shooter, owned from the start); its goal flag in the save stays as the rules leave it.
+  SaveBoolean SaveData::*shownOwned;
 
   bool Reached(const SaveData& data) const {
     if (counter != nullptr) return data.*counter == value;

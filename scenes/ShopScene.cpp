@@ -34,7 +34,7 @@ void BuildShopScene(plat::Engine& engine) {
   toHall.fadeToBlack = basics.fade;
   toHall.audioSource = basics.music;
   back.OnClick(toHall, "DebugClicked");
-  AddMissionBoard(engine, false);  // lifetime goals complete here too, a gun purchase among them
+  AddMissionBoard(engine, false, MissionBoardPlace::Foot);  // lifetime goals complete here too, a gun purchase among them
 }
 
 }  // namespace scenes

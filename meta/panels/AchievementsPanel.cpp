@@ -51,8 +51,12 @@ AchievementsPanel::AchievementsPanel() {
   DefineOperation("AchievementsDeactive", [this] { AchievementsDeactive(); });
 }
 
+bool AchievementsPanel::ShownReached(const Mission& mission, const SaveData& save) {
+  return save.*mission.goalFlag || (mission.shownOwned != nullptr && save.*mission.shownOwned);
+}
+
 std::string AchievementsPanel::ProgressText(const Mission& mission, const SaveData& save) {
-  if (save.*mission.goalFlag) return "reached";
+  if (ShownReached(mission, save)) return "reached";
   if (mission.counter != nullptr) {
     return NameOf(mission.counter) + " " + std::to_string(save.*mission.counter) + " / " +
            std::to_string(mission.value);
@@ -76,7 +80,7 @@ void AchievementsPanel::Refresh() {
   int reachedCount = 0;
   for (std::size_t i = 0; i < rows.size() && i < MissionTable::All().size(); ++i) {
     const Mission& mission = MissionTable::All()[i];
-    const bool reached = save.*mission.goalFlag;
+    const bool reached = ShownReached(mission, save);
     reachedCount += reached ? 1 : 0;
     const Row& row = rows[i];
     if (row.card != nullptr) row.card->color = reached ? kReachedTint : kOpenTint;

@@ -24,10 +24,15 @@ using kit::UiArt;
 using plat::Anchor;
 using plat::Vec2;
 
-constexpr Vec2 kPanelSize{940.0f, 620.0f};
-constexpr float kListWidth = 840.0f;
+// Narrow enough that its close mark, at its top right corner, stays clear of the wallet.
+constexpr Vec2 kPanelSize{800.0f, 620.0f};
+constexpr float kListWidth = 720.0f;
 constexpr float kListHeight = 470.0f;
 constexpr float kCardWidth = kListWidth - 30.0f;  // clear of the track
+constexpr float kTextLeft = 104.0f;
+constexpr float kCoinRight = 190.0f;  // the reward's coin, from the card's right
+constexpr float kCoinSize = 44.0f;
+constexpr float kTextWidth = kCardWidth - kCoinRight - kCoinSize - 8.0f - kTextLeft;
 constexpr float kRowHeight = 86.0f;
 constexpr float kRowPitch = 96.0f;
 constexpr float kTrackWidth = 12.0f;
@@ -71,14 +76,14 @@ game::AchievementsPanel::Row GoalRow(plat::Engine& engine, plat::GameObject& con
   plat::GameObject& face = card.gameObject();
   Still(kit::Picture(engine, "icon", &face, IconOf(mission), Place{Anchor::Left(), {18.0f, 0.0f}, {68.0f, 56.0f}}));
   plat::Label& text = kit::Text(engine, "text", &face, Capitalised(mission.text), kit::TextStyle::Body,
-                                Place{Anchor::TopLeft(), {104.0f, 12.0f}, {470.0f, 34.0f}});
+                                Place{Anchor::TopLeft(), {kTextLeft, 12.0f}, {kTextWidth, 34.0f}});
   text.align = plat::TextAlign::Left;
   plat::Label& progress = kit::Text(engine, "progress", &face, "", kit::TextStyle::Small,
-                                    Place{Anchor::BottomLeft(), {104.0f, -12.0f}, {470.0f, 26.0f}});
+                                    Place{Anchor::BottomLeft(), {kTextLeft, -12.0f}, {kTextWidth, 26.0f}});
   progress.align = plat::TextAlign::Left;
 
   if (mission.coins > 0) {
-    Still(kit::Picture(engine, "coin", &face, UiArt("icon_coin"), Place{Anchor::Right(), {-190.0f, 0.0f}, {44.0f, 44.0f}}));
+    Still(kit::Picture(engine, "coin", &face, UiArt("icon_coin"), Place{Anchor::Right(), {-kCoinRight, 0.0f}, {kCoinSize, kCoinSize}}));
     plat::Label& reward = kit::Text(engine, "reward", &face, "+" + std::to_string(mission.coins), kit::TextStyle::Hud,
                                     Place{Anchor::Right(), {-84.0f, 0.0f}, {100.0f, 44.0f}});
     reward.align = plat::TextAlign::Left;

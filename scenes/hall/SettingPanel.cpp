@@ -6,12 +6,14 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/audio/AudioDevice.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/hall/HallPanels.h"
+#include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/PopIn.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/kit/UiSound.h"
@@ -101,6 +103,10 @@ void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
   effects.OnClick(sound, "ToggleEffects");
   sound.musicIcon = music.gameObject().FindChild("icon")->GetComponent<plat::Image>();
   sound.effectsIcon = effects.gameObject().FindChild("icon")->GetComponent<plat::Image>();
+  // A switch that is off shows a grey face besides its crossed icon; it stays pressable.
+  auto& audio = engine.System<plat::AudioDevice>();
+  music.gameObject().GetComponent<kit::ButtonLook>()->ready = [&audio] { return audio.MusicLevel() > 0.0f; };
+  effects.gameObject().GetComponent<kit::ButtonLook>()->ready = [&audio] { return audio.EffectsLevel() > 0.0f; };
 }
 
 // The save's export and import, under the menu, with the line that says how they went.

@@ -36,8 +36,9 @@ plat::Label& Pill(plat::Engine& engine, plat::GameObject& hud, const std::string
   Picture(engine, "icon", &pill.gameObject(), UiArt(icon), {Anchor::Left(), {-14.0f, 0.0f}, {52.0f, 52.0f}})
       .catchPresses = false;
   plat::Label& amount = Text(engine, "amount", &pill.gameObject(), "0", TextStyle::Hud,
-                             {Anchor::Right(), {-16.0f, 0.0f}, {130.0f, 52.0f}});
+                             {Anchor::Right(), {-16.0f, 0.0f}, {122.0f, 52.0f}});
   amount.align = plat::TextAlign::Right;
+  amount.shrinkToFit = true;  // eight digits and more stay clear of the icon
   return amount;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
+#include "scenes/kit/HiddenUnderOverlay.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/shop/GunPanelParts.h"
 
@@ -105,8 +106,12 @@ plat::GameObject& LockedSlot2(plat::Engine& engine, plat::GameObject& view, plat
   plat::Image& socket = kit::Picture(engine, "slot2", &locked, UiArt("guntab_slot"), Place{Anchor::Centre(), {kSlotX, y}, kSlotSize});
   socket.color = kit::palette::kLockedTint;
   kit::Picture(engine, "lock", &socket.gameObject(), UiArt("icon_lock"), Place{Anchor::Centre(), {0.0f, -6.0f}, {64.0f, 64.0f}});
-  kit::Text(engine, "pitch", &locked, "Open a second slot and carry two guns into every run.", kit::TextStyle::Body,
-            Place{Anchor::Centre(), {80.0f, y - 28.0f}, {640.0f, 32.0f}});
+  plat::Label& pitch = kit::Text(engine, "pitch", &locked, "Open a second slot and carry two guns into every run.", kit::TextStyle::Body,
+                                 Place{Anchor::Centre(), {80.0f, y - 28.0f}, {640.0f, 32.0f}});
+  // Wider than the sale that opens over it: it steps aside rather than stick out beside the sale.
+  auto& aside = locked.AddComponent<kit::HiddenUnderOverlay>();
+  aside.overlay = &sale;
+  aside.hidden = {&pitch.gameObject()};
   plat::Button& open = kit::WideButton(engine, "openSlot2Btn", &locked, std::to_string(game::GunTable::kSlot2Price), kit::ButtonColor::Orange,
                                        Place{Anchor::Centre(), {80.0f, y + 30.0f}, {220.0f, 64.0f}}, "icon_coin");
   open.OnClick([&sale] { sale.SetActive(true); });

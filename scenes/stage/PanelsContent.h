@@ -60,6 +60,9 @@ RanOutPanels AddRanOutPanels(plat::Engine& engine, plat::GameObject& finishPanel
 // manager also lists its missions on the pause panel, which the run builds and hands over with
 // AddRunPanels; the hall and the shop call this alone, last in their build (a scene without a
 // sound source tagged "AudioMan" gets one).
-game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay);
+// Where the goal popup slides in: from the top edge (a run, the hall), or as a slim strip at the
+// foot (the shop, whose top holds its tab captions and panel titles).
+enum class MissionBoardPlace { Top, Foot };
+game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay, MissionBoardPlace place = MissionBoardPlace::Top);
 
 }  // namespace scenes

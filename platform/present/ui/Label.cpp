@@ -47,8 +47,8 @@ float AlignedTop(const Rect& area, VerticalAlign align, float blockHeight) {
 void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) {
   if (text.empty()) return;
   // The text grows and shrinks with its element (a pressed button's caption shrinks with it).
-  const float fontHeight = size * placed.scale.y;
   const auto lines = Lines(text);
+  const float fontHeight = size * placed.scale.y * FitShare(canvas, lines, placed.area.w * pixelsPerUnit, pixelsPerUnit * placed.scale.y);
   const float step = fontHeight * kLineSpacing;
   const float blockHeight = fontHeight + step * static_cast<float>(lines.size() - 1);
   const float x = AlignedX(placed.area, align);
@@ -64,6 +64,13 @@ void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit)
     DrawLine(canvas, draw, placed.shade, pixelsPerUnit * placed.scale.y);
     top += step;
   }
+}
+
+float Label::FitShare(Canvas& canvas, const std::vector<std::string_view>& lines, float widthPixels, float pixelsPerUnit) const {
+  if (!shrinkToFit || widthPixels <= 0.0f) return 1.0f;
+  float widest = 0.0f;
+  for (const std::string_view line : lines) widest = std::max(widest, canvas.MeasureText(line, size * pixelsPerUnit, bold).x);
+  return widest > widthPixels ? widthPixels / widest : 1.0f;
 }
 
 void Label::DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/present/Canvas.h"
 #include "platform/present/ui/UiGraphic.h"
@@ -36,12 +38,16 @@ class Label : public UiGraphic {
   TextAlign align = TextAlign::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool bold = false;
+  // A line wider than the element is drawn smaller to fit it (a wallet's long amount), not past it.
+  bool shrinkToFit = false;
   std::optional<TextOutline> outline;
   std::optional<TextShadow> shadow;
 
   void Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) override;
 
  private:
+  // What share of `size` the widest of `lines` may take to fit `widthPixels` (1 when it fits).
+  float FitShare(Canvas& canvas, const std::vector<std::string_view>& lines, float widthPixels, float pixelsPerUnit) const;
   void DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const;
 };
 

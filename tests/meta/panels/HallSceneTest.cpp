@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/MissionTable.h"
 #include "meta/panels/AchievementsPanel.h"
 #include "meta/panels/MenuSceneFixture.h"
 #include "platform/device/recording/RecordingGameService.h"
@@ -226,6 +227,30 @@ TEST_F(HallSceneTest, EachHallStartSignsThePlayerIn) {
 // The Trophies control keeps its log line and opens the game's own achievements screen: the 44
 // goals, each with its icon, text and reward and what the save record says of it. The list
 // scrolls with the wheel and with a drag, and the panel closes like the hall's others.
+// Buying the plasma shooter is a goal no rule reaches: the gun is owned from the start. The panel
+// shows it reached for its owner, so a player who reached every other goal sees 44 of 44; the
+// save's goal flag stays as the rules leave it.
+TEST_F(HallSceneTest, TrophiesCanShowAllFortyFourGoalsReached) {
+  struct Case {
+    bool ownsThePlasmaShooter;  // false only in a save edited by hand
+    const char* summary;
+  };
+  for (const Case c : {Case{true, "44 of 44 reached"}, Case{false, "43 of 44 reached"}}) {
+    SCOPED_TRACE(c.summary);
+    for (const game::Mission& mission : game::MissionTable::All()) Record().*mission.goalFlag = true;
+    Record().purchasedplasmagun = false;
+    Record().gun1_unlocked = c.ownsThePlasmaShooter;
+    StartIn("3Hall");
+    Press("trophyButton");
+    const auto& panel = *engine().FindComponent<game::AchievementsPanel>();
+    EXPECT_EQ(panel.summary->text, c.summary);
+    EXPECT_EQ(Find("goal29").FindChild("reached")->ActiveSelf(), c.ownsThePlasmaShooter);
+    Press("AchievementsCloseBtn");
+    Seconds(0.6);
+    EXPECT_FALSE(Record().purchasedplasmagun);
+  }
+}
+
 TEST_F(HallSceneTest, TrophiesOpenTheAchievementsPanelWithEveryGoalAsTheSaveStands) {
   Record().gamePlayed = 3;
   Record().playedonegame = true;
@@ -242,7 +267,7 @@ TEST_F(HallSceneTest, TrophiesOpenTheAchievementsPanelWithEveryGoalAsTheSaveStan
 
   const auto& panel = *engine().FindComponent<game::AchievementsPanel>();
   ASSERT_EQ(panel.rows.size(), 44u);
-  EXPECT_EQ(panel.summary->text, "3 of 44 reached");
+  EXPECT_EQ(panel.summary->text, "4 of 44 reached");  // the plasma shooter is owned from the start
   struct Goal {
     int number;
     const char* text;
@@ -253,6 +278,7 @@ TEST_F(HallSceneTest, TrophiesOpenTheAchievementsPanelWithEveryGoalAsTheSaveStan
                         {1, "Played 10 games", "games played 3 / 10", false},
                         {6, "Fired 50 rockets", "rockets fired 37 / 50", false},
                         {28, "Purchased mang-o shooter", "reached", true},
+                        {29, "Purchased plasma gun", "reached", true},
                         {30, "Purchased grandpa's teeth", "buy it in the shop", false},
                         {43, "Fire 50x red gun", "Red Gun bursts 0 / 50", false}};
   for (const Goal& goal : goals) {

@@ -42,7 +42,10 @@ class ControlCanvas : public plat::Canvas {
   void SetClip(const std::optional<plat::Rect>& pixels) override {
     calls.push_back({pixels ? "clip" : "unclip", "", pixels.value_or(plat::Rect{}), {}, {}});
   }
-  plat::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
+  // Each character half as wide as the font is high.
+  plat::Vec2 MeasureText(std::string_view text, float size, bool) override {
+    return {0.5f * size * static_cast<float>(text.size()), size};
+  }
   // A text's colour is kept as it shows: its own colour under its shade.
   void DrawText(const plat::TextDraw& text) override {
     calls.push_back({"text", std::string(text.text), {text.position.x, text.position.y, 0.0f, 0.0f}, {},

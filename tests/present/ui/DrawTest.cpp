@@ -219,4 +219,27 @@ TEST(ControlDrawing, ALineBreakEatsTheSpacesBesideIt) {
   EXPECT_EQ(canvas.calls[1].what, "shooter one ");
 }
 
+// A label that shrinks to fit draws a line too wide for its element smaller, just as wide as the
+// element; one that fits, or a label that does not shrink, keeps its size.
+TEST(ControlDrawing, ALabelThatShrinksToFitDrawsATooWideLineAsWideAsItsElement) {
+  struct Case {
+    const char* text;
+    bool shrinkToFit;
+    float drawnSize;
+  };
+  // 200 units wide, 40 high: ten characters of 40 are 200 wide.
+  for (const Case c : {Case{"1234567890", true, 40.0f}, Case{"12345678901234567890", true, 20.0f},
+                       Case{"12345678901234567890", false, 40.0f}}) {
+    SCOPED_TRACE(c.text);
+    ui_test::ControlScene scene;
+    auto& element = scene.Element("amount", Anchor::TopLeft(), {0.0f, 0.0f}, {200.0f, 52.0f});
+    auto& label = element.AddComponent<plat::Label>(c.text, 40.0f);
+    label.shrinkToFit = c.shrinkToFit;
+    ControlCanvas canvas;
+    scene.ui().DrawOverlay(canvas);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_FLOAT_EQ(canvas.calls[0].textSize, c.drawnSize);
+  }
+}
+
 }  // namespace
