@@ -101,8 +101,8 @@ TEST_F(RunKeys, KeysOneAndTwoFireTheGunSlotsInTheirOrderOnTheScreen) {
     scene_.RealSeconds(3.0);
     auto& ui = engine().System<plat::UiSystem>();
     const plat::UiScreen screen = ui.ScreenOf({1280.0f, 720.0f});
-    const auto slot1 = ui.PixelRectOf(*engine().FindWithTag("gun1Btn"), screen);
-    const auto slot2 = ui.PixelRectOf(*engine().FindWithTag("gun2Btn"), screen);
+    const auto slot1 = ui.PixelRectOf(*engine().FindWithTag("gun1Btn", true), screen);
+    const auto slot2 = ui.PixelRectOf(*engine().FindWithTag("gun2Btn", true), screen);
     ASSERT_TRUE(slot1.has_value());
     ASSERT_EQ(slot2.has_value(), *c.gun2 != '\0');
     if (slot2) {
