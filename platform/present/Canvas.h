@@ -81,12 +81,14 @@ class Canvas {
   virtual void EndFrame() {}
   // Writes what has been drawn so far this frame into a PNG file; false when nothing was written.
   virtual bool SavePng(const std::filesystem::path& /*file*/) { return false; }
-  // Starts getting these pictures ready to draw as the frame needs them, all at once and off the
-  // frame thread, and returns at once (the Renderer asks when a scene begins).
-  virtual void Preload(std::span<const PictureNeed> /*pictures*/) {}
-  // True while pictures asked for by Preload are still being decoded.
+  // A scene begins (the Renderer says so before the scene's first frame), its first frame showing
+  // these pictures: the canvas starts getting them ready to draw as the frame needs them, all at
+  // once and off the frame thread, and returns at once. What it held only for the scenes before
+  // (their pictures, resized copies and texts) it lets go: a scene's memory ends with it.
+  virtual void BeginScene(std::span<const PictureNeed> /*pictures*/) {}
+  // True while pictures asked for by BeginScene are still being decoded.
   virtual bool Loading() { return false; }
-  // Waits until every picture asked for by Preload is ready to draw.
+  // Waits until every picture asked for by BeginScene is ready to draw.
   virtual void FinishLoading() {}
   // A rehearsal walks through a frame that is not shown yet, drawing nothing, to make ready what
   // drawing it will take (resized copies of pictures, rendered texts); EndRehearsal says false

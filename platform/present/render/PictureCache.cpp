@@ -58,11 +58,23 @@ const PictureCache::Picture& PictureCache::Known(std::string_view name) {
 void PictureCache::LetGoOfLarge(std::string_view name) {
   const auto found = pictures_.find(name);
   if (found == pictures_.end()) return;
-  Picture& picture = found->second.picture;
-  if (!picture.texture || picture.pixels.width * picture.pixels.height < kLargePixels) return;
-  SDL_DestroyTexture(picture.texture);
-  picture.texture = nullptr;
-  found->second.letGo = true;
+  const Picture& picture = found->second.picture;
+  if (picture.texture && picture.pixels.width * picture.pixels.height >= kLargePixels) LetGo(found->second);
+}
+
+void PictureCache::LetGo(Entry& entry) {
+  if (!entry.picture.texture) return;
+  SDL_DestroyTexture(entry.picture.texture);
+  entry.picture.texture = nullptr;
+  entry.letGo = true;
+}
+
+void PictureCache::BeginScene(std::span<const PictureNeed> needs, bool withCopies) {
+  for (auto& held : pictures_) {
+    const auto named = [&held](const PictureNeed& need) { return need.picture == held.first; };
+    if (std::none_of(needs.begin(), needs.end(), named)) LetGo(held.second);
+  }
+  Preload(needs, withCopies);
 }
 
 void PictureCache::Outgrow(std::string_view name, PixelSize drawn) {

@@ -61,6 +61,10 @@ class PictureCache {
   // A picture loaded from a smaller bake is drawn spanning `drawn` pixels: when that is more than
   // the bake has, its largest bake loads (at the next Find) in its place.
   void Outgrow(std::string_view name, PixelSize drawn);
+  // A scene begins, its first frame drawing `needs`: the pictures held for the scenes before that
+  // it does not name are let go (their sizes stay known, and each loads again if it is drawn),
+  // and those it names start loading (Preload).
+  void BeginScene(std::span<const PictureNeed> needs, bool withCopies);
   // Starts loading the pictures not loaded yet (or loaded from a bake too small for the need),
   // decoding them on several threads at once, and returns at once. `withCopies`: the decoder also
   // makes the resized copies the needs draw them at (TakeCopies).
@@ -93,6 +97,7 @@ class PictureCache {
     bool reload = false;  // a larger bake is being decoded for it
   };
 
+  static void LetGo(Entry& entry);
   Entry Upload(std::string_view name, PictureDecoder::Decoded decoded);
   void TakeFinished();
   SDL_Texture* MakeTexture(SDL_Surface& argb, std::uint32_t format) const;

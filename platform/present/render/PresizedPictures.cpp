@@ -18,13 +18,22 @@ constexpr int kLargestSide = 4096;
 
 PresizedPictures::~PresizedPictures() { Clear(); }
 
+void PresizedPictures::Destroy(const Copy& copy) {
+  if (copy.made.texture) SDL_DestroyTexture(copy.made.texture);
+}
+
 void PresizedPictures::Clear() {
-  for (auto& [name, sizes] : copies_) {
-    for (const Copy& copy : sizes) {
-      if (copy.made.texture) SDL_DestroyTexture(copy.made.texture);
-    }
-  }
+  for (auto& [name, sizes] : copies_) std::for_each(sizes.begin(), sizes.end(), Destroy);
   copies_.clear();
+}
+
+void PresizedPictures::BeginScene(std::span<const PictureNeed> needs) {
+  std::erase_if(copies_, [needs](const auto& entry) {
+    const auto named = [&entry](const PictureNeed& need) { return need.picture == entry.first; };
+    if (std::any_of(needs.begin(), needs.end(), named)) return false;
+    std::for_each(entry.second.begin(), entry.second.end(), Destroy);
+    return true;
+  });
 }
 
 PresizedPictures::Copy& PresizedPictures::CopyOf(std::string_view name, int width, int height) {
@@ -129,7 +138,7 @@ void PresizedPictures::EndFrame(bool worldDrawn) {
   for (auto entry = copies_.begin(); entry != copies_.end();) {
     std::erase_if(entry->second, [this](const Copy& copy) {
       if (frame_ - copy.lastUsed < kKeepFrames) return false;
-      if (copy.made.texture) SDL_DestroyTexture(copy.made.texture);
+      Destroy(copy);
       return true;
     });
     entry = entry->second.empty() ? copies_.erase(entry) : std::next(entry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +50,9 @@ class PresizedPictures {
   // does not age the copies: the world's copies are wanted again the moment the game goes on, and
   // remaking them would then stall that frame.
   void EndFrame(bool worldDrawn = true);
+  // A scene begins, its first frame drawing `needs`: the copies of the pictures it does not name
+  // go (the scenes before drew them).
+  void BeginScene(std::span<const PictureNeed> needs);
   void Clear();
 
  private:
@@ -60,6 +64,7 @@ class PresizedPictures {
     std::uint64_t lastUsed = 0;
   };
 
+  static void Destroy(const Copy& copy);
   Copy& CopyOf(std::string_view name, int width, int height);
   Resized Make(PictureCache& pictures, std::string_view name, int width, int height) const;
   SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height) const;

@@ -93,8 +93,7 @@ void Renderer::Draw(Engine& /*engine*/) {
   }
   if (sceneBegun_) {
     sceneBegun_ = false;
-    const auto pictures = PicturesInView();
-    if (!pictures.empty()) canvas_->Preload(pictures);
+    canvas_->BeginScene(PicturesInView());
     rehearsed_ = !canvas_->Rehearses();
   }
   const Camera* camera = ActiveCamera();

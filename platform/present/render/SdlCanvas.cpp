@@ -2,12 +2,15 @@
 
 #include "platform/present/render/PngFile.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace plat {
 namespace {
@@ -74,6 +77,14 @@ Uint32 ScreenFormat(SDL_Renderer* renderer, bool software) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The pictures of the scene before were many blocks of the heap, freed among blocks still held:
+// the C library keeps such pages unless asked to hand them back.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets)
@@ -101,6 +112,13 @@ void SdlCanvas::DropTextures() {
   pictures_.Clear();
   texts_.Clear();
   ReleaseBlur();
+}
+
+void SdlCanvas::BeginScene(std::span<const PictureNeed> pictures) {
+  texts_.Clear();
+  presized_.BeginScene(pictures);
+  pictures_.BeginScene(pictures, software_);
+  ReturnFreedMemory();
 }
 
 void SdlCanvas::BeginFrame(Color background) {

@@ -21,6 +21,7 @@ namespace plat {
 // Pictures scale smoothly; on the software renderer, where scaling is slow, a picture drawn at
 // the same size frame after frame is drawn from a copy resized once (PresizedPictures), and other
 // scaling is nearest-pixel. A large picture drawn only through its copy lets go of its own texture.
+// A scene's pictures, copies and texts go when the next one begins.
 // Preloaded pictures come with their copies, made by the decoder; a picture loaded from a smaller
 // bake that is then drawn larger (the window grew) loads its largest bake.
 class SdlCanvas : public Canvas {
@@ -36,7 +37,7 @@ class SdlCanvas : public Canvas {
   void BeginFrame(Color background) override;
   void EndFrame() override;
   bool SavePng(const std::filesystem::path& file) override;
-  void Preload(std::span<const PictureNeed> pictures) override { pictures_.Preload(pictures, software_); }
+  void BeginScene(std::span<const PictureNeed> pictures) override;
   bool Loading() override { return pictures_.Loading(); }
   void FinishLoading() override { pictures_.FinishLoading(); }
   bool Rehearses() const override { return true; }

@@ -202,7 +202,7 @@ TEST(PictureBakes, CopiesComeWithTheDecodingAndStandInForALargePictureDrawnOnlyT
 TEST_F(PresizedPicturesTest, TheCanvasDrawsFromTheDecodersCopiesAndOutgrowsASmallerBake) {
   plat::SdlCanvas canvas(target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder()));
   const std::vector<plat::PictureNeed> needs{Need("art/test/large", {300, 150}), Need("art/test/backdrop", {360, 360})};
-  canvas.Preload(needs);
+  canvas.BeginScene(needs);
   canvas.FinishLoading();
   plat::ImageDraw draw;
   draw.picture = "art/test/large";
@@ -226,6 +226,48 @@ TEST_F(PresizedPicturesTest, TheCanvasDrawsFromTheDecodersCopiesAndOutgrowsASmal
   EXPECT_EQ(pictures.Find("art/test/backdrop").pixels.width, 500) << "still sharp from the smaller bake";
   pictures.Outgrow("art/test/backdrop", {1280, 1280});
   EXPECT_EQ(pictures.Find("art/test/backdrop").pixels.width, 1200);
+}
+
+// A scene begins: what only the scenes before drew goes, what it names stays, and a picture let go
+// loads again (its size known all along) when it is drawn after all.
+TEST_F(PresizedPicturesTest, ANewSceneLetsGoOfThePicturesAndCopiesOnlyTheScenesBeforeDrew) {
+  SDL_Texture* smallCopy = presized_.Find(pictures_, "art/test/small", 30, 30, true).texture;
+  SDL_Texture* largeCopy = presized_.Find(pictures_, "art/test/large", 300, 150, true).texture;
+  ASSERT_NE(smallCopy, nullptr);
+  ASSERT_NE(largeCopy, nullptr);
+  ASSERT_NE(pictures_.Find("art/test/small").texture, nullptr);
+  const std::vector<plat::PictureNeed> next{Need("art/test/large", {300, 150})};
+  presized_.BeginScene(next);
+  pictures_.BeginScene(next, false);
+  pictures_.FinishLoading();
+
+  const auto& small = pictures_.Known("art/test/small");
+  EXPECT_EQ(small.texture, nullptr) << "only the scene before drew it";
+  EXPECT_EQ(small.width, 40) << "its size is still known";
+  EXPECT_NE(pictures_.Known("art/test/large").texture, nullptr) << "the new scene names it";
+  EXPECT_EQ(presized_.Find(pictures_, "art/test/large", 300, 150).texture, largeCopy) << "its copy is kept";
+  EXPECT_EQ(presized_.Find(pictures_, "art/test/small", 30, 30).texture, nullptr) << "its copy went";
+  EXPECT_NE(pictures_.Find("art/test/small").texture, nullptr) << "drawn after all, it loads again";
+}
+
+// Texts are made anew in each scene: a label drawn over and over in one scene is made once, and
+// once more after the next scene begins.
+TEST_F(PresizedPicturesTest, ANewSceneMakesItsTextsAnew) {
+  plat::SdlCanvas canvas(target_.renderer(), std::make_unique<plat::PictureDecoder>(FixtureFolder()));
+  plat::TextDraw text;
+  text.text = "Coins 120";
+  const auto frames = [&canvas, &text](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      canvas.BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+      canvas.DrawText(text);
+      canvas.EndFrame();
+    }
+  };
+  frames(10);
+  EXPECT_EQ(canvas.TextsMade(), 1u);
+  canvas.BeginScene({});
+  frames(10);
+  EXPECT_EQ(canvas.TextsMade(), 2u);
 }
 
 TEST_F(PresizedPicturesTest, PreloadedPicturesDecodeWhileTheCallerGoesOnAndAreThenReadyToDraw) {

@@ -39,12 +39,13 @@ class RecordingCanvas : public plat::Canvas {
   void FillPolygon(std::span<const plat::Vec2>, plat::Color) override { calls.push_back("polygon"); }
   plat::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
   void DrawText(const plat::TextDraw& text) override { calls.push_back("text " + std::string(text.text)); }
-  void Preload(std::span<const plat::PictureNeed> pictures) override {
+  void BeginScene(std::span<const plat::PictureNeed> pictures) override {
+    if (pictures.empty()) return;
     std::string line = "preload";
     for (const auto& need : pictures) line += " " + need.picture;
     calls.push_back(line);
   }
-  // Pictures asked for by Preload stay "decoding" for this many frames' questions.
+  // Pictures asked for by BeginScene stay "decoding" for this many frames' questions.
   int framesDecoding = 0;
   bool Loading() override {
     if (framesDecoding == 0) return false;
