@@ -36,20 +36,20 @@ void PresizedPictures::BeginScene(std::span<const PictureNeed> needs) {
   });
 }
 
-PresizedPictures::Copy& PresizedPictures::CopyOf(std::string_view name, int width, int height) {
+PresizedPictures::Copy& PresizedPictures::CopyOf(std::string_view name, int width, int height, PicturePiece piece) {
   auto found = copies_.find(name);
   if (found == copies_.end()) found = copies_.emplace(std::string(name), std::vector<Copy>{}).first;
   std::vector<Copy>& sizes = found->second;
   for (Copy& copy : sizes) {
-    if (copy.width == width && copy.height == height) return copy;
+    if (copy.width == width && copy.height == height && copy.piece == piece) return copy;
   }
-  return sizes.emplace_back(Copy{.width = width, .height = height});
+  return sizes.emplace_back(Copy{.width = width, .height = height, .piece = piece});
 }
 
 PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::string_view name, int width, int height,
-                                                 bool now) {
+                                                 bool now, PicturePiece piece) {
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
-  Copy& copy = CopyOf(name, width, height);
+  Copy& copy = CopyOf(name, width, height, piece);
   copy.lastUsed = frame_;
   if (copy.made.texture) return copy.made;
   const bool earned = ++copy.draws >= kDrawsBeforeCopy || now;
@@ -59,17 +59,18 @@ PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::st
   const PictureCache::Picture& picture = pictures.Find(name);
   if (!picture.readable) return {};
   pixelsMadeThisFrame_ += pixels;
-  copy.made = Make(pictures, name, width, height);
+  copy.made = Make(pictures, name, width, height, piece);
   return copy.made;
 }
 
-// An opaque picture is resized straight into the copy's own pixels; another one into a picture on
-// the side first, whose rows that show something go into the copy. A large picture is let go as
-// soon as it is resized, before the copy is made: the two are not held beside the one on the side.
+// An opaque picture, or a piece of one, is resized straight into the copy's own pixels; another
+// one into a picture on the side first, whose rows that show something go into the copy. A large
+// picture is let go as soon as it is resized, before the copy is made: the two are not held beside
+// the one on the side.
 PresizedPictures::Resized PresizedPictures::Make(PictureCache& pictures, std::string_view name, int width,
-                                                 int height) const {
+                                                 int height, PicturePiece piece) const {
   const PictureCache::Picture& picture = pictures.Find(name);
-  if (picture.opaque) return {Texture(picture, width, height), 0, height};
+  if (picture.opaque || !piece.Whole()) return {Texture(picture, width, height, piece), 0, height};
   ResizedRows resized;
   PictureCache::ReadPixels(picture, [&resized, width, height](SDL_Surface& from) {
     resized = ResizedRows::Make(from, {width, height}, false);
@@ -106,8 +107,9 @@ void PresizedPictures::Adopt(const PictureCache::Picture& picture, PictureCache:
 }
 
 // Resized straight into the copy's own pixels: no picture of that size is made on the side. The
-// copy has the picture's layout, whose bytes are ARGB8888's (with or without the alpha read).
-SDL_Texture* PresizedPictures::Texture(const PictureCache::Picture& picture, int width, int height) const {
+// copy has the picture's layout, whose bytes are ARGB8888's (with or without the alpha read). A
+// whole picture is resized smoothly, a piece to the nearest pixel.
+SDL_Texture* PresizedPictures::Texture(const PictureCache::Picture& picture, int width, int height, PicturePiece piece) const {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture) return nullptr;
   void* pixels = nullptr;
@@ -115,8 +117,10 @@ SDL_Texture* PresizedPictures::Texture(const PictureCache::Picture& picture, int
   bool made = false;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
     if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
-      PictureCache::ReadPixels(picture, [into, &made](SDL_Surface& from) {
-        made = SDL_SoftStretchLinear(&from, nullptr, into, nullptr) == 0;
+      PictureCache::ReadPixels(picture, [into, &made, piece](SDL_Surface& from) {
+        const SDL_Rect part{piece.x, piece.y, piece.w, piece.h};
+        made = piece.Whole() ? SDL_SoftStretchLinear(&from, nullptr, into, nullptr) == 0
+                             : SDL_SoftStretch(&from, &part, into, nullptr) == 0;
       });
       SDL_FreeSurface(into);
     }
@@ -126,7 +130,7 @@ SDL_Texture* PresizedPictures::Texture(const PictureCache::Picture& picture, int
     SDL_DestroyTexture(texture);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return texture;
 }
 

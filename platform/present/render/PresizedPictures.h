@@ -16,6 +16,16 @@ struct SDL_Texture;
 
 namespace plat {
 
+// A part of a picture, in the pixels of its texture; an empty one is the whole picture.
+struct PicturePiece {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  bool Whole() const { return w <= 0 || h <= 0; }
+  friend bool operator==(const PicturePiece&, const PicturePiece&) = default;
+};
+
 // Copies of pictures made at the exact pixel size they are drawn at. SDL's software renderer
 // scales a picture several times slower than it copies one, and sprites are drawn at the same
 // size frame after frame, so after a few draws at one size the picture gets a smoothly resized
@@ -24,7 +34,9 @@ namespace plat {
 // own texture when the cache lets that go. Making copies is spread over frames: a frame makes
 // copies of at most a few million pixels (about the backdrop layers of a stage). A copy leaves
 // out the clear rows above and below what the picture shows (a stage's sea-floor layer is mostly
-// clear), which it would only blend to no effect and hold in memory.
+// clear), which it would only blend to no effect and hold in memory. A piece of a picture (a
+// 9-slice panel's corner, edge or middle) gets copies of its own, resized the way the renderer
+// would scale it, nearest pixel, so that it looks as it did when scaled each frame.
 class PresizedPictures {
  public:
   explicit PresizedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -39,10 +51,12 @@ class PresizedPictures {
     int rows = 0;
   };
 
-  // The copy of the picture `name` from `pictures` at width x height; its texture is null when
-  // there is none (yet). The picture itself is only looked at to make the copy. `now`: the copy
-  // is wanted at once (a scene about to be shown), not after a few draws at that size.
-  Resized Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false);
+  // The copy of the picture `name` (or of its `piece`) from `pictures` at width x height; its
+  // texture is null when there is none (yet). The picture itself is only looked at to make the
+  // copy. `now`: the copy is wanted at once (a scene about to be shown), not after a few draws at
+  // that size.
+  Resized Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false,
+               PicturePiece piece = {});
   // Takes in a copy made beside the picture's decoding (PictureCache::takeCopy): it is there
   // at once, as though earned.
   void Adopt(const PictureCache::Picture& picture, PictureCache::Copy copy);
@@ -59,15 +73,16 @@ class PresizedPictures {
   struct Copy {
     int width = 0;
     int height = 0;
+    PicturePiece piece;
     Resized made{};
     int draws = 0;
     std::uint64_t lastUsed = 0;
   };
 
   static void Destroy(const Copy& copy);
-  Copy& CopyOf(std::string_view name, int width, int height);
-  Resized Make(PictureCache& pictures, std::string_view name, int width, int height) const;
-  SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height) const;
+  Copy& CopyOf(std::string_view name, int width, int height, PicturePiece piece = {});
+  Resized Make(PictureCache& pictures, std::string_view name, int width, int height, PicturePiece piece) const;
+  SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height, PicturePiece piece) const;
   Resized Upload(std::uint32_t format, bool opaque, const ResizedRows& resized) const;
 
   SDL_Renderer* renderer_;

@@ -36,6 +36,14 @@ float AlignedLeft(const TextDraw& text, int width) {
 
 bool IsWhole(const Rect& share) { return share.x == 0.0f && share.y == 0.0f && share.w == 1.0f && share.h == 1.0f; }
 
+// The part of the picture's texture an image draws, in its pixels.
+SDL_Rect SourcePixels(const ImageDraw& image, const PictureCache::Picture& picture) {
+  const auto w = static_cast<float>(picture.pixels.width);
+  const auto h = static_cast<float>(picture.pixels.height);
+  return {static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
+          static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
@@ -122,12 +130,53 @@ void SdlCanvas::BeginScene(std::span<const PictureNeed> pictures) {
 }
 
 void SdlCanvas::BeginFrame(Color background) {
-  const SDL_Color c = ToSdl(background);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
+  clearColor_ = ToSdl(background);
+  clearColor_.a = 255;
+  clearPending_ = true;
+  covered_.clear();
+}
+
+// Whether a copy drawn unblended into `drawn` (whole pixels, as the renderer places it) covers its
+// columns of the screen from top to bottom, so that they need no clear. Only the software
+// renderer's screen is plain memory that keeps what was drawn; elsewhere the clear costs little.
+bool SdlCanvas::Covers(const SDL_Rect& drawn) const {
+  int width = 0;
+  int height = 0;
+  return software_ && !clipped_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && drawn.y <= 0 &&
+         drawn.y + drawn.h >= height && drawn.w > 0;
+}
+
+// Clears what the frame's covering pictures left, before anything else is drawn.
+void SdlCanvas::ClearUncovered() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+  if (covered_.empty()) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::sort(covered_.begin(), covered_.end());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  int column = 0;
+  for (const auto& [first, end] : covered_) {
+    if (first > column) {
+      const SDL_Rect gap{column, 0, first - column, height};
+      SDL_RenderFillRect(renderer_, &gap);
+    }
+    column = std::max(column, end);
+  }
+  if (column < width) {
+    const SDL_Rect rest{column, 0, width - column, height};
+    SDL_RenderFillRect(renderer_, &rest);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::EndFrame() {
+  ClearUncovered();
   SDL_RenderPresent(renderer_);
   if (!blurredThisFrame_ && (blurTexture_ || !pixels_.empty())) ReleaseBlur();
   blurredThisFrame_ = false;
@@ -137,6 +186,8 @@ void SdlCanvas::EndFrame() {
 }
 
 void SdlCanvas::SetClip(const std::optional<Rect>& pixels) {
+  ClearUncovered();
+  clipped_ = pixels.has_value();
   if (!pixels) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -186,32 +237,40 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
   SDL_Texture* texture = PresizedCopy(image, known, dest, false);
   if (texture) {
     source = {0, 0, static_cast<int>(dest.w), static_cast<int>(dest.h)};
-    pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
+    if (IsWhole(image.source)) pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
   } else {
     const auto& picture = pictures_.Find(image.picture);
     if (!picture.texture) return;
     texture = picture.texture;
-    const auto w = static_cast<float>(picture.pixels.width);
-    const auto h = static_cast<float>(picture.pixels.height);
-    source = {static_cast<int>(std::lround(image.source.x * w)), static_cast<int>(std::lround(image.source.y * h)),
-              static_cast<int>(std::lround(image.source.w * w)), static_cast<int>(std::lround(image.source.h * h))};
+    source = SourcePixels(image, known);
   }
   Tint(texture, image.tint, known.opaque);
   const int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (image.rotation == 0.0f && flip == SDL_FLIP_NONE) {
+    // Where the renderer puts the copy: its rectangle cut to whole pixels.
+    const SDL_Rect drawn{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                         static_cast<int>(dest.h)};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (clearPending_ && blend == SDL_BLENDMODE_NONE && Covers(drawn)) {
+      covered_.emplace_back(drawn.x, drawn.x + drawn.w);
+    } else {
+      ClearUncovered();
+    }
     SDL_RenderCopyF(renderer_, texture, &source, &dest);
     return;
   }
+  ClearUncovered();
   const SDL_FPoint centre{image.pivot.x * dest.w, image.pivot.y * dest.h};
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, static_cast<double>(-image.rotation), &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-// On the software renderer, a whole picture drawn unturned at another size than its own comes from
-// a copy at that size, placed on whole pixels.
+// On the software renderer, a picture or a piece of it drawn unturned at another size than its own
+// comes from a copy at that size, placed on whole pixels.
 bool SdlCanvas::DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const {
-  return software_ && image.rotation == 0.0f && IsWhole(image.source) &&
-         (width != known.pixels.width || height != known.pixels.height);
+  const SDL_Rect source = SourcePixels(image, known);
+  return software_ && image.rotation == 0.0f && (width != source.w || height != source.h);
 }
 
 SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest,
@@ -219,7 +278,12 @@ SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache:
   const int width = static_cast<int>(std::lround(dest.w));
   const int height = static_cast<int>(std::lround(dest.h));
   if (!DrawnResized(image, known, width, height)) return nullptr;
-  const PresizedPictures::Resized resized = presized_.Find(pictures_, image.picture, width, height, now);
+  PicturePiece piece{};
+  if (!IsWhole(image.source)) {
+    const SDL_Rect source = SourcePixels(image, known);
+    piece = {source.x, source.y, source.w, source.h};
+  }
+  const PresizedPictures::Resized resized = presized_.Find(pictures_, image.picture, width, height, now, piece);
   if (!resized.texture) return nullptr;
   dest.w = static_cast<float>(width);
   if (resized.top != 0 || resized.rows != height) {
@@ -237,7 +301,7 @@ void SdlCanvas::RehearseImage(const ImageDraw& image, const PictureCache::Pictur
   const int height = static_cast<int>(std::lround(dest.h));
   if (!DrawnResized(image, known, width, height)) return;
   if (PresizedCopy(image, known, dest, true)) {
-    pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
+    if (IsWhole(image.source)) pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
   } else {
     rehearsalReady_ = false;
   }
@@ -245,6 +309,7 @@ void SdlCanvas::RehearseImage(const ImageDraw& image, const PictureCache::Pictur
 
 void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
   if (rehearsing_ || share <= 0.0f) return;
+  ClearUncovered();
   if (share >= 1.0f) {
     DrawImage(image);
     return;
@@ -280,6 +345,7 @@ void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
 void SdlCanvas::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
   if (rehearsing_ || c.a == 0) return;  // nothing would show
+  ClearUncovered();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
   // An opaque fill (a fade at its darkest) needs no blending: the software renderer then fills
@@ -291,6 +357,7 @@ void SdlCanvas::FillRect(const Rect& rect, Color color) {
 
 void SdlCanvas::FillPolygon(std::span<const Vec2> points, Color color) {
   if (rehearsing_ || points.size() < 3) return;
+  ClearUncovered();
   const SDL_Color c = ToSdl(color);
   vertices_.clear();
   for (const Vec2 point : points) vertices_.push_back({{point.x, point.y}, c, {0.0f, 0.0f}});
@@ -312,6 +379,7 @@ void SdlCanvas::DrawText(const TextDraw& text) {
   }
   const auto& made = texts_.Find(text.text, text.size, text.bold, text.align);
   if (rehearsing_ || !made.texture) return;
+  ClearUncovered();
   const float left = AlignedLeft(text, made.width);
   Tint(made.texture, text.color * text.shade, false);
   // Whole pixels keep the letters sharp.
@@ -347,6 +415,7 @@ void SdlCanvas::DrawStyledText(const TextDraw& text) {
   copy(text.color, {});
   const auto& made = texts_.FindComposed(text.text, text.size, text.bold, text.align, copies_);
   if (rehearsing_ || !made.texture) return;
+  ClearUncovered();
   Tint(made.texture, text.shade, false);
   const SDL_Rect dest{x - made.left, y - made.top, made.width, made.height};
   SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
@@ -381,6 +450,7 @@ SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
 // the whole screen; the buffers go once a frame ends without a blur (the panel closed).
 void SdlCanvas::BoxBlur(int iterations, int downsample) {
   if (rehearsing_ || (iterations <= 0 && downsample <= 0)) return;
+  ClearUncovered();
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
@@ -415,6 +485,11 @@ bool SdlCanvas::RedrawBlur(int iterations, int downsample) {
   }
   blurredThisFrame_ = true;
   blurRedrawnThisFrame_ = true;
+  if (clearPending_ && Covers({0, 0, width, height})) {
+    covered_.emplace_back(0, width);  // the held blur is opaque and fills the screen
+  } else {
+    ClearUncovered();
+  }
   return SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr) == 0;
 }
 
@@ -426,6 +501,7 @@ void SdlCanvas::ReleaseBlur() {
 }
 
 bool SdlCanvas::SavePng(const std::filesystem::path& file) {
+  ClearUncovered();
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0 ||

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -21,7 +22,9 @@ namespace plat {
 // Pictures scale smoothly; on the software renderer, where scaling is slow, a picture drawn at
 // the same size frame after frame is drawn from a copy resized once (PresizedPictures), and other
 // scaling is nearest-pixel. A large picture drawn only through its copy lets go of its own texture.
-// A scene's pictures, copies and texts go when the next one begins.
+// A scene's pictures, copies and texts go when the next one begins. The frame's clear waits for
+// what is drawn first: opaque pictures drawn unblended from the top of the screen to its bottom
+// (a backdrop, or its tiles side by side) leave only the columns between them to clear.
 // Preloaded pictures come with their copies, made by the decoder; a picture loaded from a smaller
 // bake that is then drawn larger (the window grew) loads its largest bake.
 class SdlCanvas : public Canvas {
@@ -69,6 +72,8 @@ class SdlCanvas : public Canvas {
   SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
+  bool Covers(const SDL_Rect& drawn) const;
+  void ClearUncovered();
   void DrawStyledText(const TextDraw& text);
 
   SDL_Renderer* renderer_;
@@ -88,6 +93,10 @@ class SdlCanvas : public Canvas {
   int blurredDownsample_ = 0;
   SDL_Point blurredScreen_{0, 0};  // the screen size the blur texture was made at
   SDL_Texture* blurTexture_ = nullptr;
+  bool clearPending_ = false;  // the frame has begun and nothing but covering pictures is drawn yet
+  SDL_Color clearColor_{};
+  std::vector<std::pair<int, int>> covered_;  // the screen's columns [first, end) those pictures cover
+  bool clipped_ = false;
   bool rehearsing_ = false;
   bool rehearsalReady_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape

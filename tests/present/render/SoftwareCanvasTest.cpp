@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/FreshFolder.h"
+#include "platform/present/render/OffscreenTarget.h"
+#include "platform/present/render/PictureDecoder.h"
+#include "platform/present/render/SdlCanvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr Uint32 kRed = 0xFFE0201Cu;
+constexpr Uint32 kBlue = 0xFF1C40E0u;
+constexpr Uint32 kLastFrame = 0xFFFF00FFu;  // what the screen held before the frame began
+
+// An opaque picture, red on its left half and blue on its right; and a panel picture whose every
+// pixel differs from its neighbours in colour and strength, so that a piece cut or scaled one
+// pixel off shows.
+const fs::path& Pictures() {
+  static const fs::path folder = [] {
+    const fs::path made = testing_support::FreshFolder("software-canvas-fixtures");
+    fs::create_directories(made / "art" / "test");
+    SDL_Surface* split = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect left{0, 0, 100, 200};
+    const SDL_Rect right{100, 0, 100, 200};
+    SDL_FillRect(split, &left, kRed);
+    SDL_FillRect(split, &right, kBlue);
+    IMG_SavePNG(split, (made / "art/test/split.png").c_str());
+    SDL_FreeSurface(split);
+    SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        const Uint32 pixel = SDL_MapRGBA(panel->format, static_cast<Uint8>(x * 5), static_cast<Uint8>(y * 5),
+                                         static_cast<Uint8>(255 - x * 3 - y), static_cast<Uint8>(96 + (x * 7 + y * 3) % 160));
+        std::memcpy(static_cast<Uint8*>(panel->pixels) + y * panel->pitch + x * 4, &pixel, sizeof pixel);
+      }
+    }
+    IMG_SavePNG(panel, (made / "art/test/panel.png").c_str());
+    SDL_FreeSurface(panel);
+    std::error_code ignored;
+    fs::create_directory_symlink(fs::path(DRIFTSCALE_BINARY_DIR) / "assets" / "fonts", made / "fonts", ignored);
+    return made;
+  }();
+  return folder;
+}
+
+Uint32 PixelAt(const SDL_Surface& surface, int x, int y) {
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4, sizeof pixel);
+  return pixel | 0xFF000000u;
+}
+
+int ChannelGap(Uint32 a, Uint32 b) {
+  int gap = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)));
+  }
+  return gap;
+}
+
+class SoftwareCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(target_.Ready()); }
+
+  // The screen as the frame before left it.
+  void FillWithLastFrame() { SDL_FillRect(target_.surface(), nullptr, kLastFrame); }
+
+  plat::OffscreenTarget target_{kWidth, kHeight};
+  plat::SdlCanvas canvas_{target_.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
+};
+
+plat::ImageDraw Opaque(plat::Rect dest) {
+  plat::ImageDraw draw;
+  draw.picture = "art/test/split";
+  draw.dest = dest;
+  return draw;
+}
+
+// The clear is left to the end of the opaque pictures that cover the screen from top to bottom;
+// the columns they leave, and every frame that starts otherwise, show the background, and nothing
+// of the frame before is left anywhere.
+TEST_F(SoftwareCanvasTest, WhatTheCoveringPicturesLeaveIsClearedAndNothingOfTheLastFrameStays) {
+  const plat::Color green{0.0f, 1.0f, 0.0f, 1.0f};
+  const Uint32 background = 0xFF00FF00u;
+  struct Case {
+    const char* what;
+    std::vector<plat::Rect> opaque;
+    int column;  // where to look, at the middle row
+    Uint32 expected;
+  };
+  const std::vector<Case> cases{
+      {"nothing drawn", {}, 320, background},
+      {"one picture over the whole screen", {{-0.5f, -3.0f, 641.0f, 364.0f}}, 639, kBlue},
+      {"two tiles side by side", {{-20.0f, 0.0f, 350.0f, 360.0f}, {330.0f, 0.0f, 330.0f, 360.0f}}, 329, kBlue},
+      {"two tiles with a gap between", {{0.0f, 0.0f, 300.0f, 360.0f}, {340.0f, 0.0f, 300.0f, 360.0f}}, 320, background},
+      {"a tile short of the top", {{0.0f, 10.0f, 640.0f, 350.0f}}, 400, kBlue},
+      {"a tile short of the right edge", {{0.0f, 0.0f, 600.0f, 360.0f}}, 620, background},
+  };
+  for (const Case& c : cases) {
+    for (int frame = 0; frame < 4; ++frame) {  // the first frames scale, the later ones draw a copy
+      FillWithLastFrame();
+      canvas_.BeginFrame(green);
+      for (const plat::Rect& dest : c.opaque) canvas_.DrawImage(Opaque(dest));
+      canvas_.EndFrame();
+      const SDL_Surface& screen = *target_.surface();
+      EXPECT_EQ(PixelAt(screen, c.column, kHeight / 2), c.expected) << c.what << ", frame " << frame;
+      int stale = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) stale += PixelAt(screen, x, y) == kLastFrame ? 1 : 0;
+      }
+      EXPECT_EQ(stale, 0) << c.what << ", frame " << frame;
+    }
+  }
+}
+
+// A text drawn before the backdrop lies under it, on a cleared screen: anything drawn first that
+// is not a covering picture clears the whole screen first.
+TEST_F(SoftwareCanvasTest, ATextDrawnFirstClearsTheScreenBeforeIt) {
+  FillWithLastFrame();
+  canvas_.BeginFrame({0.0f, 1.0f, 0.0f, 1.0f});
+  plat::TextDraw text;
+  text.text = "Hall";
+  canvas_.DrawText(text);
+  canvas_.DrawImage(Opaque({0.0f, 0.0f, 640.0f, 200.0f}));
+  canvas_.EndFrame();
+  EXPECT_EQ(PixelAt(*target_.surface(), 320, 300), 0xFF00FF00u);
+}
+
+// The reference: the piece scaled by the renderer itself, nearest pixel, onto the same ground.
+void DrawScaledByTheRenderer(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& source,
+                             const SDL_FRect& dest, plat::Color tint) {
+  const auto channel = [](float share) { return static_cast<Uint8>(std::lround(share * 255.0f)); };
+  SDL_SetTextureColorMod(picture, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(picture, channel(tint.a));
+  SDL_RenderCopyF(renderer, picture, &source, &dest);
+}
+
+// A piece of a panel picture (a 9-slice panel's corner, edge or middle) drawn at another size
+// than its own comes from a copy made at that size: it looks as the renderer's own scaling made
+// it, frame after frame, and a panel resized or recoloured is drawn at its new size and colour.
+TEST_F(SoftwareCanvasTest, APanelsPiecesDrawnFromCopiesLookScaledAndFollowTheirSizeAndColour) {
+  SDL_Surface* file = IMG_Load((Pictures() / "art/test/panel.png").c_str());
+  ASSERT_NE(file, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* reference = SDL_CreateTextureFromSurface(target_.renderer(), argb);
+  SDL_SetTextureBlendMode(reference, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(reference, SDL_ScaleModeNearest);
+  struct Look {
+    const char* what;
+    plat::Rect source;  // shares of the picture
+    plat::Rect dest;
+    plat::Color tint;
+  };
+  const std::vector<Look> looks{
+      {"a corner drawn larger", {0.0f, 0.0f, 16.0f / 48.0f, 16.0f / 48.0f}, {40.0f, 30.0f, 37.0f, 37.0f}, {}},
+      {"the opposite corner at the same size", {2.0f / 3.0f, 2.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f}, {40.0f, 30.0f, 37.0f, 37.0f}, {}},
+      {"the middle stretched", {16.0f / 48.0f, 16.0f / 48.0f, 16.0f / 48.0f, 16.0f / 48.0f}, {40.0f, 30.0f, 213.0f, 91.0f}, {}},
+      {"the middle resized", {16.0f / 48.0f, 16.0f / 48.0f, 16.0f / 48.0f, 16.0f / 48.0f}, {40.0f, 30.0f, 150.0f, 120.0f}, {}},
+      {"the middle recoloured", {16.0f / 48.0f, 16.0f / 48.0f, 16.0f / 48.0f, 16.0f / 48.0f}, {40.0f, 30.0f, 150.0f, 120.0f},
+       {1.0f, 0.6f, 0.2f, 0.8f}},
+      {"an edge drawn smaller", {1.0f / 3.0f, 0.0f, 1.0f / 3.0f, 1.0f / 3.0f}, {300.0f, 30.0f, 11.0f, 9.0f}, {}},
+  };
+  std::vector<Uint32> expected(static_cast<std::size_t>(kWidth) * kHeight);
+  for (const Look& look : looks) {
+    const SDL_Rect source{static_cast<int>(look.source.x * 48.0f + 0.5f), static_cast<int>(look.source.y * 48.0f + 0.5f),
+                          static_cast<int>(look.source.w * 48.0f + 0.5f), static_cast<int>(look.source.h * 48.0f + 0.5f)};
+    SDL_FillRect(target_.surface(), nullptr, 0xFF305070u);
+    DrawScaledByTheRenderer(target_.renderer(), reference, source, {look.dest.x, look.dest.y, look.dest.w, look.dest.h},
+                            look.tint);
+    SDL_RenderFlush(target_.renderer());
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) expected[static_cast<std::size_t>(y * kWidth + x)] = PixelAt(*target_.surface(), x, y);
+    }
+    plat::ImageDraw draw;
+    draw.picture = "art/test/panel";
+    draw.source = look.source;
+    draw.dest = look.dest;
+    draw.tint = look.tint;
+    for (int frame = 0; frame < 5; ++frame) {  // the third draw at a size earns its copy
+      canvas_.BeginFrame({0x30 / 255.0f, 0x50 / 255.0f, 0x70 / 255.0f, 1.0f});
+      canvas_.DrawImage(draw);
+      canvas_.EndFrame();
+      int worst = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          worst = std::max(worst, ChannelGap(PixelAt(*target_.surface(), x, y), expected[static_cast<std::size_t>(y * kWidth + x)]));
+        }
+      }
+      EXPECT_LE(worst, 2) << look.what << ", frame " << frame;
+    }
+  }
+  SDL_DestroyTexture(reference);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(file);
+}
+
+}  // namespace
