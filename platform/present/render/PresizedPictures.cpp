@@ -13,6 +13,26 @@ constexpr long long kPixelsPerFrame = 3'000'000;  // spreads the work when a sce
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEveryFrames = 30;
 constexpr int kLargestSide = 4096;
+constexpr long long kInPartsFrom = 512LL * 512;  // smaller copies are one texture
+constexpr int kPartSide = 64;                    // the rows of a band, the columns of a cell of a run
+
+enum class Cover { Clear, Opaque, Mixed };
+
+// What the pixels of a cell let through: all of them, none, or some.
+Cover CellCover(const SDL_Surface& rows, int x, int y, int w, int h) {
+  bool clear = false;
+  bool opaque = false;
+  for (int row = y; row < y + h; ++row) {
+    const auto* pixel = static_cast<const Uint32*>(rows.pixels) + row * rows.pitch / 4 + x;
+    for (int column = 0; column < w; ++column) {
+      const Uint32 alpha = pixel[column] >> 24;
+      if (alpha != 0u && alpha != 255u) return Cover::Mixed;
+      (alpha == 0u ? clear : opaque) = true;
+      if (clear && opaque) return Cover::Mixed;
+    }
+  }
+  return opaque ? Cover::Opaque : Cover::Clear;
+}
 
 }  // namespace
 
@@ -20,6 +40,7 @@ PresizedPictures::~PresizedPictures() { Clear(); }
 
 void PresizedPictures::Destroy(const Copy& copy) {
   if (copy.made.texture) SDL_DestroyTexture(copy.made.texture);
+  for (const Part& part : copy.parts) SDL_DestroyTexture(part.texture);
 }
 
 void PresizedPictures::Clear() {
@@ -51,7 +72,8 @@ PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::st
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
   Copy& copy = CopyOf(name, width, height, piece);
   copy.lastUsed = frame_;
-  if (copy.made.texture) return copy.made;
+  copy.made.parts = copy.parts;
+  if (copy.made.Made()) return copy.made;
   const bool earned = ++copy.draws >= kDrawsBeforeCopy || now;
   // The first copy of a frame is always made, however large.
   const long long pixels = static_cast<long long>(width) * height;
@@ -59,7 +81,8 @@ PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::st
   const PictureCache::Picture& picture = pictures.Find(name);
   if (!picture.readable) return {};
   pixelsMadeThisFrame_ += pixels;
-  copy.made = Make(pictures, name, width, height, piece);
+  Make(copy, pictures, name);
+  copy.made.parts = copy.parts;
   return copy.made;
 }
 
@@ -67,39 +90,82 @@ PresizedPictures::Resized PresizedPictures::Find(PictureCache& pictures, std::st
 // one into a picture on the side first, whose rows that show something go into the copy. A large
 // picture is let go as soon as it is resized, before the copy is made: the two are not held beside
 // the one on the side.
-PresizedPictures::Resized PresizedPictures::Make(PictureCache& pictures, std::string_view name, int width,
-                                                 int height, PicturePiece piece) const {
+void PresizedPictures::Make(Copy& copy, PictureCache& pictures, std::string_view name) const {
   const PictureCache::Picture& picture = pictures.Find(name);
-  if (picture.opaque || !piece.Whole()) return {Texture(picture, width, height, piece), 0, height};
+  if (picture.opaque || !copy.piece.Whole()) {
+    copy.made = {Texture(picture, copy.width, copy.height, copy.piece), 0, copy.height};
+    return;
+  }
   ResizedRows resized;
-  PictureCache::ReadPixels(picture, [&resized, width, height](SDL_Surface& from) {
-    resized = ResizedRows::Make(from, {width, height}, false);
+  PictureCache::ReadPixels(picture, [&resized, &copy](SDL_Surface& from) {
+    resized = ResizedRows::Make(from, {copy.width, copy.height}, false);
   });
-  if (!resized.rows) return {};
+  if (!resized.rows) return;
   const std::uint32_t format = picture.format;
   pictures.LetGoOfLarge(name);
-  const Resized copy = Upload(format, false, resized);
+  Upload(copy, format, false, resized);
   SDL_FreeSurface(resized.rows);
-  return copy;
 }
 
-// A texture of the copy's rows that show something, in the picture's layout.
-PresizedPictures::Resized PresizedPictures::Upload(std::uint32_t format, bool opaque, const ResizedRows& resized) const {
-  Resized copy{SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, resized.size.width, resized.count),
-               resized.top, resized.count};
-  if (copy.texture && SDL_UpdateTexture(copy.texture, nullptr, resized.rows->pixels, resized.rows->pitch) != 0) {
-    SDL_DestroyTexture(copy.texture);
-    return {};
+// The copy's rows that show something, in the picture's layout: one texture, or its parts.
+void PresizedPictures::Upload(Copy& copy, std::uint32_t format, bool opaque, const ResizedRows& resized) const {
+  Destroy(copy);
+  copy.parts.clear();
+  copy.made = {nullptr, resized.top, resized.count};
+  const SDL_Surface& rows = *resized.rows;
+  if (!opaque && static_cast<long long>(rows.w) * rows.h >= kInPartsFrom) {
+    UploadParts(copy, format, rows);
+    return;
   }
-  if (copy.texture) SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return copy;
+  copy.made.texture = UploadRect(format, rows, 0, 0, rows.w, rows.h);
+  if (copy.made.texture) SDL_SetTextureBlendMode(copy.made.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// Each band of rows is cut into runs of cells that let the same through; a clear run is left out.
+void PresizedPictures::UploadParts(Copy& copy, std::uint32_t format, const SDL_Surface& rows) const {
+  for (int y = 0; y < rows.h; y += kPartSide) {
+    const int h = std::min(kPartSide, rows.h - y);
+    for (int x = 0; x < rows.w;) {
+      const Cover cover = CellCover(rows, x, y, std::min(kPartSide, rows.w - x), h);
+      int end = std::min(x + kPartSide, rows.w);
+      while (end < rows.w && CellCover(rows, end, y, std::min(kPartSide, rows.w - end), h) == cover) {
+        end = std::min(end + kPartSide, rows.w);
+      }
+      if (cover != Cover::Clear) {
+        SDL_Texture* texture = UploadRect(format, rows, x, y, end - x, h);
+        if (!texture) {
+          Destroy(copy);
+          copy.parts.clear();
+          copy.made = {};
+          return;
+        }
+        const bool opaque = cover == Cover::Opaque;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy.parts.push_back({texture, x, y, end - x, h, opaque});
+      }
+      x = end;
+    }
+  }
+  copy.made.inParts = true;
+  copy.made.parts = copy.parts;
+}
+
+// A texture of the rectangle x, y, w, h of `rows`, in `format`; null when it cannot be made.
+SDL_Texture* PresizedPictures::UploadRect(std::uint32_t format, const SDL_Surface& rows, int x, int y, int w,
+                                          int h) const {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  const auto* first = static_cast<const Uint8*>(rows.pixels) + y * rows.pitch + x * 4;
+  if (texture && SDL_UpdateTexture(texture, nullptr, first, rows.pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
 }
 
 void PresizedPictures::Adopt(const PictureCache::Picture& picture, PictureCache::Copy copy) {
   if (copy.resized.rows && picture.readable) {
     Copy& into = CopyOf(copy.name, copy.resized.size.width, copy.resized.size.height);
-    if (into.made.texture) SDL_DestroyTexture(into.made.texture);
-    into.made = Upload(picture.format, picture.opaque, copy.resized);
+    Upload(into, picture.format, picture.opaque, copy.resized);
     into.draws = kDrawsBeforeCopy;
     into.lastUsed = frame_;
   }

@@ -12,6 +12,7 @@
 #include "platform/present/render/StringHash.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace plat {
@@ -36,7 +37,10 @@ struct PicturePiece {
 // out the clear rows above and below what the picture shows (a stage's sea-floor layer is mostly
 // clear), which it would only blend to no effect and hold in memory. A piece of a picture (a
 // 9-slice panel's corner, edge or middle) gets copies of its own, resized the way the renderer
-// would scale it, nearest pixel, so that it looks as it did when scaled each frame.
+// would scale it, nearest pixel, so that it looks as it did when scaled each frame. A large copy
+// that lets things through is kept in parts, bands of rows cut into runs that are all clear, all
+// opaque or neither: the clear runs are neither held nor drawn, the opaque ones are copied without
+// blending (a stage's middle layer is mostly clear water with opaque rock in it).
 class PresizedPictures {
  public:
   explicit PresizedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -44,15 +48,28 @@ class PresizedPictures {
   PresizedPictures(const PresizedPictures&) = delete;
   PresizedPictures& operator=(const PresizedPictures&) = delete;
 
-  // A copy: its texture holds `rows` rows of the resized picture from row `top` on.
+  // A part of a copy kept in parts, placed in pixels from the top left of the copy's rows.
+  struct Part {
+    SDL_Texture* texture = nullptr;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool opaque = false;
+  };
+  // A copy: `rows` rows of the resized picture from row `top` on, held in one texture, or else
+  // (`texture` null) in its parts.
   struct Resized {
     SDL_Texture* texture = nullptr;
     int top = 0;
     int rows = 0;
+    bool inParts = false;
+    std::span<const Part> parts{};
+    bool Made() const { return texture || inParts; }
   };
 
-  // The copy of the picture `name` (or of its `piece`) from `pictures` at width x height; its
-  // texture is null when there is none (yet). The picture itself is only looked at to make the
+  // The copy of the picture `name` (or of its `piece`) from `pictures` at width x height; not
+  // Made() when there is none (yet). The picture itself is only looked at to make the
   // copy. `now`: the copy is wanted at once (a scene about to be shown), not after a few draws at
   // that size.
   Resized Find(PictureCache& pictures, std::string_view name, int width, int height, bool now = false,
@@ -75,15 +92,18 @@ class PresizedPictures {
     int height = 0;
     PicturePiece piece;
     Resized made{};
+    std::vector<Part> parts{};  // what made.parts shows
     int draws = 0;
     std::uint64_t lastUsed = 0;
   };
 
   static void Destroy(const Copy& copy);
   Copy& CopyOf(std::string_view name, int width, int height, PicturePiece piece = {});
-  Resized Make(PictureCache& pictures, std::string_view name, int width, int height, PicturePiece piece) const;
+  void Make(Copy& copy, PictureCache& pictures, std::string_view name) const;
   SDL_Texture* Texture(const PictureCache::Picture& picture, int width, int height, PicturePiece piece) const;
-  Resized Upload(std::uint32_t format, bool opaque, const ResizedRows& resized) const;
+  void Upload(Copy& copy, std::uint32_t format, bool opaque, const ResizedRows& resized) const;
+  SDL_Texture* UploadRect(std::uint32_t format, const SDL_Surface& rows, int x, int y, int w, int h) const;
+  void UploadParts(Copy& copy, std::uint32_t format, const SDL_Surface& rows) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::vector<Copy>, StringHash, std::equal_to<>> copies_;

@@ -233,18 +233,41 @@ void SdlCanvas::DrawImage(const ImageDraw& image) {
     return;
   }
   SDL_FRect dest{image.dest.x, image.dest.y, image.dest.w, image.dest.h};
-  SDL_Rect source{};
-  SDL_Texture* texture = PresizedCopy(image, known, dest, false);
-  if (texture) {
-    source = {0, 0, static_cast<int>(dest.w), static_cast<int>(dest.h)};
+  const PresizedPictures::Resized copy = PresizedCopy(image, known, dest, false);
+  if (copy.Made()) {
     if (IsWhole(image.source)) pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
-  } else {
-    const auto& picture = pictures_.Find(image.picture);
-    if (!picture.texture) return;
-    texture = picture.texture;
-    source = SourcePixels(image, known);
+    if (copy.inParts) {
+      DrawParts(image, copy.parts, dest);
+    } else {
+      Copy(image, copy.texture, {0, 0, static_cast<int>(dest.w), static_cast<int>(dest.h)}, dest, known.opaque);
+    }
+    return;
   }
-  Tint(texture, image.tint, known.opaque);
+  const auto& picture = pictures_.Find(image.picture);
+  if (picture.texture) Copy(image, picture.texture, SourcePixels(image, known), dest, known.opaque);
+}
+
+// The parts of a copy drawn where the whole copy would lie, each on the whole pixels the renderer
+// would have put it on (and mirrored when the picture is); those off the screen are left out.
+void SdlCanvas::DrawParts(const ImageDraw& image, std::span<const PresizedPictures::Part> parts, const SDL_FRect& dest) {
+  const Vec2 output = OutputSize();
+  const int left = static_cast<int>(dest.x);
+  const int top = static_cast<int>(dest.y);
+  const int width = static_cast<int>(dest.w);
+  const int height = static_cast<int>(dest.h);
+  for (const PresizedPictures::Part& part : parts) {
+    const int x = left + (image.flipX ? width - part.x - part.w : part.x);
+    const int y = top + (image.flipY ? height - part.y - part.h : part.y);
+    if (x >= static_cast<int>(output.x) || y >= static_cast<int>(output.y) || x + part.w <= 0 || y + part.h <= 0) continue;
+    const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(part.w), static_cast<float>(part.h)};
+    Copy(image, part.texture, {0, 0, part.w, part.h}, at, part.opaque);
+  }
+}
+
+// A texture's `source` pixels into `dest`, tinted, flipped and turned as the image is.
+void SdlCanvas::Copy(const ImageDraw& image, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                     bool opaque) {
+  Tint(texture, image.tint, opaque);
   const int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (image.rotation == 0.0f && flip == SDL_FLIP_NONE) {
     // Where the renderer puts the copy: its rectangle cut to whole pixels.
@@ -273,25 +296,25 @@ bool SdlCanvas::DrawnResized(const ImageDraw& image, const PictureCache::Picture
   return software_ && image.rotation == 0.0f && (width != source.w || height != source.h);
 }
 
-SDL_Texture* SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest,
-                                     bool now) {
+PresizedPictures::Resized SdlCanvas::PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known,
+                                                  SDL_FRect& dest, bool now) {
   const int width = static_cast<int>(std::lround(dest.w));
   const int height = static_cast<int>(std::lround(dest.h));
-  if (!DrawnResized(image, known, width, height)) return nullptr;
+  if (!DrawnResized(image, known, width, height)) return {};
   PicturePiece piece{};
   if (!IsWhole(image.source)) {
     const SDL_Rect source = SourcePixels(image, known);
     piece = {source.x, source.y, source.w, source.h};
   }
   const PresizedPictures::Resized resized = presized_.Find(pictures_, image.picture, width, height, now, piece);
-  if (!resized.texture) return nullptr;
+  if (!resized.Made()) return {};
   dest.w = static_cast<float>(width);
   if (resized.top != 0 || resized.rows != height) {
     // On the whole pixel row the whole copy would start on, as the renderer places it.
     dest.y = static_cast<float>(static_cast<int>(dest.y) + resized.top);
   }
   dest.h = static_cast<float>(resized.rows);
-  return resized.texture;
+  return resized;
 }
 
 // A picture the frame will draw from a resized copy gets that copy now.
@@ -300,7 +323,7 @@ void SdlCanvas::RehearseImage(const ImageDraw& image, const PictureCache::Pictur
   const int width = static_cast<int>(std::lround(dest.w));
   const int height = static_cast<int>(std::lround(dest.h));
   if (!DrawnResized(image, known, width, height)) return;
-  if (PresizedCopy(image, known, dest, true)) {
+  if (PresizedCopy(image, known, dest, true).Made()) {
     if (IsWhole(image.source)) pictures_.LetGoOfLarge(image.picture);  // the copy stands in for it
   } else {
     rehearsalReady_ = false;

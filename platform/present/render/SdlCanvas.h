@@ -69,7 +69,10 @@ class SdlCanvas : public Canvas {
   void ReleaseBlur();
   SDL_Texture* BlurTexture(int width, int height);
   bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
-  SDL_Texture* PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest, bool now);
+  PresizedPictures::Resized PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest,
+                                         bool now);
+  void DrawParts(const ImageDraw& image, std::span<const PresizedPictures::Part> parts, const SDL_FRect& dest);
+  void Copy(const ImageDraw& image, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool opaque);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
   bool Covers(const SDL_Rect& drawn) const;

@@ -250,6 +250,33 @@ TEST_F(PresizedPicturesTest, ANewSceneLetsGoOfThePicturesAndCopiesOnlyTheScenesB
   EXPECT_NE(pictures_.Find("art/test/small").texture, nullptr) << "drawn after all, it loads again";
 }
 
+// A large copy that lets things through is kept in parts: none where the picture is clear, the
+// opaque ones drawn without blending, one texture for a small copy.
+TEST_F(PresizedPicturesTest, ALargeSeeThroughCopyIsKeptInPartsWithoutItsClearRuns) {
+  const fs::path folder = testing_support::FreshFolder("presized-parts");
+  fs::create_directories(folder / "art" / "test");
+  SDL_Surface* layer = SDL_CreateRGBSurfaceWithFormat(0, 1024, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(layer, nullptr, 0x00000000u);
+  const SDL_Rect rock{512, 0, 512, 512};
+  SDL_FillRect(layer, &rock, kBlue);
+  IMG_SavePNG(layer, (folder / "art/test/layer.png").c_str());
+  SDL_FreeSurface(layer);
+  plat::PictureCache pictures(target_.renderer(), std::make_unique<plat::PictureDecoder>(folder), false, true,
+                              SDL_PIXELFORMAT_ARGB8888);
+  const auto large = presized_.Find(pictures, "art/test/layer", 1024, 512, true);
+  ASSERT_TRUE(large.Made());
+  EXPECT_TRUE(large.inParts);
+  EXPECT_EQ(large.texture, nullptr);
+  ASSERT_FALSE(large.parts.empty());
+  for (const auto& part : large.parts) {
+    EXPECT_GE(part.x, 448) << "the clear left half is not held";
+    EXPECT_EQ(part.opaque, part.x >= 512) << "at " << part.x;
+  }
+  const auto small = presized_.Find(pictures, "art/test/layer", 200, 100, true);
+  EXPECT_FALSE(small.inParts);
+  EXPECT_NE(small.texture, nullptr);
+}
+
 // Texts are made anew in each scene: a label drawn over and over in one scene is made once, and
 // once more after the next scene begins.
 TEST_F(PresizedPicturesTest, ANewSceneMakesItsTextsAnew) {

@@ -15,6 +15,7 @@
 #include "support/FreshFolder.h"
 #include "platform/present/render/OffscreenTarget.h"
 #include "platform/present/render/PictureDecoder.h"
+#include "platform/present/render/ResizedRows.h"
 #include "platform/present/render/SdlCanvas.h"
 
 namespace {
@@ -51,6 +52,15 @@ const fs::path& Pictures() {
     }
     IMG_SavePNG(panel, (made / "art/test/panel.png").c_str());
     SDL_FreeSurface(panel);
+    // A stage layer: clear rows at the top, then clear water, opaque rock and a see-through band.
+    SDL_Surface* layer = SDL_CreateRGBSurfaceWithFormat(0, 1024, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(layer, nullptr, 0x00000000u);
+    const SDL_Rect rock{340, 100, 340, 412};
+    const SDL_Rect band{680, 100, 344, 412};
+    SDL_FillRect(layer, &rock, 0xFF2A7F8Cu);
+    SDL_FillRect(layer, &band, 0x80E0C040u);
+    IMG_SavePNG(layer, (made / "art/test/layer.png").c_str());
+    SDL_FreeSurface(layer);
     std::error_code ignored;
     fs::create_directory_symlink(fs::path(DRIFTSCALE_BINARY_DIR) / "assets" / "fonts", made / "fonts", ignored);
     return made;
@@ -204,6 +214,50 @@ TEST_F(SoftwareCanvasTest, APanelsPiecesDrawnFromCopiesLookScaledAndFollowTheirS
     }
   }
   SDL_DestroyTexture(reference);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(file);
+}
+
+// A large copy that lets things through is drawn from its parts where the whole copy would have
+// been, mirrored or not, at any place between pixels or past the screen's left edge.
+TEST_F(SoftwareCanvasTest, ALargeCopyKeptInPartsDrawsAsTheWholeCopyWould) {
+  SDL_Surface* file = IMG_Load((Pictures() / "art/test/layer.png").c_str());
+  ASSERT_NE(file, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+  const plat::ResizedRows whole = plat::ResizedRows::Make(*argb, {800, 400}, false);
+  ASSERT_NE(whole.rows, nullptr);
+  SDL_Texture* reference = SDL_CreateTextureFromSurface(target_.renderer(), whole.rows);
+  SDL_SetTextureBlendMode(reference, SDL_BLENDMODE_BLEND);
+  std::vector<Uint32> expected(static_cast<std::size_t>(kWidth) * kHeight);
+  for (const float x : {-133.4f, 0.0f, 20.6f}) {
+    for (const bool flipped : {false, true}) {
+      SDL_FillRect(target_.surface(), nullptr, 0xFF305070u);
+      const SDL_Rect at{static_cast<int>(x), static_cast<int>(-10.0f) + whole.top, 800, whole.count};
+      SDL_RenderCopyEx(target_.renderer(), reference, nullptr, &at, 0.0, nullptr, flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      SDL_RenderFlush(target_.renderer());
+      for (int py = 0; py < kHeight; ++py) {
+        for (int px = 0; px < kWidth; ++px) expected[static_cast<std::size_t>(py * kWidth + px)] = PixelAt(*target_.surface(), px, py);
+      }
+      plat::ImageDraw draw;
+      draw.picture = "art/test/layer";
+      draw.dest = {x, -10.0f, 800.0f, 400.0f};
+      draw.flipX = flipped;
+      for (int frame = 0; frame < 4; ++frame) {
+        canvas_.BeginFrame({0x30 / 255.0f, 0x50 / 255.0f, 0x70 / 255.0f, 1.0f});
+        canvas_.DrawImage(draw);
+        canvas_.EndFrame();
+      }
+      int worst = 0;
+      for (int py = 0; py < kHeight; ++py) {
+        for (int px = 0; px < kWidth; ++px) {
+          worst = std::max(worst, ChannelGap(PixelAt(*target_.surface(), px, py), expected[static_cast<std::size_t>(py * kWidth + px)]));
+        }
+      }
+      EXPECT_LE(worst, 1) << "at " << x << (flipped ? ", mirrored" : "");
+    }
+  }
+  SDL_DestroyTexture(reference);
+  SDL_FreeSurface(whole.rows);
   SDL_FreeSurface(argb);
   SDL_FreeSurface(file);
 }
