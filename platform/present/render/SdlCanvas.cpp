@@ -85,8 +85,8 @@ Uint32 ScreenFormat(SDL_Renderer* renderer, bool software) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// The pictures of the scene before were many blocks of the heap, freed among blocks still held:
-// the C library keeps such pages unless asked to hand them back.
+// The pictures of the scene before, and the decoding of the next one's, were many blocks of the
+// heap freed among blocks still held: the C library keeps such pages unless asked to hand them back.
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
@@ -127,6 +127,7 @@ void SdlCanvas::BeginScene(std::span<const PictureNeed> pictures) {
   presized_.BeginScene(pictures);
   pictures_.BeginScene(pictures, software_);
   ReturnFreedMemory();
+  freedSinceSceneBegan_ = true;
 }
 
 void SdlCanvas::BeginFrame(Color background) {
@@ -183,6 +184,12 @@ void SdlCanvas::EndFrame() {
   texts_.EndFrame();
   presized_.EndFrame(!blurRedrawnThisFrame_);
   blurRedrawnThisFrame_ = false;
+  // The scene's first frame is on the screen: its pictures are decoded, the one before's last
+  // buffers (a paused world's blur) gone.
+  if (freedSinceSceneBegan_ && !pictures_.Loading()) {
+    ReturnFreedMemory();
+    freedSinceSceneBegan_ = false;
+  }
 }
 
 void SdlCanvas::SetClip(const std::optional<Rect>& pixels) {

@@ -96,6 +96,7 @@ class SdlCanvas : public Canvas {
   int blurredDownsample_ = 0;
   SDL_Point blurredScreen_{0, 0};  // the screen size the blur texture was made at
   SDL_Texture* blurTexture_ = nullptr;
+  bool freedSinceSceneBegan_ = false;  // memory is handed back again once the scene is shown
   bool clearPending_ = false;  // the frame has begun and nothing but covering pictures is drawn yet
   SDL_Color clearColor_{};
   std::vector<std::pair<int, int>> covered_;  // the screen's columns [first, end) those pictures cover
