@@ -10,11 +10,11 @@ void Input::Apply(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::PointerDown:
-      pointerHeld_ = true;
+      pointersHeld_.insert(event.pointer);
       pointer_ = event.position;
       break;
     case Type::PointerUp:
-      pointerHeld_ = false;
+      pointersHeld_.erase(event.pointer);
       pointer_ = event.position;
       break;
     case Type::PointerMove: pointer_ = event.position; break;

@@ -17,23 +17,29 @@ enum class Key { Back, Space, FullScreen, Up, Down, Left, Right, Confirm, Slot1,
 // One event from the device layer, a bot or a test. Positions are window pixels, y downward.
 struct InputEvent {
   enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Quit, FocusLost, FocusGained, Resized };
+  // The mouse is one pointer; each finger on a touch screen is a pointer of its own, numbered from 1.
+  static constexpr int kMouse = 0;
+
   Type type = Type::PointerDown;
   Vec2 position{};
   Key key = Key::Other;
   int width = 0;   // Resized only
   int height = 0;  // Resized only
   float wheel = 0.0f;  // Wheel only: notches turned, positive away from the player (up); at `position`
+  int pointer = kMouse;  // Pointer events only: whose press, move or release it is
 };
 
 // Events queue up between frames; the engine hands them out in its input step and keeps the
-// state that components poll (keys pressed this frame, pointer held).
+// state that components poll (keys pressed this frame, pointers held).
 class Input {
  public:
   void Push(const InputEvent& event) { queue_.push_back(event); }
 
   bool KeyPressedThisFrame(Key key) const { return pressedThisFrame_.contains(key); }
   bool KeyHeld(Key key) const { return held_.contains(key); }
-  bool PointerHeld() const { return pointerHeld_; }
+  // Some pointer (the mouse or a finger) is down on nothing that took its press.
+  bool PointerHeld() const { return !pointersHeld_.empty(); }
+  // Where the last pointer event was.
   Vec2 PointerPosition() const { return pointer_; }
   int ScreenWidth() const { return width_; }
   int ScreenHeight() const { return height_; }
@@ -49,7 +55,7 @@ class Input {
   std::vector<InputEvent> queue_;
   std::set<Key> pressedThisFrame_;
   std::set<Key> held_;
-  bool pointerHeld_ = false;
+  std::set<int> pointersHeld_;
   Vec2 pointer_{};
   int width_ = 1280;
   int height_ = 720;

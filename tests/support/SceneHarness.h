@@ -22,13 +22,14 @@ class SceneHarness {
   void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
 
   // A press and its release in the middle of a shown control on a 1280x720 screen, as a finger
-  // would do it; heard at the next frame. False when the control is not shown.
-  bool Tap(const plat::GameObject& control) {
+  // would do it (the mouse's pointer unless another is named); heard at the next frame. False when
+  // the control is not shown.
+  bool Tap(const plat::GameObject& control, int pointer = plat::InputEvent::kMouse) {
     auto& ui = engine_.System<plat::UiSystem>();
     const auto rect = ui.PixelRectOf(control, ui.ScreenOf({1280.0f, 720.0f}));
     if (!rect) return false;
-    engine_.input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre()});
-    engine_.input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre()});
+    engine_.input().Push({.type = plat::InputEvent::Type::PointerDown, .position = rect->Centre(), .pointer = pointer});
+    engine_.input().Push({.type = plat::InputEvent::Type::PointerUp, .position = rect->Centre(), .pointer = pointer});
     return true;
   }
 

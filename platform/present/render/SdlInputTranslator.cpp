@@ -1,5 +1,7 @@
 #include "platform/present/render/SdlInputTranslator.h"
 
+#include <algorithm>
+
 namespace plat {
 namespace {
 
@@ -59,10 +61,11 @@ InputEvent KeyEvent(bool down, Key key) {
   return made;
 }
 
-InputEvent PointerEvent(Type type, Vec2 position) {
+InputEvent PointerEvent(Type type, Vec2 position, int pointer = InputEvent::kMouse) {
   InputEvent made;
   made.type = type;
   made.position = position;
+  made.pointer = pointer;
   return made;
 }
 
@@ -130,18 +133,30 @@ std::optional<InputEvent> SdlInputTranslator::Mouse(const SDL_Event& event) cons
   return PointerEvent(type, ToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
 }
 
+int SdlInputTranslator::FreePointer() const {
+  int pointer = 1;
+  const auto taken = [&pointer](const auto& down) { return down.second == pointer; };
+  while (std::any_of(fingers_.begin(), fingers_.end(), taken)) ++pointer;
+  return pointer;
+}
+
 std::optional<InputEvent> SdlInputTranslator::Finger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
   const Vec2 position{touch.x * output_.x, touch.y * output_.y};
   if (event.type == SDL_FINGERDOWN) {
-    if (finger_) return std::nullopt;
-    finger_ = touch.fingerId;
-    return PointerEvent(Type::PointerDown, position);
+    if (const auto down = fingers_.find(touch.fingerId); down != fingers_.end()) {
+      return PointerEvent(Type::PointerDown, position, down->second);  // a repeated down: the same pointer
+    }
+    const int pointer = FreePointer();
+    fingers_[touch.fingerId] = pointer;
+    return PointerEvent(Type::PointerDown, position, pointer);
   }
-  if (finger_ != touch.fingerId) return std::nullopt;
-  if (event.type == SDL_FINGERMOTION) return PointerEvent(Type::PointerMove, position);
-  finger_.reset();
-  return PointerEvent(Type::PointerUp, position);
+  const auto down = fingers_.find(touch.fingerId);
+  if (down == fingers_.end()) return std::nullopt;  // went down before the game listened
+  const int pointer = down->second;
+  if (event.type == SDL_FINGERMOTION) return PointerEvent(Type::PointerMove, position, pointer);
+  fingers_.erase(down);
+  return PointerEvent(Type::PointerUp, position, pointer);
 }
 
 std::optional<InputEvent> SdlInputTranslator::Window(const SDL_WindowEvent& event) {

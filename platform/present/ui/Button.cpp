@@ -19,6 +19,8 @@ void Button::SetPressable(bool pressable) {
 }
 
 bool Button::PointerDown(UiSystem& /*ui*/, Vec2 /*at*/) {
+  // A second finger on a button already held is used up: the first finger's release decides.
+  if (held_) return false;
   held_ = pressable_;
   return held_;
 }

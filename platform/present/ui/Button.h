@@ -10,7 +10,8 @@
 
 namespace plat {
 
-// A control that runs its actions when pressed: a press and its release over the button.
+// A control that runs its actions when pressed: a press and its release over the button, by one
+// pointer (a second finger put on it meanwhile does nothing).
 // Its look comes from the Image and Label of its element (and their children).
 //
 // Two switches, as the game uses them:

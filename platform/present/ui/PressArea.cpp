@@ -3,12 +3,13 @@
 namespace plat {
 
 bool PressArea::PointerDown(UiSystem& /*ui*/, Vec2 /*at*/) {
-  if (onPress) onPress();
+  if (pointers_++ == 0 && onPress) onPress();
   return true;
 }
 
 void PressArea::PointerUp(UiSystem& /*ui*/, Vec2 /*at*/, bool /*inside*/) {
-  if (onRelease) onRelease();
+  if (pointers_ == 0) return;
+  if (--pointers_ == 0 && onRelease) onRelease();
 }
 
 }  // namespace plat

@@ -24,10 +24,14 @@ void ScrollArea::ScrollTo(float scroll) {
 }
 
 bool ScrollArea::PointerDown(UiSystem& /*ui*/, Vec2 at) {
+  if (dragged_) return false;
+  dragged_ = true;
   dragFromY_ = at.y;
   dragFromScroll_ = scroll_;
   return true;
 }
+
+void ScrollArea::PointerUp(UiSystem& /*ui*/, Vec2 /*at*/, bool /*inside*/) { dragged_ = false; }
 
 // The content follows the finger: dragging up shows what lies further down.
 void ScrollArea::PointerMove(UiSystem& /*ui*/, Vec2 at) { ScrollTo(dragFromScroll_ + (dragFromY_ - at.y)); }

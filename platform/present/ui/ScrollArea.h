@@ -38,13 +38,16 @@ class ScrollArea : public UiControl {
   bool TakesFocus() const override { return rows > 0 && Enabled(); }
   bool FocusWay(Key way) override;
   Rect FocusArea(Rect area) const override;
+  // One finger drags the list; a second one put on it meanwhile does nothing.
   bool PointerDown(UiSystem& ui, Vec2 at) override;
+  void PointerUp(UiSystem& ui, Vec2 at, bool inside) override;
   void PointerMove(UiSystem& ui, Vec2 at) override;
   bool Wheel(float notches) override;
 
  private:
   float WindowHeight() const;
 
+  bool dragged_ = false;
   float scroll_ = 0.0f;
   int row_ = 0;
   float dragFromY_ = 0.0f;

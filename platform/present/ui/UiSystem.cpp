@@ -1,7 +1,6 @@
 #include "platform/present/ui/UiSystem.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -113,8 +112,8 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
   switch (event.type) {
     case InputEvent::Type::PointerDown:
       keyFocus_.PointerUsed();
-      return PointerDown(screen.ToReference(event.position), screen);
-    case InputEvent::Type::PointerUp: return PointerUp(screen.ToReference(event.position), screen);
+      return PointerDown(event.pointer, screen.ToReference(event.position), screen);
+    case InputEvent::Type::PointerUp: return PointerUp(event.pointer, screen.ToReference(event.position), screen);
     case InputEvent::Type::KeyDown:
       if (event.key == Key::Confirm && FocusedInput() != nullptr) {
         SubmitText();
@@ -124,29 +123,37 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
     case InputEvent::Type::KeyUp: return keyFocus_.HandleKey(*this, Place(screen), event);
     case InputEvent::Type::PointerMove:
       // The move still reaches the game's pointer state; the control holding the press hears it too.
-      if (held_.control && held_.object) held_.control->PointerMove(*this, screen.ToReference(event.position));
+      PointerMove(event.pointer, screen.ToReference(event.position));
       return false;
     case InputEvent::Type::Wheel: return Wheel(screen.ToReference(event.position), event.wheel, screen);
     default: return false;
   }
 }
 
-bool UiSystem::PointerDown(Vec2 at, const UiScreen& screen) {
-  // A press whose release never came (a lost touch) ends before the next one begins.
-  if (held_.control) Release(std::exchange(held_, {}), at, screen);
+bool UiSystem::PointerDown(int pointer, Vec2 at, const UiScreen& screen) {
+  // A press whose release never came (a lost touch) ends before the same pointer's next one begins.
+  PointerUp(pointer, at, screen);
   const auto placed = Place(screen);
   const PressTarget target = PressTargetAt(placed, at);
   // A press anywhere but on the focused field ends its entry.
   if (!target.control || target.control != FocusedInput()) Focus(nullptr);
-  if (target.control && target.control->PointerDown(*this, at)) held_ = {target.placed->object, target.control};
+  if (target.control && target.control->PointerDown(*this, at)) held_[pointer] = {target.placed->object, target.control};
   return target.placed != nullptr;
+}
+
+void UiSystem::PointerMove(int pointer, Vec2 at) {
+  const auto held = held_.find(pointer);
+  if (held != held_.end() && held->second.object) held->second.control->PointerMove(*this, at);
 }
 
 bool UiSystem::Wheel(Vec2 at, float notches, const UiScreen& screen) { return TurnWheelAt(Place(screen), at, notches); }
 
-bool UiSystem::PointerUp(Vec2 at, const UiScreen& screen) {
-  if (!held_.control) return false;
-  Release(std::exchange(held_, {}), at, screen);
+bool UiSystem::PointerUp(int pointer, Vec2 at, const UiScreen& screen) {
+  const auto held = held_.find(pointer);
+  if (held == held_.end()) return false;
+  const Held released = held->second;
+  held_.erase(held);
+  Release(released, at, screen);
   return true;
 }
 

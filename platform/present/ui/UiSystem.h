@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,9 @@ class UiRect;
 // pointer whose control (Button, TextInput, PressArea) is enabled takes the press, or an element
 // whose Image catches presses stops it; either way the event is used up and nothing beneath
 // (another control, the game's held-pointer state) sees the press. The release goes to the
-// control that took the press, and so do the pointer's moves meanwhile. Keys go to the focus
+// control that took the press, and so do the pointer's moves meanwhile. Each pointer (the mouse,
+// every finger) presses on its own: one thumb holds the sea while the other presses a control,
+// and a press, move or release of one never reaches what another holds. Keys go to the focus
 // (UiFocus): the keyboard's and gamepad's way through the same controls, drawn over the screen or
 // panel its control stands in, under whatever shows on top of that (a panel, a fade). The
 // mouse wheel turns the topmost control under the pointer that takes it (a ScrollArea). An element
@@ -79,8 +82,9 @@ class UiSystem : public EngineSystem, public Overlay {
     UiControl* control = nullptr;
   };
 
-  bool PointerDown(Vec2 at, const UiScreen& screen);
-  bool PointerUp(Vec2 at, const UiScreen& screen);
+  bool PointerDown(int pointer, Vec2 at, const UiScreen& screen);
+  bool PointerUp(int pointer, Vec2 at, const UiScreen& screen);
+  void PointerMove(int pointer, Vec2 at);
   bool Wheel(Vec2 at, float notches, const UiScreen& screen);
   void Release(const Held& held, Vec2 at, const UiScreen& screen);
   void JoinRenderer(Engine& engine);
@@ -90,7 +94,7 @@ class UiSystem : public EngineSystem, public Overlay {
   double realTime_ = 0.0;
   std::vector<UiRect*> rects_;
   UiScreen::Insets safeShares_{};
-  Held held_;
+  std::map<int, Held> held_;  // by pointer: the control that took its press
   ObjectRef focusedObject_;
   TextInput* focused_ = nullptr;
   bool keyboardShown_ = false;

@@ -59,11 +59,12 @@ class SdlInputTranslatorTest : public ::testing::Test {
 
   std::optional<plat::InputEvent> Feed(const SDL_Event& event) { return translator.Translate(event); }
 
-  void ExpectPointer(const SDL_Event& event, Type type, plat::Vec2 at) {
+  void ExpectPointer(const SDL_Event& event, Type type, plat::Vec2 at, int pointer = plat::InputEvent::kMouse) {
     const auto made = Feed(event);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(made->type, type);
     EXPECT_EQ(made->position, at);
+    EXPECT_EQ(made->pointer, pointer);
   }
 
   plat::SdlInputTranslator translator;
@@ -92,14 +93,20 @@ TEST_F(SdlInputTranslatorTest, TheWheelIsATurnAtTheMouseInOutputPixels) {
   }
 }
 
-TEST_F(SdlInputTranslatorTest, TheFirstFingerIsThePointerOthersAreIgnored) {
-  ExpectPointer(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Type::PointerDown, {640.0f, 180.0f});
-  EXPECT_FALSE(Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)).has_value());
-  EXPECT_FALSE(Feed(Finger(SDL_FINGERMOTION, 8, 0.2f, 0.1f)).has_value());
-  ExpectPointer(Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f), Type::PointerMove, {960.0f, 360.0f});
-  EXPECT_FALSE(Feed(Finger(SDL_FINGERUP, 8, 0.2f, 0.1f)).has_value());
-  ExpectPointer(Finger(SDL_FINGERUP, 7, 0.75f, 0.5f), Type::PointerUp, {960.0f, 360.0f});
-  ExpectPointer(Finger(SDL_FINGERDOWN, 8, 0.0f, 0.0f), Type::PointerDown, {0.0f, 0.0f});
+// Two thumbs: each finger is a pointer of its own from its press to its release, and a finger that
+// goes down later takes the lowest number free.
+TEST_F(SdlInputTranslatorTest, EachFingerIsAPointerOfItsOwn) {
+  ExpectPointer(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Type::PointerDown, {640.0f, 180.0f}, 1);
+  ExpectPointer(Finger(SDL_FINGERDOWN, 8, 0.25f, 0.5f), Type::PointerDown, {320.0f, 360.0f}, 2);
+  ExpectPointer(Finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f), Type::PointerMove, {640.0f, 360.0f}, 2);
+  ExpectPointer(Finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f), Type::PointerMove, {960.0f, 360.0f}, 1);
+  ExpectPointer(Finger(SDL_FINGERUP, 7, 0.75f, 0.5f), Type::PointerUp, {960.0f, 360.0f}, 1);
+  ExpectPointer(Finger(SDL_FINGERDOWN, 9, 0.0f, 0.0f), Type::PointerDown, {0.0f, 0.0f}, 1);
+  ExpectPointer(Finger(SDL_FINGERDOWN, 10, 0.0f, 0.0f), Type::PointerDown, {0.0f, 0.0f}, 3);
+  ExpectPointer(Finger(SDL_FINGERUP, 8, 0.5f, 0.5f), Type::PointerUp, {640.0f, 360.0f}, 2);
+  EXPECT_FALSE(Feed(Finger(SDL_FINGERUP, 8, 0.5f, 0.5f)).has_value()) << "a finger already up";
+  EXPECT_FALSE(Feed(Finger(SDL_FINGERMOTION, 11, 0.5f, 0.5f)).has_value()) << "a finger that went down unheard";
+  EXPECT_FALSE(Feed(MouseButton(SDL_MOUSEBUTTONUP, 1, 1, SDL_TOUCH_MOUSEID)).has_value());
 }
 
 TEST_F(SdlInputTranslatorTest, KeysTheGameKnowsAndNoRepeats) {

@@ -43,9 +43,10 @@ class ControlScene {
     return ui().PixelRectOf(element, ui().ScreenOf(Window())).value().Centre();
   }
 
-  void Down(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerDown, at); }
-  void Up(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerUp, at); }
-  void Move(plat::Vec2 at) { Pointer(plat::InputEvent::Type::PointerMove, at); }
+  // `pointer`: the mouse unless a finger is named (1, 2, ...).
+  void Down(plat::Vec2 at, int pointer = plat::InputEvent::kMouse) { Pointer(plat::InputEvent::Type::PointerDown, at, pointer); }
+  void Up(plat::Vec2 at, int pointer = plat::InputEvent::kMouse) { Pointer(plat::InputEvent::Type::PointerUp, at, pointer); }
+  void Move(plat::Vec2 at, int pointer = plat::InputEvent::kMouse) { Pointer(plat::InputEvent::Type::PointerMove, at, pointer); }
   void Tap(plat::Vec2 at) {
     Down(at);
     Up(at);
@@ -59,10 +60,11 @@ class ControlScene {
   }
 
  private:
-  void Pointer(plat::InputEvent::Type type, plat::Vec2 at) {
+  void Pointer(plat::InputEvent::Type type, plat::Vec2 at, int pointer) {
     plat::InputEvent event;
     event.type = type;
     event.position = at;
+    event.pointer = pointer;
     Push(event);
   }
   void Push(const plat::InputEvent& event) {

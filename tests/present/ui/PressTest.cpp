@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ControlScene.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
@@ -167,6 +169,72 @@ TEST(Controls, AHeldButtonShrinksWithItsContentAboutItsPivot) {
   EXPECT_FLOAT_EQ(held.w, 180.0f * button.pressedScale);
   EXPECT_FLOAT_EQ(held.Centre().x, before.Centre().x);
   EXPECT_FLOAT_EQ(held.Centre().y, before.Centre().y);
+}
+
+// Two thumbs on the run's controls: each finger presses on its own. Each step names a finger, what
+// it does and where, and what the player sees after it: the sea held (the fish rising) and the
+// button's clicks so far.
+enum class Act { Down, Move, Up };
+enum class Spot { Sea, Button };
+struct FingerStep {
+  int finger;
+  Act act;
+  Spot spot;
+  bool seaHeld;
+  int clicks;
+};
+struct FingerCase {
+  const char* name;
+  std::vector<FingerStep> steps;
+};
+
+TEST(Controls, EveryFingerPressesOnItsOwn) {
+  const std::vector<FingerCase> cases = {
+      {"hold the sea and tap the button: both act",
+       {{1, Act::Down, Spot::Sea, true, 0}, {2, Act::Down, Spot::Button, true, 0}, {2, Act::Up, Spot::Button, true, 1},
+        {1, Act::Up, Spot::Sea, false, 1}}},
+      {"a second finger elsewhere neither fires nor cancels the held button",
+       {{1, Act::Down, Spot::Button, false, 0}, {2, Act::Down, Spot::Sea, true, 0}, {2, Act::Up, Spot::Sea, false, 0},
+        {1, Act::Up, Spot::Button, false, 1}}},
+      {"a second finger's release over the held button does not fire it",
+       {{1, Act::Down, Spot::Button, false, 0}, {2, Act::Down, Spot::Sea, true, 0}, {2, Act::Up, Spot::Button, false, 0},
+        {1, Act::Up, Spot::Button, false, 1}}},
+      {"two fingers on one button: one press, the second lifted first",
+       {{1, Act::Down, Spot::Button, false, 0}, {2, Act::Down, Spot::Button, false, 0},
+        {2, Act::Up, Spot::Button, false, 0}, {1, Act::Up, Spot::Button, false, 1}}},
+      {"two fingers on one button: one press, the first lifted first",
+       {{1, Act::Down, Spot::Button, false, 0}, {2, Act::Down, Spot::Button, false, 0},
+        {1, Act::Up, Spot::Button, false, 1}, {2, Act::Up, Spot::Button, false, 1}}},
+      {"a finger that slides off its button presses nothing, the sea stays held",
+       {{1, Act::Down, Spot::Sea, true, 0}, {2, Act::Down, Spot::Button, true, 0}, {2, Act::Move, Spot::Sea, true, 0},
+        {2, Act::Up, Spot::Sea, true, 0}, {1, Act::Up, Spot::Sea, false, 0}}},
+      {"the sea is held until the last finger on it lifts, in either order",
+       {{1, Act::Down, Spot::Sea, true, 0}, {2, Act::Down, Spot::Sea, true, 0}, {1, Act::Up, Spot::Sea, true, 0},
+        {2, Act::Up, Spot::Button, false, 0}}},
+      {"the sea's finger lifts first while the button is held",
+       {{1, Act::Down, Spot::Sea, true, 0}, {2, Act::Down, Spot::Button, true, 0}, {1, Act::Up, Spot::Sea, false, 0},
+        {2, Act::Up, Spot::Button, false, 1}}},
+      {"the mouse and a finger are two pointers",
+       {{plat::InputEvent::kMouse, Act::Down, Spot::Sea, true, 0}, {1, Act::Down, Spot::Button, true, 0},
+        {1, Act::Up, Spot::Button, true, 1}, {plat::InputEvent::kMouse, Act::Up, Spot::Sea, false, 1}}},
+  };
+  for (const FingerCase& fingerCase : cases) {
+    SCOPED_TRACE(fingerCase.name);
+    RunControls scene;
+    bool seaHeld = false;
+    scene.area->onPress = [&seaHeld] { seaHeld = true; };
+    scene.area->onRelease = [&seaHeld] { seaHeld = false; };
+    for (const FingerStep& step : fingerCase.steps) {
+      const plat::Vec2 at = step.spot == Spot::Button ? scene.OnButton() : scene.Elsewhere();
+      if (step.act == Act::Down) scene.Down(at, step.finger);
+      if (step.act == Act::Move) scene.Move(at, step.finger);
+      if (step.act == Act::Up) scene.Up(at, step.finger);
+      EXPECT_EQ(seaHeld, step.seaHeld) << "after finger " << step.finger << "'s step";
+      EXPECT_EQ(scene.clicks, step.clicks) << "after finger " << step.finger << "'s step";
+    }
+    EXPECT_FALSE(scene.button->Held());
+    EXPECT_FALSE(scene.area->Held());
+  }
 }
 
 }  // namespace

@@ -68,6 +68,24 @@ TEST(ScrollArea, DraggingMovesTheListWithThePointer) {
   scene.Up({300.0f, 600.0f});
 }
 
+// A second finger put on the list while the first drags it neither moves it nor takes it over.
+TEST(ScrollArea, TheFirstFingerOnTheListDragsItAlone) {
+  ScrolledList scene;
+  scene.Down({300.0f, 380.0f}, 1);
+  scene.Down({200.0f, 300.0f}, 2);
+  scene.Move({200.0f, 150.0f}, 2);
+  EXPECT_FLOAT_EQ(scene.list->Scroll(), 0.0f);
+  scene.Move({300.0f, 280.0f}, 1);
+  EXPECT_FLOAT_EQ(scene.list->Scroll(), 100.0f);
+  scene.Up({200.0f, 150.0f}, 2);
+  scene.Move({300.0f, 230.0f}, 1);
+  EXPECT_FLOAT_EQ(scene.list->Scroll(), 150.0f);
+  scene.Up({300.0f, 230.0f}, 1);
+  scene.Down({300.0f, 380.0f}, 2);  // the list is free again for any finger
+  scene.Move({300.0f, 330.0f}, 2);
+  EXPECT_FLOAT_EQ(scene.list->Scroll(), 200.0f);
+}
+
 // Rows outside the window are neither drawn outside it nor pressed there: a press below the window
 // where a scrolled-out row lies reaches the button beneath instead.
 TEST(ScrollArea, TheWindowClipsItsRowsForDrawingAndPressing) {
