@@ -66,6 +66,18 @@ async function heightsOver(page, frames, enough = () => false) {
   return heights;
 }
 
+// From the hall through the map into the first stage, past a first run's how to play.
+async function startFirstStage(page, mapShot) {
+  await tapUntil(page, 'mapButton', sceneIs, '5Map');
+  await waitFrames(page, 45);
+  if (mapShot) await shoot(page, mapShot);
+  await tap(page, 'choose');
+  await tapUntil(page, 'playButton', sceneIs, firstStage);
+  await page.waitForFunction(() => window.driftscaleState().fishHeight !== null, {polling: 100});
+  await tapUntil(page, 'TutorialOk', () => window.driftscaleControl('TutorialOk') === null);
+  await waitFrames(page, 60);
+}
+
 test('a phone plays from the title to the first stage, and a reload keeps its wallet', async () => {
   const page = await openPage(phone);
   await waitForScene(page, '2Home');
@@ -87,15 +99,7 @@ test('a phone plays from the title to the first stage, and a reload keeps its wa
   await page.keyboard.press('Escape');
   await waitForScene(page, '3Hall');
 
-  await tapUntil(page, 'mapButton', sceneIs, '5Map');
-  await waitFrames(page, 45);
-  await shoot(page, 'phone-map.png');
-  await tap(page, 'choose');
-  await tapUntil(page, 'playButton', sceneIs, firstStage);
-  await page.waitForFunction(() => window.driftscaleState().fishHeight !== null, {polling: 100});
-  // A first run begins with how to play.
-  await tapUntil(page, 'TutorialOk', () => window.driftscaleControl('TutorialOk') === null);
-  await waitFrames(page, 60);
+  await startFirstStage(page, 'phone-map.png');
 
   // Hold anywhere on the sea to rise, let go to sink.
   const {width, height} = page.viewport();
@@ -121,6 +125,34 @@ test('a phone plays from the title to the first stage, and a reload keeps its wa
   assert.equal((await state(page)).coins, kept, 'the wallet came back from the browser storage');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// Two thumbs on the touch screen, as CDP's touch events give them (every event lists the fingers
+// still down): one holds the sea, the other taps the pause control.
+test('a phone pauses with a second finger while the first still holds the sea', async () => {
+  const firstVisit = await browser.createBrowserContext();
+  const page = await openPage(phone, '', firstVisit);
+  const cdp = await page.createCDPSession();
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await startFirstStage(page);
+
+  const {width, height} = page.viewport();
+  const sea = {x: width * 0.6, y: height * 0.55, id: 1};
+  await touch('touchStart', [sea]);
+  const risen = (heights) => heights.length > 1 && heights.at(-1) > heights[0] + 0.3;
+  const rising = await heightsOver(page, 60, risen);
+  assert.ok(risen(rising), `the first finger holds the fish rising: ${rising.join(' ')}`);
+
+  const pause = {...(await centreOf(page, 'pauseBtn')), id: 2};
+  await touch('touchStart', [sea, pause]);
+  await touch('touchEnd', [sea]);
+  await page.waitForFunction(() => window.driftscaleControl('resumeBtn') !== null, {polling: 100, timeout: 10_000});
+  await shoot(page, 'phone-two-fingers-pause.png');
+  await touch('touchEnd', []);
+  assert.deepEqual(page.problems, []);
+  await firstVisit.close();
 });
 
 test('a phone held upright shows the turn-your-phone notice over the paused game', async () => {
