@@ -127,8 +127,8 @@ test('a phone plays from the title to the first stage, and a reload keeps its wa
   await page.close();
 });
 
-// Two thumbs on the touch screen, as CDP's touch events give them (every event lists the fingers
-// still down): one holds the sea, the other taps the pause control.
+// Two thumbs on the touch screen, as CDP's touch events give them (a touchStart lists the fingers
+// down, a touchEnd those that lift): one holds the sea, the other taps the pause control.
 test('a phone pauses with a second finger while the first still holds the sea', async () => {
   const firstVisit = await browser.createBrowserContext();
   const page = await openPage(phone, '', firstVisit);
@@ -147,10 +147,10 @@ test('a phone pauses with a second finger while the first still holds the sea', 
 
   const pause = {...(await centreOf(page, 'pauseBtn')), id: 2};
   await touch('touchStart', [sea, pause]);
-  await touch('touchEnd', [sea]);
+  await touch('touchEnd', [pause]);
   await page.waitForFunction(() => window.driftscaleControl('resumeBtn') !== null, {polling: 100, timeout: 10_000});
   await shoot(page, 'phone-two-fingers-pause.png');
-  await touch('touchEnd', []);
+  await touch('touchEnd', [sea]);
   assert.deepEqual(page.problems, []);
   await firstVisit.close();
 });
