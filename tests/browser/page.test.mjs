@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../tools/web/serve.mjs';
-import {desktop, firstStage, launch, openPage as openTab, phone, sceneIs, slow, state, tap, tapUntil, waitForScene,
+import {centreOf, desktop, firstStage, launch, openPage as openTab, phone, sceneIs, slow, state, tap, tapUntil, waitForScene,
   waitFrames} from './driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
