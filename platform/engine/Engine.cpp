@@ -118,6 +118,7 @@ void Engine::FlushRemovals() {
 }
 
 void Engine::Erase(GameObject& object, std::unordered_set<const Component*>& gone) {
+  object.removed_.Raise();
   for (const auto& system : systems_) system->ObjectRemoved(object);
   for (const auto& component : object.components_) {
     invokes_.CancelAll(*component);

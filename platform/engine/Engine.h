@@ -48,7 +48,7 @@ struct EngineConfig {
 //   6. before-first-frame hooks of components made since step 3
 //   7. frame-step hooks
 //   8. delayed calls that are due
-//   9. routines that are due (next frame, game time, real time, condition)
+//   9. routines that are due (next frame, game time, real time, condition, signal)
 //  10. removals (asked now, or after a delay that has run out)
 //  11. drawing
 //  12. end-of-frame routines, then removals they asked for

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Transform.h"
 
 namespace plat {
@@ -44,6 +45,9 @@ class GameObject {
   void SetPersistent(bool persistent) { persistent_ = persistent; }
 
   bool PendingRemoval() const { return pendingRemoval_; }
+  // Raised as the object is removed: a routine of another object that waits for it
+  // (co_await WaitFor(object.Removed())) is told in the next routine step, and holds nothing of it.
+  const Signal& Removed() const { return removed_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -121,6 +125,7 @@ class GameObject {
   bool active_ = true;
   bool persistent_ = false;
   bool pendingRemoval_ = false;
+  Signal removed_;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

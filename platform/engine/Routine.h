@@ -4,18 +4,23 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/Clock.h"
 
 namespace plat {
 
+struct SignalState;
+
 // What a suspended routine waits for. Deadlines are taken from the wait's start on its own clock.
 struct WaitRequest {
-  enum class Kind { NextFrame, GameSeconds, RealSeconds, EndOfFrame, Condition };
+  enum class Kind { NextFrame, GameSeconds, RealSeconds, EndOfFrame, Condition, Signal };
   Kind kind = Kind::NextFrame;
   double deadline = 0.0;
   std::function<bool()> condition;
+  std::shared_ptr<const SignalState> signal;  // Signal: the one waited for (Signal.h)
+  std::uint64_t raisedBefore = 0;             // Signal: how often it had been raised when the wait began
   std::uint64_t suspendedInFrame = 0;
 };
 

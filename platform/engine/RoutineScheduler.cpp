@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Signal.h"
+
 namespace plat {
 
 RoutineScheduler::~RoutineScheduler() {
@@ -45,6 +47,7 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
     case WaitRequest::Kind::GameSeconds: return clock_.gameTime >= wait.deadline;
     case WaitRequest::Kind::RealSeconds: return clock_.realTime >= wait.deadline;
     case WaitRequest::Kind::Condition: return !wait.condition || wait.condition();
+    case WaitRequest::Kind::Signal: return wait.signal->raised > wait.raisedBefore || wait.signal->ended;
     case WaitRequest::Kind::EndOfFrame: return false;
   }
   return false;

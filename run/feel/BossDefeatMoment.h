@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace plat {
 class CameraShake;
@@ -15,7 +14,9 @@ namespace game {
 // A beaten boss gets a moment the player cannot miss (what it pays stays the progression's): at
 // the blow that empties its health a burst flies from it, the stage gives a short shake and the
 // "Boss defeated!" banner drops in at the middle of the screen, while the boss plays its death and
-// sinks away. Each boss gets its moment once. It only watches: it changes nothing of the boss.
+// sinks away. Each boss gets its moment once. It only watches: it changes nothing of the boss. It
+// waits for the progression's word that a boss has arrived, then for that boss's defeat (or its
+// removal), instead of looking for a boss every frame.
 class BossDefeatMoment : public plat::Component {
  public:
   plat::GameObject* banner = nullptr;     // scene: hidden; its animation shows it in and out
@@ -25,12 +26,11 @@ class BossDefeatMoment : public plat::Component {
   static constexpr float kShakeAmount = 0.45f;
   static constexpr float kShakeSeconds = 0.7f;
 
-  void OnUpdate() override;
+  void OnStart() override;
 
  private:
+  plat::Routine WatchBosses();
   void Celebrate(const plat::GameObject& boss);
-
-  std::uint64_t celebrated_ = 0;  // the boss whose moment has been given
 };
 
 }  // namespace game

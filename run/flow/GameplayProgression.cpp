@@ -141,7 +141,10 @@ plat::Routine GameplayProgression::ActivateBoss(const plat::Template* boss) {
   co_await plat::WaitRealSeconds(kArrivalSeconds);
   bossInstantiated = true;
   const plat::Vec3 at = BossPosition ? BossPosition->WorldPosition() : plat::Vec3{};
-  if (boss) engine().Instantiate(*boss, at);
+  if (boss) {
+    engine().Instantiate(*boss, at);
+    bossArrived.Raise();
+  }
 }
 
 void GameplayProgression::ContinueNextBoss() {

@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Template.h"
 
 struct SaveData;
@@ -63,6 +64,7 @@ class GameplayProgression : public plat::Component {
   bool CanAttack = false;         // a boss is due or in place and not charging
   SaveData* saveData = nullptr;
   bool bossInstantiated = false;  // a boss is in the stage
+  plat::Signal bossArrived;       // raised as each boss is made in the stage
   bool isPause = false;
   bool inBottom = true;           // kept up to date by the player fish every frame
 

@@ -128,6 +128,7 @@ void BossAttackScript::OnUpdate() {
   // A template with another health than 100 still starts full and empties with its last point.
   if (bossHealthbar) bossHealthbar->fillShare = std::clamp(bossHealthAmount / fullHealth_, 0.0f, 1.0f);
   if (bossHealthAmount <= 0.0f) {
+    if (!isBossDie) defeated.Raise();
     isBossDie = true;
     if (auto* area = gameObject().GetComponent<plat::Collider2D>()) area->SetEnabled(false);
     if (!run && !dying_) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vec.h"
 
@@ -50,6 +51,7 @@ class BossAttackScript : public plat::Component {
   float countDuration = 0.5f;  // game seconds a health change takes to show
   float targetLerp = 0.0f;
   bool isBossDie = false;
+  plat::Signal defeated;  // raised once, in the frame its health is found gone
   std::array<int, 4> bossAttackDelay{5, 9, 12, 15};  // only the first three are drawn
   bool attack = false;  // charging
   bool run = false;     // charging or swimming back
