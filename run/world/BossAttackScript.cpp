@@ -113,29 +113,40 @@ void BossAttackScript::OnUpdate() {
     }
     if (const auto* goal = target.Get(); goal && At(goal->WorldPosition())) {
       attack = false;
-      run = false;
       StartRoutine("wait", wait());
+      StopRunning();
     }
   } else if (run) {
     MoveTowards(semula);
     if (At(semula)) {
       SetAnimating(true);
-      run = false;
       shake = true;
       if (gprog) gprog->CanAttack = true;
+      StopRunning();
     }
   }
   // A template with another health than 100 still starts full and empties with its last point.
   if (bossHealthbar) bossHealthbar->fillShare = std::clamp(bossHealthAmount / fullHealth_, 0.0f, 1.0f);
-  if (bossHealthAmount <= 0.0f) {
-    if (!isBossDie) defeated.Raise();
-    isBossDie = true;
-    if (auto* area = gameObject().GetComponent<plat::Collider2D>()) area->SetEnabled(false);
-    if (!run && !dying_) {
-      dying_ = true;
-      StartRoutine("BossDie", BossDie());
-    }
-  }
+  if (bossHealthAmount <= 0.0f && !isBossDie) Defeated();
+}
+
+// The frame its health is found gone: no more hits, and its death starts now, or once the boss
+// stops (a boss beaten in a charge finishes it).
+void BossAttackScript::Defeated() {
+  isBossDie = true;
+  if (auto* area = gameObject().GetComponent<plat::Collider2D>()) area->SetEnabled(false);
+  defeated.Raise();
+  if (!run) StartDying();
+}
+
+// At the point of a charge, or back where it began.
+void BossAttackScript::StopRunning() {
+  run = false;
+  if (isBossDie) StartDying();
+}
+
+void BossAttackScript::StartDying() {
+  if (!IsRoutineRunning("BossDie")) StartRoutine("BossDie", BossDie());
 }
 
 plat::Routine BossAttackScript::wait() {

@@ -75,6 +75,9 @@ class BossAttackScript : public plat::Component {
   plat::Routine goAttack();
   plat::Routine wait();
   plat::Routine BossDie();
+  void Defeated();
+  void StopRunning();
+  void StartDying();
   void reduceHealth(float amount);
   void AimAtPlayer();
   void MoveTowards(plat::Vec3 goal);
@@ -84,7 +87,6 @@ class BossAttackScript : public plat::Component {
   void PlayState(std::string_view state) const;
   float DamageOf(const plat::GameObject& projectile) const;
 
-  bool dying_ = false;  // the death sequence has started
   float fullHealth_ = 100.0f;  // bossHealthAmount at the start: a full bar
   CountingDisplay reduce_{*this, "reduce"};
 };
