@@ -40,7 +40,7 @@ class StageManager : public plat::Component {
   std::array<int, StageTable::kCount> completeDistances = StageColumn(&StageInfo::completeDistance);
   std::array<int, StageTable::kCount> distanceAmounts{};  // best distances, copied from the save before the first frame
 
-  // The game's names for the five stages' parts and values above.
+  // The game's names for the five stages' parts above, which the map's tests bind (docs/names.md).
   static_assert(StageTable::kCount >= 5, "the names below stand for the first five stages");
   plat::Label*& complAmount1 = parts[0].percentText;
   plat::Label*& complAmount2 = parts[1].percentText;
@@ -60,24 +60,6 @@ class StageManager : public plat::Component {
   plat::GameObject*& sonOfKrakatoaLocked = parts[3].lockedView;
   plat::GameObject*& frozenIceCubeUnlocked = parts[4].unlockedView;
   plat::GameObject*& frozenIceCubeLocked = parts[4].lockedView;
-  int& arthurLakePrice = coinPrices[1];
-  int& sphinxOasePrice = coinPrices[2];
-  int& sonOfKrakatoaPrice = coinPrices[3];
-  int& frozenIceCubePrice = coinPrices[4];
-  int& arthurLakePriceDuck = duckPrices[1];
-  int& sphinxOasePriceDuck = duckPrices[2];
-  int& sonOfKrakatoaPriceDuck = duckPrices[3];
-  int& frozenIceCubePriceDuck = duckPrices[4];
-  int& stage1_portOfSouthampton_distanceAmount = distanceAmounts[0];
-  int& stage2_arthurLake_distanceAmount = distanceAmounts[1];
-  int& stage3_sphinxOase_distanceAmount = distanceAmounts[2];
-  int& stage4_sonOfKrakatoa_distanceAmount = distanceAmounts[3];
-  int& stage5_frozenIceCube_distanceAmount = distanceAmounts[4];
-  int& stage1_portOfSouthampton_completeDistance = completeDistances[0];
-  int& stage2_arthurLake_completeDistance = completeDistances[1];
-  int& stage3_sphinxOase_completeDistance = completeDistances[2];
-  int& stage4_sonOfKrakatoa_completeDistance = completeDistances[3];
-  int& stage5_frozenIceCube_completeDistance = completeDistances[4];
 
   CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
   ::SaveData* saveData = nullptr;          // taken before the first frame

@@ -108,14 +108,6 @@ void FinishedPanel::ButtonClicked(std::string_view scene) {
   }
 }
 
-void FinishedPanel::GoToHall() { Leave("LoadHall"); }
-void FinishedPanel::GoToMap() { Leave("LoadMap"); }
-void FinishedPanel::GoToPortOfSouthampton() { Leave("LoadPortOfSouthampton"); }
-void FinishedPanel::GoToArthurLake() { Leave("LoadArthurLake"); }
-void FinishedPanel::GoToSphinxOase() { Leave("LoadSphinxOase"); }
-void FinishedPanel::GoToSonOfKrakatoa() { Leave("LoadSonOfKrakatoa"); }
-void FinishedPanel::GoToFrozenIceCube() { Leave("LoadFrozenIceCube"); }
-
 void FinishedPanel::Leave(std::string_view loadOperation) {
   change_.Leave(fadeToBlack, audioSource, loadOperation, kLeaveWait);
 }

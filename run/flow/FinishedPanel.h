@@ -43,13 +43,6 @@ class FinishedPanel : public plat::Component {
   void OnStart() override;
 
   void ButtonClicked(std::string_view scene);
-  void GoToHall();
-  void GoToMap();
-  void GoToPortOfSouthampton();
-  void GoToArthurLake();
-  void GoToSphinxOase();
-  void GoToSonOfKrakatoa();
-  void GoToFrozenIceCube();
 
  private:
   void FindRunParts();
