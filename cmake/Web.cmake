@@ -34,7 +34,7 @@ function(driftscale_web_page target sources)
     # The heap starts small, as a low-end phone may refuse a large one, and grows as a stage needs.
     -sINITIAL_MEMORY=${DRIFTSCALE_WEB_START_MEMORY} -sALLOW_MEMORY_GROWTH=1
     -sEXPORTED_RUNTIME_METHODS=ccall,HEAP8
-    -sEXPORTED_FUNCTIONS=_main,_driftscale_state,_driftscale_control,_driftscale_back
+    -sEXPORTED_FUNCTIONS=_main,_driftscale_state,_driftscale_control,_driftscale_controls,_driftscale_back
     -sENVIRONMENT=web
     -sMINIFY_HTML=0  # its minifier is not in Debian
     # SDL's sound calls these two of Emscripten's own functions (a file: "$" does not pass a shell).

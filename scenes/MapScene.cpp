@@ -95,6 +95,12 @@ void ShakeWhenPressed(plat::Image& thumb, plat::Image& lock) {
   kit::MakeButton(thumb.gameObject()).OnClick([&shake] { shake.Play("shake"); });
 }
 
+// On a phone the price controls are drawn larger, and further under the picture, so that a thumb
+// meets one of them and not the picture above (which only shakes): `side` -1 left, 1 right.
+void PriceOnTouchScreen(plat::Button& price, float side) {
+  kit::OnTouchScreen(price.gameObject(), {side * 62.0f, 108.0f}, {118.0f, 64.0f});
+}
+
 // The locked look: the picture greyed with a lock, and the two purchase controls under it.
 void LockedView(plat::Engine& engine, plat::GameObject& group, const game::StageInfo& stage, game::StageManager& stages,
                 StageView& view) {
@@ -106,9 +112,11 @@ void LockedView(plat::Engine& engine, plat::GameObject& group, const game::Stage
   plat::Button& coins = kit::SmallButton(engine, "buyWithCoins", &locked, std::to_string(stages.CoinPrice(stage.id)), "icon_coin",
                                          Place{Anchor::Centre(), {-56.0f, 80.0f}, {108.0f, 48.0f}});
   coins.OnClick([&stages, id = stage.id] { stages.PurchaseStageCoin(id); });
+  PriceOnTouchScreen(coins, -1.0f);
   plat::Button& ducks = kit::SmallButton(engine, "buyWithDucks", &locked, std::to_string(stages.DuckPrice(stage.id)), "icon_duck",
                                          Place{Anchor::Centre(), {56.0f, 80.0f}, {108.0f, 48.0f}});
   ducks.OnClick([&stages, id = stage.id] { stages.PurchaseStageDuck(id); });
+  PriceOnTouchScreen(ducks, 1.0f);
   view.locked = &locked;
 }
 
@@ -176,7 +184,9 @@ plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, 
 void InTheMapBox(plat::GameObject& element) {
   auto& rect = *element.GetComponent<plat::UiRect>();
   const Vec2 point = rect.anchor.min;  // a point anchor
-  rect.offset = rect.offset + Vec2{(point.x - 0.5f) * 1280.0f, (point.y - 0.5f) * 720.0f};
+  const Vec2 fromCentre{(point.x - 0.5f) * 1280.0f, (point.y - 0.5f) * 720.0f};
+  rect.offset = rect.offset + fromCentre;
+  if (rect.onTouchScreen) rect.onTouchScreen->offset = rect.onTouchScreen->offset + fromCentre;
   rect.anchor = Anchor::Centre();
 }
 
@@ -216,6 +226,8 @@ void BuildMapScene(plat::Engine& engine) {
   plat::Button& play = kit::WideButton(engine, "playButton", nullptr, "PLAY", kit::ButtonColor::Green,
                                        Place{Anchor::Bottom(), {0.0f, -28.0f}, {240.0f, 80.0f}}, "icon_play");
   play.OnClick(map, "GoToStageBtn");
+  // On a phone it stands aside, clear of the middle stage's price controls.
+  kit::OnTouchScreen(play.gameObject(), {300.0f, -28.0f}, {240.0f, 80.0f});
   marker.playButton = &play;
   marker.hint = &kit::Text(engine, "chooseHint", nullptr, "Tap a stage to choose it", kit::TextStyle::SmallLight,
                            Place{Anchor::Top(), {0.0f, 92.0f}, {400.0f, 28.0f}})

@@ -14,6 +14,7 @@
 #include "app/browser/SaveFolderSync.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "platform/present/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,26 @@ constexpr double kLongestFrame = 0.1;  // a tab that was hidden resumes without 
 // The page's size in its own pixels, which the canvas fills.
 EM_JS(int, PageWidth, (), { return window.innerWidth; });
 EM_JS(int, PageHeight, (), { return window.innerHeight; });
+
+// The safe area's inset at one edge (0 left, 1 top, 2 right, 3 bottom), in the page's pixels: what
+// the notch, the rounded corners and the browser's own bars leave clear. A hidden box held at the
+// page's edges and padded by the insets, made once the game runs, reads them as they are now (after
+// a resize, a rotation).
+EM_JS(double, PageSafeInset, (int edge), {
+  if (!Module.safeBox) {
+    const box = document.createElement('div');
+    box.style.cssText = 'position: fixed; inset: 0; visibility: hidden; pointer-events: none; padding: ' +
+      'env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(box);
+    Module.safeBox = box;
+  }
+  const style = getComputedStyle(Module.safeBox);
+  return parseFloat([style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom][edge]) || 0;
+});
+
+// A finger's width on the page (about 7 mm), which every control's hit area reaches on a touch screen.
+constexpr float kFingerPagePixels = 44.0f;
+EM_JS(int, PageHasTouchScreen, (), { return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
 
 // As the page's own rule for its "turn your phone" notice has it.
 EM_JS(int, PageInPortrait, (), { return matchMedia('(orientation: portrait)').matches ? 1 : 0; });
@@ -58,6 +79,11 @@ class BrowserGame {
     return ControlPlace(game_->engine(), name, pageScale);
   }
 
+  std::string Controls() {
+    if (!game_) return "[]";
+    return ShownControls(game_->engine(), WindowSize(window_).x / OutputSize(renderer_).x);
+  }
+
   void PressBack() { backPressed_ = true; }
 
  private:
@@ -70,6 +96,7 @@ class BrowserGame {
     const double seconds = std::clamp(now - last_, 0.0, kLongestFrame);
     last_ = now;
     FollowOrientation();
+    FollowSafeArea();
     DeliverBack();
     game_->PumpEvents();
     game_->engine().Step(seconds);
@@ -115,6 +142,18 @@ class BrowserGame {
     if (portrait == portrait_) return;
     portrait_ = portrait;
     Send(portrait ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
+  }
+
+  // The layout keeps its controls inside the browser's safe area; the page gives it in its own
+  // pixels, the layout takes the drawing's. On a touch screen every control takes presses over at
+  // least a finger's width.
+  void FollowSafeArea() {
+    const plat::Vec2 output = OutputSize(renderer_);
+    const float scale = output.x / WindowSize(window_).x;
+    const auto inset = [scale](int edge) { return static_cast<float>(PageSafeInset(edge)) * scale; };
+    auto& ui = game_->engine().System<plat::UiSystem>();
+    ui.SetSafeArea({inset(0), inset(1), inset(2), inset(3)}, output);
+    ui.SetFingerSize(PageHasTouchScreen() != 0 ? kFingerPagePixels * scale : 0.0f);
   }
 
   // A hidden page may never come back (a phone closes it in the background, a reload or a closed
@@ -197,6 +236,13 @@ EMSCRIPTEN_KEEPALIVE const char* driftscale_state() {
 EMSCRIPTEN_KEEPALIVE const char* driftscale_control(const char* name) {
   static std::string text;
   text = app::page ? app::page->Control(name) : std::string("null");
+  return text.c_str();
+}
+
+// The test hook: every shown control a finger can press and where it takes presses, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* driftscale_controls() {
+  static std::string text;
+  text = app::page ? app::page->Controls() : std::string("[]");
   return text.c_str();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/ControlOnScreen.h"
+#include "platform/present/ui/UiSystem.h"
 
 namespace app {
 
@@ -23,6 +24,31 @@ std::string PageState(plat::Engine& engine, std::uint64_t frames, double stepMs)
     }
   }
   return state.dump();
+}
+
+namespace {
+
+nlohmann::json PagePlace(const plat::Rect& rect, float pageScale) {
+  return {{"x", rect.x * pageScale}, {"y", rect.y * pageScale}, {"width", rect.w * pageScale}, {"height", rect.h * pageScale}};
+}
+
+}  // namespace
+
+std::string ShownControls(plat::Engine& engine, float pageScale) {
+  const auto& ui = engine.System<plat::UiSystem>();
+  const plat::Input& input = engine.input();
+  const plat::UiScreen screen = ui.ScreenOf({static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())});
+  nlohmann::json controls = nlohmann::json::array();
+  for (const plat::HitArea& hit : ui.HitAreasOn(screen)) {
+    const plat::GameObject& object = hit.control->gameObject();
+    const auto shown = ui.PixelRectOf(object, screen);
+    if (!shown) continue;
+    nlohmann::json control = PagePlace(*shown, pageScale);
+    control["name"] = object.Name();
+    control["hit"] = PagePlace(hit.area, pageScale);
+    controls.push_back(std::move(control));
+  }
+  return controls.dump();
 }
 
 std::string ControlPlace(plat::Engine& engine, std::string_view name, float pageScale) {

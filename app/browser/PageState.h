@@ -21,4 +21,9 @@ std::string PageState(plat::Engine& engine, std::uint64_t frames, double stepMs)
 // It only reads.
 std::string ControlPlace(plat::Engine& engine, std::string_view name, float pageScale);
 
+// Every shown control that a finger can press, as a JSON array in drawing order, in the page's
+// pixels: {"name", "x", "y", "width", "height", "hit": {"x", "y", "width", "height"}}, where "hit"
+// is where it takes presses. It only reads.
+std::string ShownControls(plat::Engine& engine, float pageScale);
+
 }  // namespace app

@@ -120,6 +120,10 @@ plat::GameObject& Element(plat::Engine& engine, std::string name, plat::GameObje
   return object;
 }
 
+void OnTouchScreen(plat::GameObject& element, plat::Vec2 offset, plat::Vec2 size) {
+  if (auto* rect = element.GetComponent<plat::UiRect>()) rect->onTouchScreen = plat::UiRect::TouchPlace{offset, size};
+}
+
 plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string picture,
                      const Place& place) {
   plat::GameObject& object = Element(engine, std::move(name), parent, place);

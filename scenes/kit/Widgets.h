@@ -50,6 +50,8 @@ inline constexpr plat::Color kLockedTint{0.55f, 0.58f, 0.66f, 1.0f};
 
 // An empty element (a group to hang others on).
 plat::GameObject& Element(plat::Engine& engine, std::string name, plat::GameObject* parent, const Place& place);
+// On a small touch screen `element` stands at `offset` and is `size` instead (its anchor stays).
+void OnTouchScreen(plat::GameObject& element, plat::Vec2 offset, plat::Vec2 size);
 // A picture filling its element; `picture` is a baked path such as "art/ui/icon_coin".
 plat::Image& Picture(plat::Engine& engine, std::string name, plat::GameObject* parent, std::string picture,
                      const Place& place);

@@ -30,6 +30,7 @@ constexpr float kShieldSize = 1.8f;  // world units, centred on the fish
 constexpr float kShieldAlpha = 0.85f;
 constexpr float kPowerupButton = 72.0f;
 constexpr float kPowerupGap = 86.0f;
+constexpr float kTouchPowerupGap = 94.0f;  // on a phone: a thumb's width apart on the smallest screens
 
 // A cue on the object's own sound source, at a moment of an animation state.
 plat::Action Cue(plat::SoundSource& source, std::string clip) {
@@ -42,6 +43,7 @@ plat::Label& PowerupControl(plat::Engine& engine, game::PowerupManager& powerups
   const std::string powerup(row.id);
   const Place place{Anchor::Top(), {0.0f, static_cast<float>(index) * kPowerupGap}, {kPowerupButton, kPowerupButton * 68.0f / 64.0f}};
   plat::Button& button = RoundButton(engine, powerup + "Btn", &column, std::string(row.icon), place);
+  OnTouchScreen(button.gameObject(), {0.0f, static_cast<float>(index) * kTouchPowerupGap}, place.size);
   button.OnClick([&powerups, powerup] { powerups.UsePowerUp(powerup); });
   button.focusable = false;  // in play the four ways steer the fish; 3, 4, 5 or a pad's Y and triggers spend
   button.shortcut = row.key;

@@ -139,6 +139,7 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
   plat::Button& pauseControl = RoundButton(engine, "pauseBtn", nullptr, "icon_pause",
                                            {Anchor::TopRight(), {-222.0f, 22.0f}, {64.0f, 68.0f}});
   pauseControl.OnClick(pauser, "Pause");
+  kit::OnTouchScreen(pauseControl.gameObject(), {-222.0f, 22.0f}, {84.0f, 90.0f});  // drawn for a thumb on a phone
   pauseControl.focusable = false;  // in play the four ways steer the fish; P or Start pauses
   pauseControl.shortcut = plat::Key::Pause;
   KeyCap(engine, pauseControl.gameObject(), KeyName(plat::Key::Pause));

@@ -438,6 +438,94 @@ test('fifty hides, each in the frame of a purchase: every purchase reaches the b
   await context.close();
 });
 
+// Every shown control a finger can press, where it shows and where it takes presses.
+const shownControls = (page) => page.evaluate(() => window.driftscaleControls());
+
+// A phone with a notch each side (landscape) and a home bar below, as CDP emulates the insets.
+const notch = {left: 47, right: 47, top: 0, bottom: 21};
+
+async function fitsTheSafeArea(page, where) {
+  await waitFrames(page, 45);
+  const {width, height} = page.viewport();
+  const outside = (await shownControls(page)).filter((control) => control.x < notch.left - 0.5 ||
+    control.y < notch.top - 0.5 || control.x + control.width > width - notch.right + 0.5 ||
+    control.y + control.height > height - notch.bottom + 0.5);
+  assert.deepEqual(outside.map((control) => control.name), [], `${where}: controls reach into the notch bands`);
+}
+
+test('with notches and a home bar every control stays in the safe area: a run, the hall, the shop and the map', async () => {
+  const firstVisit = await browser.createBrowserContext();
+  const page = await openPage(phone, '', firstVisit);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: notch});
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await fitsTheSafeArea(page, 'the hall');
+  await shoot(page, 'phone-notch-hall.png');
+  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+  await fitsTheSafeArea(page, 'the shop');
+  await shoot(page, 'phone-notch-shop.png');
+  await page.keyboard.press('Escape');
+  await waitForScene(page, '3Hall');
+  await tapUntil(page, 'mapButton', sceneIs, '5Map');
+  await fitsTheSafeArea(page, 'the map');
+  await shoot(page, 'phone-notch-map.png');
+  await tap(page, 'choose');
+  await tapUntil(page, 'playButton', sceneIs, firstStage);
+  await tapUntil(page, 'TutorialOk', () => window.driftscaleControl('TutorialOk') === null);
+  await fitsTheSafeArea(page, 'a run');
+  await shoot(page, 'phone-notch-stage.png');
+  assert.deepEqual(page.problems, []);
+  await firstVisit.close();
+});
+
+// The smallest hit area shown, and any two that overlap.
+async function thumbSized(page, where, findings) {
+  await waitFrames(page, 45);
+  const controls = await shownControls(page);
+  const small = controls.filter(({hit}) => hit.width < 43.5 || hit.height < 43.5);
+  // DRIFTSCALE_HITS=1 prints each screen's smallest shown control and hit area, and the small ones.
+  const least = (sizes) => sizes.reduce((a, b) => (a[0] * a[1] <= b[0] * b[1] ? a : b), [Infinity, 1]).map((n) => n.toFixed(0)).join('x');
+  findings.push(`${where}: shown ${least(controls.map((c) => [c.width, c.height]))}, hit ${least(controls.map((c) => [c.hit.width, c.hit.height]))}`);
+  if (process.env.DRIFTSCALE_HITS) console.log(findings.at(-1), small.map(({name, hit}) => `${name} ${hit.width.toFixed(1)}x${hit.height.toFixed(1)}`).join(', '));
+  assert.deepEqual(small.map(({name, hit}) => `${name} ${hit.width.toFixed(1)}x${hit.height.toFixed(1)}`), [], `${where}: hit areas under 44x44`);
+  const overlap = (a, b) => a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
+  const pairs = [];
+  controls.forEach((a, i) => controls.slice(i + 1).forEach((b) => { if (overlap(a.hit, b.hit)) pairs.push(`${a.name}/${b.name}`); }));
+  assert.deepEqual(pairs, [], `${where}: hit areas overlap`);
+}
+
+for (const size of [{width: 844, height: 390}, {width: 740, height: 360}]) {
+  test(`at ${size.width}x${size.height} every control takes presses over at least 44x44 CSS pixels`, async () => {
+    const firstVisit = await browser.createBrowserContext();
+    const page = await openPage({...phone, ...size}, '', firstVisit);
+    const findings = [];
+    await waitForScene(page, '2Home');
+    await thumbSized(page, 'the title', findings);
+    await tapUntil(page, 'playButton', sceneIs, '3Hall');
+    await thumbSized(page, 'the hall', findings);
+    await tapUntil(page, 'settingsButton', () => window.driftscaleControl('SettingCloseBtn') !== null);
+    await thumbSized(page, 'the settings', findings);
+    await tapUntil(page, 'SettingCloseBtn', () => window.driftscaleControl('SettingCloseBtn') === null);
+    await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+    await thumbSized(page, 'the shop', findings);
+    await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
+    await thumbSized(page, 'the power-ups', findings);
+    await page.keyboard.press('Escape');
+    await waitForScene(page, '3Hall');
+    await tapUntil(page, 'mapButton', sceneIs, '5Map');
+    await thumbSized(page, 'the map', findings);
+    await tap(page, 'choose');
+    await tapUntil(page, 'playButton', sceneIs, firstStage);
+    await tapUntil(page, 'TutorialOk', () => window.driftscaleControl('TutorialOk') === null);
+    await thumbSized(page, 'a run', findings);
+    await tapUntil(page, 'pauseBtn', () => window.driftscaleControl('resumeBtn') !== null);
+    await thumbSized(page, 'the pause', findings);
+    assert.deepEqual(page.problems, []);
+    await firstVisit.close();
+  });
+}
+
 test('the page asks for nothing beyond its own files', () => {
   assert.ok(requests.length > 0);
   // A download's blob address is the page's own memory.

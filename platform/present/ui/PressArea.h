@@ -20,6 +20,7 @@ class PressArea : public UiControl {
   bool PointerDown(UiSystem& ui, Vec2 at) override;
   void PointerUp(UiSystem& ui, Vec2 at, bool inside) override;
   bool TakesFocus() const override { return false; }  // a screen area, not a control to move to
+  bool FingerSized() const override { return false; }
 
  private:
   int pointers_ = 0;  // down on it now

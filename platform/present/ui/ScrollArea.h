@@ -38,6 +38,7 @@ class ScrollArea : public UiControl {
   bool TakesFocus() const override { return rows > 0 && Enabled(); }
   bool FocusWay(Key way) override;
   Rect FocusArea(Rect area) const override;
+  bool FingerSized() const override { return false; }
   // One finger drags the list; a second one put on it meanwhile does nothing.
   bool PointerDown(UiSystem& ui, Vec2 at) override;
   void PointerUp(UiSystem& ui, Vec2 at, bool inside) override;

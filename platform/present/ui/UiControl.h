@@ -30,6 +30,9 @@ class UiControl : public Component {
   virtual void PointerMove(UiSystem& /*ui*/, Vec2 /*at*/) {}
   // The mouse wheel turned over this control's element; true when it took the turn.
   virtual bool Wheel(float /*notches*/) { return false; }
+  // On a touch screen its hit area grows to a finger's size (UiSystem::SetFingerSize); false for
+  // areas of the screen, which are large already.
+  virtual bool FingerSized() const { return true; }
 };
 
 }  // namespace plat

@@ -51,13 +51,13 @@ bool HasElementAbove(const GameObject& object) {
 
 class Placer {
  public:
-  explicit Placer(std::vector<UiPlacement>& out) : out_(out) {}
+  Placer(std::vector<UiPlacement>& out, bool touchScreen) : out_(out), touchScreen_(touchScreen) {}
 
   void Place(GameObject& object, const Rect& parent, Frame frame, Color shade, std::optional<Rect> clip) {
     if (!object.ActiveSelf() || object.PendingRemoval()) return;
     Rect local = parent;
     if (auto* rect = object.GetComponent<UiRect>()) {
-      local = UiLayout::Arrange(*rect, parent);
+      local = UiLayout::Arrange(*rect, parent, touchScreen_);
       Vec2 scale = object.transform().scale;
       if (const auto* button = object.GetComponent<Button>()) {
         if (button->Held()) scale = scale * button->pressedScale;
@@ -77,17 +77,20 @@ class Placer {
 
  private:
   std::vector<UiPlacement>& out_;
+  bool touchScreen_;
 };
 
 }  // namespace
 
-Rect UiLayout::Arrange(const UiRect& rect, const Rect& parent) {
+Rect UiLayout::Arrange(const UiRect& rect, const Rect& parent, bool touchScreen) {
   const Rect spread{parent.x + rect.anchor.min.x * parent.w, parent.y + rect.anchor.min.y * parent.h,
                     (rect.anchor.max.x - rect.anchor.min.x) * parent.w,
                     (rect.anchor.max.y - rect.anchor.min.y) * parent.h};
-  const Vec2 size{spread.w + rect.size.x, spread.h + rect.size.y};
-  const Vec2 pivotAt{spread.x + rect.pivot.x * spread.w + rect.offset.x,
-                     spread.y + rect.pivot.y * spread.h + rect.offset.y};
+  const bool touchPlace = touchScreen && rect.onTouchScreen.has_value();
+  const Vec2 asked = touchPlace ? rect.onTouchScreen->size : rect.size;
+  const Vec2 offset = touchPlace ? rect.onTouchScreen->offset : rect.offset;
+  const Vec2 size{spread.w + asked.x, spread.h + asked.y};
+  const Vec2 pivotAt{spread.x + rect.pivot.x * spread.w + offset.x, spread.y + rect.pivot.y * spread.h + offset.y};
   return {pivotAt.x - rect.pivot.x * size.x, pivotAt.y - rect.pivot.y * size.y, size.x, size.y};
 }
 
@@ -102,7 +105,7 @@ std::vector<UiPlacement> UiLayout::Place(const std::vector<UiRect*>& elements, c
     return a->gameObject().Id() < b->gameObject().Id();
   });
   std::vector<UiPlacement> placed;
-  Placer placer(placed);
+  Placer placer(placed, screen.TouchScreen());
   const Rect full = screen.Full();
   const Rect safe = screen.Safe();
   for (UiRect* top : tops) placer.Place(top->gameObject(), top->inSafeArea ? safe : full, {}, Color{}, std::nullopt);

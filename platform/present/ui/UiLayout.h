@@ -13,8 +13,9 @@ class UiRect;
 class UiLayout {
  public:
   static std::vector<UiPlacement> Place(const std::vector<UiRect*>& elements, const UiScreen& screen);
-  // The rectangle `rect` asks for inside `parent`, before any scaling (see UiRect).
-  static Rect Arrange(const UiRect& rect, const Rect& parent);
+  // The rectangle `rect` asks for inside `parent`, before any scaling (see UiRect); `touchScreen`:
+  // as it lies on a small touch screen.
+  static Rect Arrange(const UiRect& rect, const Rect& parent, bool touchScreen = false);
 };
 
 }  // namespace plat

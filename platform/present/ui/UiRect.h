@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec.h"
 #include "platform/present/ui/Anchor.h"
@@ -39,6 +41,13 @@ class UiRect : public Component {
   bool inSafeArea = true;
   // Its children show, and take presses, only inside its rectangle (a list that scrolls).
   bool clipChildren = false;
+  // On a small touch screen (UiScreen::TouchScreen) it takes this offset and size instead, where
+  // set: a control drawn too small for a thumb, or standing too close to the next one.
+  struct TouchPlace {
+    Vec2 offset;
+    Vec2 size;
+  };
+  std::optional<TouchPlace> onTouchScreen;
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -29,12 +29,18 @@ struct UiScreen {
 
   Vec2 pixels{kReferenceWidth, kReferenceHeight};
   Insets safe{};
+  // A finger's width in pixels on a small touch screen, where every control takes presses over at
+  // least that much and lays itself out as it asks to on one (UiRect::onTouchScreen); 0 elsewhere.
+  float finger = 0.0f;
 
   // Pixels per reference unit.
   float Scale() const;
   // The whole screen and the safe area, in reference units.
   Rect Full() const;
   Rect Safe() const;
+  bool TouchScreen() const { return finger > 0.0f; }
+  // A finger's width in reference units.
+  float FingerUnits() const { return finger / Scale(); }
   Vec2 ToReference(Vec2 pixel) const;
   Vec2 ToPixels(Vec2 reference) const;
   Rect ToPixels(const Rect& reference) const;

@@ -55,11 +55,22 @@ void UiSystem::SetSafeArea(UiScreen::Insets insets, Vec2 window) {
 }
 
 UiScreen UiSystem::ScreenOf(Vec2 pixels) const {
-  return {pixels, {safeShares_.left * pixels.x, safeShares_.top * pixels.y, safeShares_.right * pixels.x,
-                   safeShares_.bottom * pixels.y}};
+  return {pixels,
+          {safeShares_.left * pixels.x, safeShares_.top * pixels.y, safeShares_.right * pixels.x, safeShares_.bottom * pixels.y},
+          fingerPixels_};
 }
 
 std::vector<UiPlacement> UiSystem::Place(const UiScreen& screen) const { return UiLayout::Place(rects_, screen); }
+
+std::vector<HitArea> UiSystem::HitAreasOn(const UiScreen& screen) const {
+  const auto placed = Place(screen);
+  auto hits = HitAreas(placed, screen.FingerUnits());
+  for (HitArea& hit : hits) {
+    hit.area = screen.ToPixels(hit.area);
+    hit.placed = nullptr;  // the placements end here
+  }
+  return hits;
+}
 
 std::optional<Rect> UiSystem::PixelRectOf(const GameObject& element, const UiScreen& screen) const {
   const auto placed = Place(screen);
@@ -134,7 +145,7 @@ bool UiSystem::PointerDown(int pointer, Vec2 at, const UiScreen& screen) {
   // A press whose release never came (a lost touch) ends before the same pointer's next one begins.
   PointerUp(pointer, at, screen);
   const auto placed = Place(screen);
-  const PressTarget target = PressTargetAt(placed, at);
+  const PressTarget target = PressTargetAt(placed, at, screen.FingerUnits());
   // A press anywhere but on the focused field ends its entry.
   if (!target.control || target.control != FocusedInput()) Focus(nullptr);
   if (target.control && target.control->PointerDown(*this, at)) held_[pointer] = {target.placed->object, target.control};
@@ -164,7 +175,7 @@ void UiSystem::Release(const Held& held, Vec2 at, const UiScreen& screen) {
   // that the finger left.
   const auto placed = Place(screen);
   const UiPlacement* where = Find(placed, *object);
-  held.control->PointerUp(*this, at, where && where->area.Contains(at));
+  held.control->PointerUp(*this, at, where && OverControl(placed, *where, at, screen.FingerUnits()));
 }
 
 void UiSystem::Focus(TextInput* input) {

@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/render/Overlay.h"
+#include "platform/present/ui/PressTarget.h"
 #include "platform/present/ui/UiFocus.h"
 #include "platform/present/ui/UiPlacement.h"
 #include "platform/present/ui/UiScreen.h"
@@ -50,6 +51,12 @@ class UiSystem : public EngineSystem, public Overlay {
   // follow resizes.
   void SetSafeArea(UiScreen::Insets insets, Vec2 window);
   UiScreen ScreenOf(Vec2 pixels) const;
+  // On a small touch screen a control's hit area is at least `pixels` screen pixels each way,
+  // whatever it is drawn at (see HitArea), and the layout takes its touch-screen places
+  // (UiScreen::finger); 0, the default (a desktop window), presses controls where they show.
+  void SetFingerSize(float pixels) { fingerPixels_ = pixels; }
+  // Where each shown control can be pressed on `screen`, in its pixels.
+  std::vector<HitArea> HitAreasOn(const UiScreen& screen) const;
 
   // Every shown element, in drawing order, as laid out on `screen`.
   std::vector<UiPlacement> Place(const UiScreen& screen) const;
@@ -94,6 +101,7 @@ class UiSystem : public EngineSystem, public Overlay {
   double realTime_ = 0.0;
   std::vector<UiRect*> rects_;
   UiScreen::Insets safeShares_{};
+  float fingerPixels_ = 0.0f;
   std::map<int, Held> held_;  // by pointer: the control that took its press
   ObjectRef focusedObject_;
   TextInput* focused_ = nullptr;
