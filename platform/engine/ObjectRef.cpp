@@ -1,16 +1,27 @@
 #include "platform/engine/ObjectRef.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/engine/Engine.h"
 
-namespace plat {
+namespace plat::ref_detail {
 
-ObjectRef::ObjectRef(const GameObject* object)
-    : engine_(object ? &object->engine() : nullptr), id_(object ? object->Id() : 0) {}
-
-GameObject* ObjectRef::Get() const {
-  if (!engine_) return nullptr;
-  GameObject* object = engine_->FindById(id_);
+GameObject* LiveObject(const Engine* engine, std::uint64_t id) {
+  if (!engine) return nullptr;
+  GameObject* object = engine->FindById(id);
   return object && !object->PendingRemoval() ? object : nullptr;
 }
 
-}  // namespace plat
+Engine* EngineOf(const GameObject& object) { return &object.engine(); }
+
+std::uint64_t IdOf(const GameObject& object) { return object.Id(); }
+
+const GameObject& OwnerOf(const Component& component) { return component.gameObject(); }
+
+void UsedAfterRemoval() {
+  std::fputs("a reference to a removed object was used\n", stderr);
+  std::abort();
+}
+
+}  // namespace plat::ref_detail

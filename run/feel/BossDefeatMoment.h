@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 
 namespace plat {
@@ -19,9 +20,9 @@ namespace game {
 // removal), instead of looking for a boss every frame.
 class BossDefeatMoment : public plat::Component {
  public:
-  plat::GameObject* banner = nullptr;     // scene: hidden; its animation shows it in and out
-  plat::ParticleEffect* burst = nullptr;  // scene: on an object of its own, moved to the boss
-  plat::CameraShake* shake = nullptr;     // scene: the stage camera's
+  plat::ObjectRef banner;     // scene: hidden; its animation shows it in and out
+  plat::Ref<plat::ParticleEffect> burst;  // scene: on an object of its own, moved to the boss
+  plat::Ref<plat::CameraShake> shake;     // scene: the stage camera's
 
   static constexpr float kShakeAmount = 0.45f;
   static constexpr float kShakeSeconds = 0.7f;

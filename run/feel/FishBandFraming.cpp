@@ -13,7 +13,8 @@ float FishBandFraming::ControlsRight(plat::Vec2 output) const {
   auto& ui = engine().System<plat::UiSystem>();
   const plat::UiScreen screen = ui.ScreenOf(output);
   float right = 0.0f;
-  for (const plat::GameObject* control : leftControls) {
+  for (const plat::ObjectRef& each : leftControls) {
+    const plat::GameObject* control = each.Get();
     if (control == nullptr) continue;
     if (const auto rect = ui.PixelRectOf(*control, screen)) right = std::max(right, rect->x + rect->w);
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vec.h"
 
 namespace plat {
@@ -19,8 +20,8 @@ namespace game {
 // fish swims in keeps `gap` canvas units clear of those controls. Wider screens need no pan.
 class FishBandFraming : public plat::Component {
  public:
-  plat::Camera* camera = nullptr;                // scene
-  std::vector<plat::GameObject*> leftControls;   // scene: the controls hung at the left edge
+  plat::Ref<plat::Camera> camera;                // scene
+  std::vector<plat::ObjectRef> leftControls;   // scene: the controls hung at the left edge
   float bandLeft = 0.0f;                         // scene: world x of the fish's tail end
   float gap = 32.0f;                             // canvas units between the controls and the band
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -14,7 +15,7 @@ namespace game {
 // hidden.
 class NextBossReadout : public plat::Component {
  public:
-  plat::GameObject* readout = nullptr;  // scene
+  plat::ObjectRef readout;  // scene
 
   void OnUpdate() override;
 };

@@ -28,7 +28,7 @@ void TimeWarpLook::Respawn(plat::SpriteRenderer& streak, float x) {
 }
 
 void TimeWarpLook::MoveStreaks(float share, float seconds) {
-  for (plat::SpriteRenderer* streak : streaks) {
+  for (const plat::Ref<plat::SpriteRenderer>& streak : streaks) {
     streak->visible = share > 0.0f;
     streak->color.a = streakAlpha * share;
     if (share <= 0.0f) continue;
@@ -41,7 +41,7 @@ void TimeWarpLook::MoveStreaks(float share, float seconds) {
 void TimeWarpLook::OnUpdate() {
   const float share = WarpShare(time().timeScale);
   if (share > 0.0f && shownShare_ <= 0.0f) {
-    for (plat::SpriteRenderer* streak : streaks) Respawn(*streak, (Noise() * 2.0f - 1.0f) * viewHalfWidth);
+    for (const plat::Ref<plat::SpriteRenderer>& streak : streaks) Respawn(*streak, (Noise() * 2.0f - 1.0f) * viewHalfWidth);
   }
   MoveStreaks(share, time().UnscaledDeltaTime());
   if (tint != nullptr) {

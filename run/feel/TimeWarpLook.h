@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -21,10 +22,10 @@ namespace game {
 // source or changes a game clock.
 class TimeWarpLook : public plat::Component {
  public:
-  plat::Image* tint = nullptr;                   // scene: over the world, under the controls
-  std::vector<plat::SpriteRenderer*> streaks;    // scene: children of the camera
-  plat::GameObject* readout = nullptr;           // scene: hidden
-  plat::Image* readoutFill = nullptr;            // scene: its draining bar
+  plat::Ref<plat::Image> tint;                   // scene: over the world, under the controls
+  std::vector<plat::Ref<plat::SpriteRenderer>> streaks;    // scene: children of the camera
+  plat::ObjectRef readout;           // scene: hidden
+  plat::Ref<plat::Image> readoutFill;            // scene: its draining bar
   float tintAlpha = 0.14f;
   float streakAlpha = 0.85f;
   float viewHalfWidth = 11.0f;   // the streaks come in past this and leave past its opposite

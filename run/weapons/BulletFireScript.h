@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Template.h"
 
 struct SaveData;
@@ -21,13 +22,13 @@ class CoinDuckManager;
 // with bullets themselves; the bullet carries no damage of its own, only its slot's tag.
 class BulletFireScript : public plat::Component {
  public:
-  plat::SoundSource* audioMan = nullptr;  // the source on the object tagged "AudioMan"
+  plat::Ref<plat::SoundSource> audioMan;  // the source on the object tagged "AudioMan"
   std::string playerHitBoss;              // template: the hit sound
   const plat::Template* collideParticle = nullptr;  // template: the hit effect
   float velX = 5.0f;  // units per second of game time (template)
   float velY = 0.0f;
   plat::Rigidbody2D* rb = nullptr;
-  CoinDuckManager* coinduckmgr = nullptr;
+  plat::Ref<CoinDuckManager> coinduckmgr;
   SaveData* saveData = nullptr;
 
   static constexpr int kRunCoinsPerKill = 5;

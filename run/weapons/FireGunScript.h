@@ -21,14 +21,14 @@ class FireGunScript : public plat::Component {
 
   FireGunScript();
 
-  plat::Label* gun1AmountTx = nullptr;  // scene
-  plat::Label* gun2AmountTx = nullptr;
+  plat::Ref<plat::Label> gun1AmountTx;  // scene
+  plat::Ref<plat::Label> gun2AmountTx;
   int gun1Amount = kStartingCharges;
   int gun2Amount = kStartingCharges;
   plat::ObjectRef Player;
-  PlayerManager* playMan = nullptr;
+  plat::Ref<PlayerManager> playMan;
   plat::ObjectRef playerObj;
-  GameplayProgression* gprog = nullptr;
+  plat::Ref<GameplayProgression> gprog;
 
   void OnStart() override;
   void OnUpdate() override;

@@ -33,8 +33,8 @@ constexpr const char* kFilledState = "gunSlot1Filled";  // both slot frames play
 
 // The fields one slot works with, so that both slots share one body of rules.
 struct GunMechanism::Slot {
-  plat::Image*& filler;
-  plat::Image*& spriteSlot;
+  plat::Ref<plat::Image>& filler;
+  plat::Ref<plat::Image>& spriteSlot;
   plat::Template*& bullet;
   plat::ObjectRef& body;
   plat::ObjectRef& muzzle;
@@ -181,7 +181,7 @@ void GunMechanism::RefillSlot(const Slot& slot, float amount) {
   if (slot.fill >= kFullFill) {
     PlayOnTagged(slot.frameTag, kFilledState);
     PlaySound(gunRefilledSound);
-    if (firegun) firegun->*slot.charges += 1;
+    if (FireGunScript* shots = firegun.Get()) shots->*slot.charges += 1;
     slot.fill = kStartingFill;
   }
   slot.targetLerp = SaturatingAdd(slot.fill, slot.amountCut);

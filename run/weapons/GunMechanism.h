@@ -39,10 +39,10 @@ class GunMechanism : public plat::Component {
   GunMechanism();
 
   // ---- scene: gauges, pictures, bullets, gun bodies and muzzle points
-  plat::Image* gunSlot1Filler = nullptr;  // shows fill / 100
-  plat::Image* gunSlot2Filler = nullptr;
-  plat::Image* Gun1SpriteSlot = nullptr;  // the slot frames' gun pictures
-  plat::Image* Gun2SpriteSlot = nullptr;
+  plat::Ref<plat::Image> gunSlot1Filler;  // shows fill / 100
+  plat::Ref<plat::Image> gunSlot2Filler;
+  plat::Ref<plat::Image> Gun1SpriteSlot;  // the slot frames' gun pictures
+  plat::Ref<plat::Image> Gun2SpriteSlot;
   // The scene parts of one gun of the gun table.
   struct GunParts {
     std::string picture;
@@ -93,9 +93,9 @@ class GunMechanism : public plat::Component {
   bool isGun1Active = false;  // a burst is under way; cleared by the slot's next refill
   bool isGun2Active = false;
   plat::ObjectRef Player;
-  PlayerManager* playMan = nullptr;
-  GameplayProgression* gprog = nullptr;
-  FireGunScript* firegun = nullptr;
+  plat::Ref<PlayerManager> playMan;
+  plat::Ref<GameplayProgression> gprog;
+  plat::Ref<FireGunScript> firegun;
   int gun1DamageMultiplier = 0;  // damage level of the gun in each slot (the boss reads them)
   int gun2DamageMultiplier = 0;
   int gun1RefillSpeedMultiplier = 0;  // fill-speed level of the gun in each slot (the fish reads them)

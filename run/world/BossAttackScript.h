@@ -32,7 +32,7 @@ class BossAttackScript : public plat::Component {
  public:
   BossAttackScript();
 
-  plat::SoundSource* audioMan = nullptr;
+  plat::Ref<plat::SoundSource> audioMan;
   std::string playerHitBoss;  // template: the sound of a bullet hit
   std::string bossChargeSfx;  // template: the boss's roar as a charge begins
   std::string splashSfx;      // template: the water it throws up
@@ -45,7 +45,7 @@ class BossAttackScript : public plat::Component {
   float gun2MultiplierAdj = 0.0f;
   float bossStrength = 1.3f;
   // template: shows bossHealthAmount as a share of the health the boss started with (100 by default)
-  plat::Image* bossHealthbar = nullptr;
+  plat::Ref<plat::Image> bossHealthbar;
   const plat::Template* collideParticle = nullptr;
   float bossHealthAmount = 100.0f;
   float countDuration = 0.5f;  // game seconds a health change takes to show
@@ -56,8 +56,8 @@ class BossAttackScript : public plat::Component {
   bool attack = false;  // charging
   bool run = false;     // charging or swimming back
   bool shake = false;   // the next charge shakes the camera
-  GameplayProgression* gprog = nullptr;
-  PlayerManager* player = nullptr;
+  plat::Ref<GameplayProgression> gprog;
+  plat::Ref<PlayerManager> player;
   float infiniteGunDmgMultiplier = 0.0f;  // the rocket's factor, from the fish's attack level
 
   // The factor of a level (gun damage or fish attack); a level of 0 or below leaves `factor`.

@@ -17,7 +17,7 @@ class CoinDuckManager;
 class FishMoveLeft : public plat::Component {
  public:
   plat::ObjectRef CoinDuckManagerObj;  // found when the swimmer first runs
-  CoinDuckManager* coinDuckMgr = nullptr;
+  plat::Ref<CoinDuckManager> coinDuckMgr;
   float moveSpeed = 5.0f;
   float frequency = 20.0f;
   float magnitude = 0.5f;

@@ -172,7 +172,7 @@ TEST_P(StageBossFight, TheGunSlotsGaugeCountAndControlAgree) {
   EXPECT_GE(guns->gun1FillAmount, 100);
   EXPECT_EQ(count->text, "0");
   EXPECT_EQ(face->picture, "art/ui/button_wide_off") << "grey without a charge";
-  const auto* gauge = guns->gunSlot1Filler;
+  const auto* gauge = guns->gunSlot1Filler.Get();
   float darkest = 1.0f;
   for (int frame = 0; frame < 60; ++frame) {
     scene_.Frames(1);
