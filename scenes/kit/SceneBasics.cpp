@@ -38,7 +38,6 @@ plat::Label& Pill(plat::Engine& engine, plat::GameObject& hud, const std::string
   plat::Label& amount = Text(engine, "amount", &pill.gameObject(), "0", TextStyle::Hud,
                              {Anchor::Right(), {-16.0f, 0.0f}, {122.0f, 52.0f}});
   amount.align = plat::TextAlign::Right;
-  amount.shrinkToFit = true;  // eight digits and more stay clear of the icon
   return amount;
 }
 

@@ -100,7 +100,6 @@ game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay, Mis
     plat::Label& title = Text(engine, "title", &board, "Goal reached!", TextStyle::Hud, {Anchor::Left(), {96.0f, 0.0f}, {190.0f, 40.0f}});
     title.gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
     title.align = plat::TextAlign::Left;
-    title.shrinkToFit = true;
   }
 
   auto& missions = board.AddComponent<game::MissionManager>();

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +9,7 @@
 #include "platform/present/render/Renderer.h"
 #include "platform/present/ui/UiSystem.h"
 #include "scenes/Scenes.h"
+#include "support/BakedPictures.h"
 #include "support/CaseNames.h"
 
 namespace {
@@ -29,7 +26,7 @@ class MagnifyingGlass : public plat::Canvas {
   plat::Vec2 OutputSize() const override { return output_; }
   plat::Vec2 PictureSize(std::string_view picture) override {
     auto [at, added] = sizes_.try_emplace(std::string(picture));
-    if (added) at->second = BakedSize(at->first);
+    if (added) at->second = testing_support::BakedSize(at->first);
     return at->second;
   }
   void DrawImage(const plat::ImageDraw& image) override { Note(image); }
@@ -43,18 +40,6 @@ class MagnifyingGlass : public plat::Canvas {
   void BoxBlur(int /*iterations*/, int /*downsample*/) override {}
 
  private:
-  // The width and height in a baked PNG's header.
-  static plat::Vec2 BakedSize(const std::string& picture) {
-    const char* assets = std::getenv("DRIFTSCALE_ASSETS");
-    std::ifstream file(std::string(assets != nullptr ? assets : "") + "/" + picture + ".png", std::ios::binary);
-    std::array<unsigned char, 24> header{};
-    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
-    auto word = [&header](std::size_t at) {
-      return static_cast<float>(std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
-                                std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]});
-    };
-    return {word(16), word(20)};
-  }
   static bool AcrossTheMiddle(float start, float length) { return start > 1e-4f && start + length < 1.0f - 1e-4f; }
 
   void Note(const plat::ImageDraw& image) {

@@ -398,8 +398,8 @@ void SdlCanvas::FillPolygon(std::span<const Vec2> points, Color color) {
 }
 
 Vec2 SdlCanvas::MeasureText(std::string_view text, float size, bool bold) {
-  const auto& made = texts_.Find(text, size, bold, TextAlign::Left);
-  return {static_cast<float>(made.width), static_cast<float>(made.height)};
+  const auto& measured = texts_.Extent(text, size, bold, TextAlign::Left);
+  return {static_cast<float>(measured.width), static_cast<float>(measured.height)};
 }
 
 void SdlCanvas::DrawText(const TextDraw& text) {
@@ -424,7 +424,7 @@ void SdlCanvas::DrawText(const TextDraw& text) {
 void SdlCanvas::DrawStyledText(const TextDraw& text) {
   const float left = AlignedLeft(text, text.align == TextAlign::Left
                                            ? 0
-                                           : texts_.Width(text.text, text.size, text.bold, text.align));
+                                           : texts_.Extent(text.text, text.size, text.bold, text.align).width);
   const Vec2 at{left, text.position.y};
   const int x = static_cast<int>(std::lround(at.x));
   const int y = static_cast<int>(std::lround(at.y));

@@ -165,27 +165,28 @@ const TextCache::Text& TextCache::FindComposed(std::string_view text, float size
   return Keep(Compose(text, pixels, bold, align, copies));
 }
 
-int TextCache::Width(std::string_view text, float size, bool bold, TextAlign align) {
+const TextCache::Text& TextCache::Extent(std::string_view text, float size, bool bold, TextAlign align) {
   const int pixels = Key(text, size, bold, align);
   key_.push_back('w');
-  if (const Text* held = Held()) return held->width;
-  Text measured;
-  measured.width = Measure(text, pixels, bold, align);
-  return Keep(measured).width;
+  if (const Text* held = Held()) return *held;
+  return Keep(Measure(text, pixels, bold, align));
 }
 
-int TextCache::Measure(std::string_view text, int pixels, bool bold, TextAlign align) {
+TextCache::Text TextCache::Measure(std::string_view text, int pixels, bool bold, TextAlign align) {
+  Text measured;
   TTF_Font* font = text.empty() ? nullptr : Font(pixels, bold);
-  if (!font) return 0;
+  if (!font) return measured;
   if (text.find('\n') != std::string_view::npos) {
     SDL_Surface* surface = RenderWhite(text, pixels, bold, align);
-    const int width = surface ? surface->w : 0;
-    SDL_FreeSurface(surface);
-    return width;
+    if (surface) {
+      measured.width = surface->w;
+      measured.height = surface->h;
+      SDL_FreeSurface(surface);
+    }
+    return measured;
   }
-  int width = 0;
-  int height = 0;
-  return TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) == 0 ? width : 0;
+  if (TTF_SizeUTF8(font, std::string(text).c_str(), &measured.width, &measured.height) != 0) return {};
+  return measured;
 }
 
 SDL_Surface* TextCache::RenderWhite(std::string_view text, int pixels, bool bold, TextAlign align) {

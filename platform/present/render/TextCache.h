@@ -53,8 +53,9 @@ class TextCache {
   const Text& Find(std::string_view text, float size, bool bold, TextAlign align);
   // The copies drawn in order into one texture, each over those before.
   const Text& FindComposed(std::string_view text, float size, bool bold, TextAlign align, std::span<const Copy> copies);
-  // The pixel width of the text drawn plain, kept like the texts themselves.
-  int Width(std::string_view text, float size, bool bold, TextAlign align);
+  // The pixel size of the text drawn plain, measured without drawing it (no texture) and kept like
+  // the texts themselves.
+  const Text& Extent(std::string_view text, float size, bool bold, TextAlign align);
   // Once per frame: lets go of texts that have not been drawn for a while.
   void EndFrame();
   void Clear();
@@ -67,7 +68,7 @@ class TextCache {
   Text Render(std::string_view text, int pixels, bool bold, TextAlign align);
   Text Compose(std::string_view text, int pixels, bool bold, TextAlign align, std::span<const Copy> copies);
   Text Upload(SDL_Surface* surface, int left, int top);
-  int Measure(std::string_view text, int pixels, bool bold, TextAlign align);
+  Text Measure(std::string_view text, int pixels, bool bold, TextAlign align);
   // Sets the look-up key to the text's plain form and returns its font size in pixels.
   int Key(std::string_view text, float size, bool bold, TextAlign& align);
   Text* Held();  // the text under the look-up key, marked as used this frame

@@ -1,6 +1,7 @@
 #include "platform/present/ui/Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,47 @@ std::vector<std::string_view> Lines(std::string_view text) {
     if (end == std::string_view::npos) return lines;
     text.remove_prefix(end + 1);
   }
+}
+
+// Each try at breaking a too-wide text into more lines draws it this much smaller than the last.
+constexpr float kShareStep = 0.05f;
+
+float BlockHeight(const TextLayout& laid) {
+  return laid.fontPixels * (1.0f + kLineSpacing * static_cast<float>(laid.lines.size() - 1));
+}
+
+TextLayout Measured(Canvas& canvas, const std::vector<std::string_view>& lines, float fontPixels, bool bold) {
+  TextLayout laid{{lines.begin(), lines.end()}, fontPixels, 0.0f};
+  for (const std::string& line : laid.lines) {
+    laid.widestPixels = std::max(laid.widestPixels, canvas.MeasureText(line, fontPixels, bold).x);
+  }
+  return laid;
+}
+
+// `line` broken at its spaces into as few lines as fit `room` pixels: each takes words while they
+// fit; a word wider than `room` stands on a line of its own.
+void AppendWrapped(Canvas& canvas, std::string_view line, float fontPixels, bool bold, float room,
+                   std::vector<std::string_view>& into) {
+  constexpr auto kNone = std::string_view::npos;
+  for (;;) {
+    std::size_t end = line.find(' ', line.find_first_not_of(' '));  // the first word stays
+    while (end != kNone) {
+      const std::size_t next = line.find(' ', line.find_first_not_of(' ', end));
+      if (canvas.MeasureText(line.substr(0, next), fontPixels, bold).x > room) break;
+      end = next;
+    }
+    into.push_back(line.substr(0, end));
+    if (end == kNone) return;
+    line.remove_prefix(end);
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    if (line.empty()) return;
+  }
+}
+
+TextLayout Wrapped(Canvas& canvas, const std::vector<std::string_view>& lines, float fontPixels, bool bold, float room) {
+  std::vector<std::string_view> broken;
+  for (const std::string_view line : lines) AppendWrapped(canvas, line, fontPixels, bold, room, broken);
+  return Measured(canvas, broken, fontPixels, bold);
 }
 
 float AlignedX(const Rect& area, TextAlign align) {
@@ -46,18 +88,16 @@ float AlignedTop(const Rect& area, VerticalAlign align, float blockHeight) {
 
 void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) {
   if (text.empty()) return;
-  // The text grows and shrinks with its element (a pressed button's caption shrinks with it).
-  const auto lines = Lines(text);
-  const float fontHeight = size * placed.scale.y * FitShare(canvas, lines, placed.area.w * pixelsPerUnit, pixelsPerUnit * placed.scale.y);
+  const TextLayout laid = Layout(canvas, placed, pixelsPerUnit);
+  const float fontHeight = laid.fontPixels / pixelsPerUnit;
   const float step = fontHeight * kLineSpacing;
-  const float blockHeight = fontHeight + step * static_cast<float>(lines.size() - 1);
   const float x = AlignedX(placed.area, align);
-  float top = AlignedTop(placed.area, verticalAlign, blockHeight);
-  for (const std::string_view line : lines) {
+  float top = AlignedTop(placed.area, verticalAlign, BlockHeight(laid) / pixelsPerUnit);
+  for (const std::string& line : laid.lines) {
     TextDraw draw;
     draw.text = line;
     draw.position = {x * pixelsPerUnit, top * pixelsPerUnit};
-    draw.size = fontHeight * pixelsPerUnit;
+    draw.size = laid.fontPixels;
     draw.color = color;
     draw.align = align;
     draw.bold = bold;
@@ -66,11 +106,28 @@ void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit)
   }
 }
 
-float Label::FitShare(Canvas& canvas, const std::vector<std::string_view>& lines, float widthPixels, float pixelsPerUnit) const {
-  if (!shrinkToFit || widthPixels <= 0.0f) return 1.0f;
-  float widest = 0.0f;
-  for (const std::string_view line : lines) widest = std::max(widest, canvas.MeasureText(line, size * pixelsPerUnit, bold).x);
-  return widest > widthPixels ? widthPixels / widest : 1.0f;
+TextLayout Label::Layout(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) const {
+  // The text grows and shrinks with its element (a pressed button's caption shrinks with it).
+  const float fullPixels = size * placed.scale.y * pixelsPerUnit;
+  const std::vector<std::string_view> lines = Lines(text);
+  TextLayout laid = Measured(canvas, lines, fullPixels, bold);
+  const float room = placed.area.w * pixelsPerUnit;
+  if (laid.widestPixels <= room || room <= 0.0f) return laid;
+  const float tallest = std::max(placed.area.h * pixelsPerUnit, BlockHeight(laid));
+  const float shrunk = room / laid.widestPixels;  // the share that fits it on its own lines
+  for (int tries = 0;; ++tries) {
+    const float share = 1.0f - kShareStep * static_cast<float>(tries);
+    if (share <= shrunk) break;
+    TextLayout wrapped = Wrapped(canvas, lines, fullPixels * share, bold, room);
+    if (wrapped.widestPixels <= room && BlockHeight(wrapped) <= tallest) return wrapped;
+  }
+  // Drawn in whole pixels, a font is not quite as wide as its size says: the smaller whole sizes
+  // are measured until one fits.
+  for (float pixels = std::floor(fullPixels * shrunk); pixels >= 1.0f; pixels -= 1.0f) {
+    laid = Measured(canvas, lines, pixels, bold);
+    if (laid.widestPixels <= room) break;
+  }
+  return laid;
 }
 
 void Label::DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const {

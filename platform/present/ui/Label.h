@@ -24,8 +24,20 @@ struct TextShadow {
   Vec2 offset{2.0f, 3.0f};  // reference units
 };
 
+// How a label's text lies in its element: its lines and the pixel height of its font, with the
+// widest line's width at that height.
+struct TextLayout {
+  std::vector<std::string> lines;
+  float fontPixels = 0.0f;
+  float widestPixels = 0.0f;
+};
+
 // A text in its element, one line per '\n', in the game's rounded font. Its colour's alpha fades
-// its outline and shadow with it.
+// its outline and shadow with it. A text wider than its element never runs past it (a longer
+// caption in another language): it is broken into more lines at its spaces where those still fit
+// the element's height (or the height the text takes anyway), drawn a little smaller where that
+// helps them fit, and otherwise drawn just small enough to fit on its lines. A text that fits is
+// drawn as it stands.
 class Label : public UiGraphic {
  public:
   Label() = default;
@@ -38,16 +50,14 @@ class Label : public UiGraphic {
   TextAlign align = TextAlign::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool bold = false;
-  // A line wider than the element is drawn smaller to fit it (a wallet's long amount), not past it.
-  bool shrinkToFit = false;
   std::optional<TextOutline> outline;
   std::optional<TextShadow> shadow;
 
   void Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) override;
+  // How the text lies in `placed`, measured on `canvas`: what Draw draws.
+  TextLayout Layout(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) const;
 
  private:
-  // What share of `size` the widest of `lines` may take to fit `widthPixels` (1 when it fits).
-  float FitShare(Canvas& canvas, const std::vector<std::string_view>& lines, float widthPixels, float pixelsPerUnit) const;
   void DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const;
 };
 

@@ -219,26 +219,40 @@ TEST(ControlDrawing, ALineBreakEatsTheSpacesBesideIt) {
   EXPECT_EQ(canvas.calls[1].what, "shooter one ");
 }
 
-// A label that shrinks to fit draws a line too wide for its element smaller, just as wide as the
-// element; one that fits, or a label that does not shrink, keeps its size.
-TEST(ControlDrawing, ALabelThatShrinksToFitDrawsATooWideLineAsWideAsItsElement) {
+// A text too wide for its element never runs past it. A text that fits keeps its size and lines;
+// one too wide is broken at its spaces where the lines fit the element's height (drawn a little
+// smaller where that is what lets them fit); a word that no break helps, or lines that would not
+// fit the height, are drawn just small enough to fit on their own lines.
+TEST(ControlDrawing, ATextTooWideForItsElementIsBrokenOrDrawnSmallerToFitIt) {
   struct Case {
     const char* text;
-    bool shrinkToFit;
+    float height;  // of the element; 200 wide, so ten characters of 40 fill it
+    std::vector<std::string> lines;
     float drawnSize;
   };
-  // 200 units wide, 40 high: ten characters of 40 are 200 wide.
-  for (const Case c : {Case{"1234567890", true, 40.0f}, Case{"12345678901234567890", true, 20.0f},
-                       Case{"12345678901234567890", false, 40.0f}}) {
+  const Case cases[] = {
+      {"1234567890", 52.0f, {"1234567890"}, 40.0f},
+      {"12345678901234567890", 52.0f, {"12345678901234567890"}, 20.0f},
+      {"12345678901234567890", 200.0f, {"12345678901234567890"}, 20.0f},
+      {"12345 67890 12345", 52.0f, {"12345 67890 12345"}, 23.0f},
+      {"12345 67890 12345", 100.0f, {"12345 67890", "12345"}, 36.0f},
+      {"1234 6789 1234 6789", 100.0f, {"1234 6789", "1234 6789"}, 40.0f},
+      {"1234 6789 1234 6789\nend", 200.0f, {"1234 6789", "1234 6789", "end"}, 40.0f},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ui_test::ControlScene scene;
-    auto& element = scene.Element("amount", Anchor::TopLeft(), {0.0f, 0.0f}, {200.0f, 52.0f});
-    auto& label = element.AddComponent<plat::Label>(c.text, 40.0f);
-    label.shrinkToFit = c.shrinkToFit;
+    auto& element = scene.Element("caption", Anchor::TopLeft(), {0.0f, 0.0f}, {200.0f, c.height});
+    element.AddComponent<plat::Label>(c.text, 40.0f);
     ControlCanvas canvas;
     scene.ui().DrawOverlay(canvas);
-    ASSERT_EQ(canvas.calls.size(), 1u);
-    EXPECT_FLOAT_EQ(canvas.calls[0].textSize, c.drawnSize);
+    std::vector<std::string> lines;
+    for (const auto& call : canvas.calls) {
+      lines.push_back(call.what);
+      EXPECT_FLOAT_EQ(call.textSize, c.drawnSize);
+      EXPECT_LE(0.5f * call.textSize * static_cast<float>(call.what.size()), 200.0f);
+    }
+    EXPECT_EQ(lines, c.lines);
   }
 }
 
