@@ -72,7 +72,7 @@ void EscKeyManager::RestoreNormalTime() {
 }
 
 void EscKeyManager::Leave(std::string_view loadOperation) {
-  change_.Leave(fadeToBlackPanel, AudioMan, loadOperation, kWait);
+  change_.Leave(fadeToBlackPanel.Get(), AudioMan.Get(), loadOperation, kWait);
   plat::Log("yo!");
 }
 

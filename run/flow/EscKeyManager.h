@@ -4,6 +4,7 @@
 
 #include "core/SceneChange.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -22,10 +23,10 @@ class EscKeyManager : public plat::Component {
   static constexpr double kWait = 2.0;
 
   std::string SceneName;                         // set in the scene: "hall", "gameplay", "shop" or "map"
-  plat::GameObject* fadeToBlackPanel = nullptr;  // set in the scene; hidden at first
-  plat::GameObject* AudioMan = nullptr;          // set in the scene: the music object
-  SlowDownTime* timeScaleManager = nullptr;  // set in the scene; runs only
-  plat::GameObject* pausePanel = nullptr;     // set in the scene; runs only
+  plat::ObjectRef fadeToBlackPanel;  // set in the scene; hidden at first
+  plat::ObjectRef AudioMan;          // set in the scene: the music object
+  plat::Ref<SlowDownTime> timeScaleManager;  // set in the scene; runs only
+  plat::ObjectRef pausePanel;     // set in the scene; runs only
   bool isEscPressed = false;
   bool isBtnClicked = false;
 

@@ -43,7 +43,7 @@ const std::vector<Destination>& Destinations() {
   return table;
 }
 
-void Show(plat::Label* text, const std::string& shown) {
+void Show(const plat::Ref<plat::Label>& text, const std::string& shown) {
   if (text != nullptr) text->text = shown;
 }
 
@@ -109,7 +109,7 @@ void FinishedPanel::ButtonClicked(std::string_view scene) {
 }
 
 void FinishedPanel::Leave(std::string_view loadOperation) {
-  change_.Leave(fadeToBlack, audioSource, loadOperation, kLeaveWait);
+  change_.Leave(fadeToBlack.Get(), audioSource.Get(), loadOperation, kLeaveWait);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/SceneChange.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 struct SaveData;
 
@@ -27,16 +28,16 @@ class FinishedPanel : public plat::Component {
  public:
   static constexpr double kLeaveWait = 1.0;  // game seconds from the fade to the load
 
-  plat::Label* DistanceText = nullptr;       // scene
-  plat::Label* BossKilledText = nullptr;     // scene
-  plat::Label* CoinCollectedText = nullptr;  // scene
-  plat::Label* DuckCollectedText = nullptr;  // scene
-  GameplayProgression* gprog = nullptr;
-  CoinDuckManager* coinDuckMgr = nullptr;
-  PauseTheGame* pauseTheGameObj = nullptr;
-  plat::GameObject* fadeToBlack = nullptr;   // scene
-  plat::GameObject* audioSource = nullptr;   // scene: the music object
-  ManagerIklan* adsManager = nullptr;
+  plat::Ref<plat::Label> DistanceText;       // scene
+  plat::Ref<plat::Label> BossKilledText;     // scene
+  plat::Ref<plat::Label> CoinCollectedText;  // scene
+  plat::Ref<plat::Label> DuckCollectedText;  // scene
+  plat::Ref<GameplayProgression> gprog;
+  plat::Ref<CoinDuckManager> coinDuckMgr;
+  plat::Ref<PauseTheGame> pauseTheGameObj;
+  plat::ObjectRef fadeToBlack;   // scene
+  plat::ObjectRef audioSource;   // scene: the music object
+  plat::Ref<ManagerIklan> adsManager;
   SaveData* saveData = nullptr;
 
   FinishedPanel();

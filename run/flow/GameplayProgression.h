@@ -42,10 +42,10 @@ class GameplayProgression : public plat::Component {
   GameplayProgression();
 
   // ---- scene
-  plat::Button* gun1Button = nullptr;
-  plat::Button* gun2Button = nullptr;
-  plat::Label* meetBossTx = nullptr;  // the distance of the next boss
-  plat::Label* MeterText = nullptr;   // the distance covered, "37 M"
+  plat::Ref<plat::Button> gun1Button;
+  plat::Ref<plat::Button> gun2Button;
+  plat::Ref<plat::Label> meetBossTx;  // the distance of the next boss
+  plat::Ref<plat::Label> MeterText;   // the distance covered, "37 M"
   plat::ObjectRef BossBattlePanel;
   plat::ObjectRef BossPosition;
   std::vector<const plat::Template*> bosses;  // at least five
@@ -57,7 +57,7 @@ class GameplayProgression : public plat::Component {
   bool GameOver = false;              // set when the player declines to revive
   float bossStrength = 1.3f;          // copied by each new boss; multiplies the damage it takes
   float bossStrengthIncrease = 0.5f;  // scales the damage of every hit on the fish
-  PauseTheGame* pauseTheGameObj = nullptr;  // on the object tagged "PauseManager"
+  plat::Ref<PauseTheGame> pauseTheGameObj;  // on the object tagged "PauseManager"
   int BossKilled = 0;
   float MeterMultiplier = 2.0f;  // gap to the next boss = 100 x MeterMultiplier metres
   int randomBossIndex = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 
 namespace plat {
@@ -26,12 +27,12 @@ class PauseTheGame : public plat::Component {
   static constexpr double kBannerHookDelay = 4.0;  // game seconds
   static constexpr double kHealthReArmDelay = 2.0;  // real seconds
 
-  plat::GameObject* Camera = nullptr;               // scene
-  plat::BoxBlurEffect* boxBlur = nullptr;           // on Camera, found before the first frame
-  plat::GameObject* TimeScaleManagerObj = nullptr;  // scene
-  SlowDownTime* timeScaleManager = nullptr;         // found before the first frame
-  plat::GameObject* PausePanel = nullptr;           // scene
-  ManagerIklan* adsManager = nullptr;               // tag "AdsManager", found before the first frame
+  plat::ObjectRef Camera;               // scene
+  plat::Ref<plat::BoxBlurEffect> boxBlur;           // on Camera, found before the first frame
+  plat::ObjectRef TimeScaleManagerObj;  // scene
+  plat::Ref<SlowDownTime> timeScaleManager;         // found before the first frame
+  plat::ObjectRef PausePanel;           // scene
+  plat::Ref<ManagerIklan> adsManager;               // tag "AdsManager", found before the first frame
 
   PauseTheGame();
   void OnStart() override;

@@ -8,6 +8,7 @@
 #include "core/PowerupTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Label;
@@ -28,17 +29,17 @@ class PowerupManager : public plat::Component {
 
   // By power-up table row: copies of the saved stock, and the texts that show them (scene).
   std::array<int, PowerupTable::kCount> amounts{};
-  std::array<plat::Label*, PowerupTable::kCount> amountTexts{};
+  std::array<plat::Ref<plat::Label>, PowerupTable::kCount> amountTexts{};
   // The game's names for the three power-ups' slots of those rows.
   int& heartAmount = amounts[PowerupTable::IndexOf("health")];
   int& shieldAmount = amounts[PowerupTable::IndexOf("shield")];
   int& timewarpAmount = amounts[PowerupTable::IndexOf("timewarp")];
-  plat::Label*& heartAmountTx = amountTexts[PowerupTable::IndexOf("health")];
-  plat::Label*& shieldAmountTx = amountTexts[PowerupTable::IndexOf("shield")];
-  plat::Label*& timewarpAmountTx = amountTexts[PowerupTable::IndexOf("timewarp")];
+  plat::Ref<plat::Label>& heartAmountTx = amountTexts[PowerupTable::IndexOf("health")];
+  plat::Ref<plat::Label>& shieldAmountTx = amountTexts[PowerupTable::IndexOf("shield")];
+  plat::Ref<plat::Label>& timewarpAmountTx = amountTexts[PowerupTable::IndexOf("timewarp")];
   SaveData* saveData = nullptr;
   // The cues of a health and a time-warp power-up (the shield's are in its own states). Scene.
-  plat::SoundSource* audioMan = nullptr;
+  plat::Ref<plat::SoundSource> audioMan;
   std::string healthSFX;
   std::string timewarpSFX;
 

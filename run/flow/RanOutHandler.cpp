@@ -46,7 +46,7 @@ void RanOutHandler::RefuseHealthBuy() { EndRunBehind("RanOutPanelBuy"); }
 void RanOutHandler::RefuseHealthAds() { EndRunBehind("RanOutPanelFree"); }
 
 void RanOutHandler::EndRunBehind(const char* panelTag) {
-  RanOutSteps::EndRun(engine(), GameOverPanel);
+  RanOutSteps::EndRun(engine(), GameOverPanel.Get());
   if (auto* ranOut = plat::FindComponentWithTag<RanOutPanel>(engine(), panelTag)) ranOut->ResumeGame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -16,9 +17,9 @@ class RanOutPanel;
 // clear while a ran-out panel is open). Before the first frame it hides the buy panel.
 class RanOutHandler : public plat::Component {
  public:
-  ManagerIklan* adsManager = nullptr;         // tag "AdsManager", found before the first frame
-  plat::GameObject* GameOverPanel = nullptr;  // scene: the finish panel
-  RanOutPanel* ranoutBuy = nullptr;           // tag "RanOutPanelBuy", found before the first frame
+  plat::Ref<ManagerIklan> adsManager;         // tag "AdsManager", found before the first frame
+  plat::ObjectRef GameOverPanel;  // scene: the finish panel
+  plat::Ref<RanOutPanel> ranoutBuy;           // tag "RanOutPanelBuy", found before the first frame
 
   RanOutHandler();
   void OnStart() override;

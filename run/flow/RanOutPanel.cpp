@@ -54,7 +54,7 @@ void RanOutPanel::BuyHealth() {
 }
 
 void RanOutPanel::RefuseHealthBuy() {
-  RanOutSteps::EndRun(engine(), GameOverPanel);
+  RanOutSteps::EndRun(engine(), GameOverPanel.Get());
   ResumeGame();
 }
 

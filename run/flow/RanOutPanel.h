@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -21,11 +22,11 @@ class PauseTheGame;
 // on behind that at normal speed.
 class RanOutPanel : public plat::Component {
  public:
-  ManagerIklan* adsManager = nullptr;         // tag "AdsManager": before the first frame and at DoActive
-  PauseTheGame* pauseTheGameObj = nullptr;    // tag "PauseManager", found at DoActive
-  plat::GameObject* GameOverPanel = nullptr;  // scene: the finish panel
-  plat::GameObject* RanOutOfCoin = nullptr;   // scene: the not-enough-coins panel
-  plat::Button* FreeYesBtn = nullptr;         // scene: the free panel's watch control
+  plat::Ref<ManagerIklan> adsManager;         // tag "AdsManager": before the first frame and at DoActive
+  plat::Ref<PauseTheGame> pauseTheGameObj;    // tag "PauseManager", found at DoActive
+  plat::ObjectRef GameOverPanel;  // scene: the finish panel
+  plat::ObjectRef RanOutOfCoin;   // scene: the not-enough-coins panel
+  plat::Ref<plat::Button> FreeYesBtn;         // scene: the free panel's watch control
   std::string reviveSFX;                      // scene: the revive's cue
 
   RanOutPanel();

@@ -14,11 +14,11 @@
 namespace game {
 namespace {
 
-void SetText(plat::Label* label, std::string_view text) {
+void SetText(const plat::Ref<plat::Label>& label, std::string_view text) {
   if (label != nullptr) label->text = std::string(text);
 }
 
-void SetPicture(plat::Image* image, const std::string& picture) {
+void SetPicture(const plat::Ref<plat::Image>& image, const std::string& picture) {
   if (image != nullptr) image->picture = picture;
 }
 
@@ -54,7 +54,8 @@ void MissionManager::initializeGameplayMission() {
 }
 
 // A mission without an icon is listed by its text alone.
-void MissionManager::ListOnPausePanel(int number, plat::Image* icon, plat::GameObject* iconObject, plat::Label* text) {
+void MissionManager::ListOnPausePanel(int number, const plat::Ref<plat::Image>& icon, const plat::ObjectRef& iconObject,
+                                      const plat::Ref<plat::Label>& text) {
   SetPicture(icon, missionSprites[Slot(number)]);
   if (missionSprites[Slot(number)].empty()) SetShown(iconObject, false);
   SetText(text, missionTexts[Slot(number)]);

@@ -5,6 +5,7 @@
 
 #include "core/MissionTable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -29,14 +30,14 @@ class MissionManager : public plat::Component {
  public:
   static constexpr int kMissionCount = MissionTable::kCount;
 
-  plat::SoundSource* audioMan = nullptr;  // tag "AudioMan", found before the first frame
+  plat::Ref<plat::SoundSource> audioMan;  // tag "AudioMan", found before the first frame
   std::string achievementSFX;             // scene
   // The popup (scene): its icon object, the texts beside the icon and the texts without one.
-  plat::GameObject* missionImg = nullptr;
-  plat::Label* missionTextImg = nullptr;
-  plat::Label* missionTextImgMultiline = nullptr;
-  plat::Label* missionText = nullptr;
-  plat::Label* missionTextMultiline = nullptr;
+  plat::ObjectRef missionImg;
+  plat::Ref<plat::Label> missionTextImg;
+  plat::Ref<plat::Label> missionTextImgMultiline;
+  plat::Ref<plat::Label> missionText;
+  plat::Ref<plat::Label> missionTextMultiline;
   // The eight icons (scene).
   std::string trophySprite;
   std::string rocketSprite;
@@ -46,24 +47,24 @@ class MissionManager : public plat::Component {
   std::string plasmashooterSprite;
   std::string grandpateethSprite;
   std::string redgunSprite;
-  plat::GameObject* achievementBoard = nullptr;  // scene: its state "animateIn" brings it on screen
+  plat::ObjectRef achievementBoard;  // scene: its state "animateIn" brings it on screen
   SaveData* saveData = nullptr;
-  CoinDuckManager* coinduckmgr = nullptr;  // tag "CoinDuckManager", found before the first frame
+  plat::Ref<CoinDuckManager> coinduckmgr;  // tag "CoinDuckManager", found before the first frame
   int RandomMission1 = 0;
   int RandomMission2 = 0;
   int RandomMission3 = 0;
   // The pause panel's list (scene): the three missions' texts and checks, and the icons of the first
   // and the third (the second is listed by its text alone).
-  plat::GameObject* mission1ImgObj = nullptr;
-  plat::GameObject* mission3ImgObj = nullptr;
-  plat::Image* Mission1Img = nullptr;
-  plat::Image* Mission3Img = nullptr;
-  plat::Label* Mission1PauseText = nullptr;
-  plat::Label* Mission2PauseText = nullptr;
-  plat::Label* Mission3PauseText = nullptr;
-  plat::Image* Mission1Check = nullptr;
-  plat::Image* Mission2Check = nullptr;
-  plat::Image* Mission3Check = nullptr;
+  plat::ObjectRef mission1ImgObj;
+  plat::ObjectRef mission3ImgObj;
+  plat::Ref<plat::Image> Mission1Img;
+  plat::Ref<plat::Image> Mission3Img;
+  plat::Ref<plat::Label> Mission1PauseText;
+  plat::Ref<plat::Label> Mission2PauseText;
+  plat::Ref<plat::Label> Mission3PauseText;
+  plat::Ref<plat::Image> Mission1Check;
+  plat::Ref<plat::Image> Mission2Check;
+  plat::Ref<plat::Image> Mission3Check;
   std::string checkGreen;  // scene
   bool isGameplay = false;  // scene: set in run scenes
   std::vector<std::string> missionTexts = std::vector<std::string>(kMissionCount);
@@ -80,7 +81,8 @@ class MissionManager : public plat::Component {
   void Complete(int number, const Mission& mission);
   void FillPopup(const Mission& mission);
   void CheckListed(int number);
-  void ListOnPausePanel(int number, plat::Image* icon, plat::GameObject* iconObject, plat::Label* text);
+  void ListOnPausePanel(int number, const plat::Ref<plat::Image>& icon, const plat::ObjectRef& iconObject,
+                        const plat::Ref<plat::Label>& text);
   const std::string& Icon(MissionIcon icon) const;
 };
 

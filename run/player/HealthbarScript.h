@@ -22,15 +22,15 @@ class HealthbarScript : public plat::Component {
   static constexpr int kFullHealth = 100;
   static constexpr int kWarningAt = 20;
 
-  plat::Label* healthbarValue = nullptr;   // scene
-  plat::Image* healthbarFiller = nullptr;  // scene
+  plat::Ref<plat::Label> healthbarValue;   // scene
+  plat::Ref<plat::Image> healthbarFiller;  // scene
   plat::ObjectRef RedBlood;                // scene: the overlay, with the state "redbloodanim_out"
   float CountDuration = 0.5f;              // scene: seconds of game time a count takes
   int HealthbarAmount = kFullHealth;       // the health, as shown
   int RandomizeHealth = 1;                 // 1: RanOutPanelAds, 2: RanOutPanelBuy
   plat::ObjectRef RanOutPanelBuy;          // scene
   plat::ObjectRef RanOutPanelAds;          // scene
-  GameplayProgression* gprog = nullptr;
+  plat::Ref<GameplayProgression> gprog;
   bool CalledOnce = false;                 // the warning is on
   bool ranOutHealthCalled = false;         // a panel is open for this loss of health
 

@@ -15,7 +15,7 @@ class InputManager : public plat::Component {
   static constexpr float kHighestPressY = 2.5f;  // presses with the fish at or above this are ignored
 
   plat::ObjectRef player;               // the object tagged "Player", found at start
-  PlayerManager* playerManager = nullptr;
+  plat::Ref<PlayerManager> playerManager;
 
   void OnStart() override;
   void OnUpdate() override;

@@ -43,27 +43,27 @@ class PlayerManager : public plat::Component {
   PlayerManager();
 
   // ---- look, camera and the other objects it works with
-  plat::SoundSource* audioMan = nullptr;  // on the object tagged "AudioMan", found at start
+  plat::Ref<plat::SoundSource> audioMan;  // on the object tagged "AudioMan", found at start
   plat::ObjectRef attackPos;              // scene: where boss hits show their effect
   plat::Vec3 kapowPos{};                  // attackPos's place, refreshed each frame
   plat::ObjectRef healthbarScriptObj;     // the object tagged "Healthbar"
   float refillGunSpeed1 = 1.0f;           // fill-speed levels of the two gun slots
   float refillGunSpeed2 = 1.0f;
   plat::ObjectRef TimeScaleManagerObj;    // scene
-  TimeScaleManager* timeScaleMgr = nullptr;
+  plat::Ref<TimeScaleManager> timeScaleMgr;
   plat::Vec3 offsetCamera{};              // scene: the camera's place relative to the fish
   float smoothSpeedCamera = 0.1f;         // scene: share of the camera's way covered per fixed step
   plat::ObjectRef mainCamera;             // scene
   std::vector<std::string> subTextures;   // scene: two pictures per skin
-  plat::SpriteRenderer* subRenderer = nullptr;  // scene
+  plat::Ref<plat::SpriteRenderer> subRenderer;  // scene
   // ---- the depth band and the feel of the movement (scene)
   float minDepth = 3.0f;          // the top of the band
   float maxDepth = -3.0f;         // the bottom of the band
   float maxRotation = 20.0f;      // the tilt at a vertical speed of maxVerticalSpeed
   float maxVerticalSpeed = 8.0f;  // vertical acceleration, and the scale of the braking
   float depthEdge = 1.0f;         // thickness of the braking zones
-  plat::ParticleEffect* bubbles = nullptr;         // scene
-  plat::ParticleEffect* reviveParticle = nullptr;  // scene
+  plat::Ref<plat::ParticleEffect> bubbles;         // scene
+  plat::Ref<plat::ParticleEffect> reviveParticle;  // scene
   // ---- state
   PlayerStatus playerStatus = PlayerStatus::MovingDown;
   PlayerState playerState = PlayerState::Enabled;
@@ -79,12 +79,12 @@ class PlayerManager : public plat::Component {
   plat::Vec2 startingPos{};
   std::string damagedAnimatorName;  // the hurt animation state; the scene's stands for unknown fish
   GunMechanism* gunMech = nullptr;
-  CoinDuckManager* coinDuckMgr = nullptr;
+  plat::Ref<CoinDuckManager> coinDuckMgr;
   int fishHealthMultiplierUnAdj = 0;   // health level from the save record
   float fishHealthMultiplierAdj = 0.0f;  // boss-contact damage factor of that level
   int fishAttackMultiplier = 0;        // attack level from the save record (the boss reads it)
   SaveData* saveData = nullptr;
-  GameplayProgression* gprog = nullptr;
+  plat::Ref<GameplayProgression> gprog;
 
   // ---- contacts and the falcon rocket (scene: sounds are clip names)
   std::string playerHitEnemy;
@@ -100,7 +100,7 @@ class PlayerManager : public plat::Component {
   std::string regularRocketSFX;
   float fireRate = 0.5f;            // least game time between two launches
   double nextfire = 0.0;            // game time before which no rocket may go
-  plat::Image* falconGunFillBtn = nullptr;  // the rocket control's fill
+  plat::Ref<plat::Image> falconGunFillBtn;  // the rocket control's fill
   int falconFillerValue = 100;      // rocket readiness, 0 to 100
   float falconCountDuration = 2.0f;
 

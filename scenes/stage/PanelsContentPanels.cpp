@@ -163,7 +163,7 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
   struct Tally {
     const char* icon;
     const char* caption;
-    plat::Label** text;
+    plat::Ref<plat::Label>* text;
   };
   const Tally tallies[] = {{"icon_boss", "bosses", &results.BossKilledText},
                            {"icon_coin", "coins", &results.CoinCollectedText},

@@ -83,7 +83,7 @@ class FlowFixture : public game_test::ManagersFixture {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
   }
   plat::GameObject& Object(const char* tag) { return *engine().FindWithTag(tag, true); }
-  bool Shown(const plat::GameObject* object) const { return object != nullptr && object->ActiveInHierarchy(); }
+  bool Shown(const plat::ObjectRef& object) const { return object && object->ActiveInHierarchy(); }
   bool Shown(const char* tag) { return Shown(engine().FindWithTag(tag, true)); }
   plat::GameObject* Named(const char* name) { return engine().FindByName(name, true); }
 

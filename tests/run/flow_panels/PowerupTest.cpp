@@ -51,7 +51,7 @@ TEST_F(Powerups, EachUseWritesTheStockAtOnceAndShowsItWithinAFrame) {
   struct Use {
     const char* powerup;
     int SaveData::*stock;
-    plat::Label* text;
+    plat::Ref<plat::Label> text;
   };
   const Use uses[] = {{"health", &SaveData::powerupHealthAmount, powerups_->heartAmountTx},
                       {"shield", &SaveData::powerupShieldAmount, powerups_->shieldAmountTx},

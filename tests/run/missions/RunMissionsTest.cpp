@@ -19,12 +19,12 @@ class RunMissions : public FlowFixture {
     missions_->RandomMission1 = first;
     missions_->RandomMission2 = second;
     missions_->RandomMission3 = third;
-    for (plat::GameObject* icon : {missions_->mission1ImgObj, missions_->mission3ImgObj}) {
+    for (const plat::ObjectRef& icon : {missions_->mission1ImgObj, missions_->mission3ImgObj}) {
       icon->SetActive(true);  // as built: the run's own draw may have hidden them
     }
     missions_->initializeGameplayMission();
   }
-  bool Checked(const plat::Image* check) const { return check->picture == missions_->checkGreen; }
+  bool Checked(const plat::Ref<plat::Image>& check) const { return check->picture == missions_->checkGreen; }
 };
 
 TEST_F(RunMissions, TheListShowsTextsAndIconsAndHidesMissingIcons) {

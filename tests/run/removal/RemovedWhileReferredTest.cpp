@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/CoinDuckManager.h"
 #include "core/ManagersFixture.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/present/anim/Animator.h"
 #include "run/player/PlayerManager.h"
 #include "run/weapons/GunMechanism.h"
 #include "run/world/FishMoveLeft.h"
 #include "run/world/FishSpawner.h"
 #include "scenes/stage/StageScenes.h"
+#include "support/CaseNames.h"
 
 // Things of a real stage that other things still refer to, removed in the middle of a run: what
 // referred to them finds them gone through its handle and the run goes on, the frames after it
@@ -76,5 +79,37 @@ TEST_F(RemovedWhileReferred, AnEnemyShotAfterTheWalletWentDiesAndPaysNothing) {
   EXPECT_EQ(engine().FindWithTag("CoinDuckManager"), nullptr);
   EXPECT_TRUE(fish_->gameObject().ActiveInHierarchy());
 }
+
+struct Pickup {
+  const char* name;   // its template in the stage
+  const char* taken;  // the state it plays as the fish takes it
+};
+void PrintTo(const Pickup& pickup, std::ostream* out) { *out << pickup.name; }
+
+// What the fish takes pays into the wallet; with the wallet gone it is taken all the same.
+class TakenAfterTheWalletWent : public RemovedWhileReferred, public testing::WithParamInterface<Pickup> {};
+
+TEST_P(TakenAfterTheWalletWent, IsTakenAndTheRunGoesOn) {
+  Build();
+  const ::SaveData before = Record();
+  plat::Vec3 at = fish_->gameObject().WorldPosition() + plat::Vec3{0.3f, 0.0f, 0.0f};
+  if (std::string(GetParam().name) == "duck") at.y += 0.5f;  // its area reaches below it
+  const plat::ObjectRef wallet(engine().FindWithTag("CoinDuckManager"));
+  engine().Destroy(*wallet.Get());  // the fish found it as the run began
+  scene_.Frames(1);
+  const plat::ObjectRef pickup(&engine().Instantiate(*engine().FindTemplate(GetParam().name), at));
+  scene_.Frames(1);
+  ASSERT_TRUE(pickup);
+  EXPECT_EQ(pickup->GetComponent<plat::Animator>()->CurrentState(), GetParam().taken);
+  EXPECT_FALSE(fish_->coinDuckMgr) << "the fish's handle reports its wallet gone";
+  scene_.Frames(90);  // a taken coin goes a second later; the run goes on, its frames sound
+  EXPECT_TRUE(fish_->gameObject().ActiveInHierarchy());
+  EXPECT_EQ(Record().CoinAmount, before.CoinAmount) << "nothing was paid anywhere";
+  EXPECT_EQ(Record().DuckAmount, before.DuckAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(CoinAndDuck, TakenAfterTheWalletWent,
+                         testing::Values(Pickup{"coin", "coinTake"}, Pickup{"duck", "DuckHit"}),
+                         testing_support::ByCaseName);
 
 }  // namespace
