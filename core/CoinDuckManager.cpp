@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-void Show(plat::Label* text, int amount) {
+void Show(const plat::Ref<plat::Label>& text, int amount) {
   if (text != nullptr) text->text = std::to_string(amount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CountingDisplay.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Label;
@@ -24,8 +25,8 @@ class CoinDuckManager : public plat::Component {
  public:
   static constexpr double kCountDuration = 0.5;
 
-  plat::Label* CoinText = nullptr;  // set in the scene
-  plat::Label* DuckText = nullptr;  // set in the scene
+  plat::Ref<plat::Label> CoinText;  // set in the scene
+  plat::Ref<plat::Label> DuckText;  // set in the scene
   int CoinAmount = 0;               // shown; the balance whenever no coin count runs
   int DuckAmount = 0;
   int coinTargetLerp = 0;           // the balance the running coin count heads for

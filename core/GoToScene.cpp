@@ -8,6 +8,6 @@ GoToScene::GoToScene(std::string loadOperation, std::string scene)
   DefineOperation(loadOperation_, [this] { change_.loadAsync(scene_); });
 }
 
-void GoToScene::DebugClicked() { change_.Leave(fadeToBlack, audioSource, loadOperation_, kWait); }
+void GoToScene::DebugClicked() { change_.Leave(fadeToBlack.Get(), audioSource.Get(), loadOperation_, kWait); }
 
 }  // namespace game

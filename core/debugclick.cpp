@@ -17,7 +17,7 @@ void debugclick::activatePlayButton() {
   if (playButton != nullptr) playButton->SetPressable(true);
 }
 
-void debugclick::DebugClicked() { change_.Leave(fadeToBlack, nullptr, "LoadHall", kWait); }
+void debugclick::DebugClicked() { change_.Leave(fadeToBlack.Get(), nullptr, "LoadHall", kWait); }
 
 void debugclick::LoadHall() { change_.loadAsync(std::string(SceneNames::kHall)); }
 

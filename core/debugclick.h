@@ -2,6 +2,7 @@
 
 #include "core/SceneChange.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -17,8 +18,8 @@ class debugclick : public plat::Component {
   static constexpr double kPlayDelay = 5.0;
   static constexpr double kWait = 1.0;
 
-  plat::Button* playButton = nullptr;       // set in the scene; not usable when the scene starts
-  plat::GameObject* fadeToBlack = nullptr;  // set in the scene; hidden at first
+  plat::Ref<plat::Button> playButton;       // set in the scene; not usable when the scene starts
+  plat::ObjectRef fadeToBlack;  // set in the scene; hidden at first
 
   debugclick();
   void OnStart() override;

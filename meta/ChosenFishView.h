@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Image;
@@ -17,9 +18,9 @@ struct FishInfo;
 // and its name, taken when the hall starts, after PassData has its choices.
 class ChosenFishView : public plat::Component {
  public:
-  plat::Image* body = nullptr;  // set in the scene
-  plat::Image* tail = nullptr;  // set in the scene
-  plat::Label* name = nullptr;  // set in the scene
+  plat::Ref<plat::Image> body;  // set in the scene
+  plat::Ref<plat::Image> tail;  // set in the scene
+  plat::Ref<plat::Label> name;  // set in the scene
 
   void OnStart() override;
 

@@ -19,7 +19,7 @@ void ControlLocks::Lock(plat::Button& control, double endsAt) {
 bool ControlLocks::Release(double now) {
   return std::erase_if(locks_, [now](const Entry& lock) {
            if (now < lock.endsAt) return false;
-           lock.control->SetPressable(true);
+           if (plat::Button* control = lock.control.Get()) control->SetPressable(true);  // one gone is dropped
            return true;
          }) > 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/ObjectRef.h"
+
 #include <vector>
 
 namespace plat {
@@ -21,7 +23,7 @@ class ControlLocks {
 
  private:
   struct Entry {
-    plat::Button* control;
+    plat::Ref<plat::Button> control;
     double endsAt;
   };
   std::vector<Entry> locks_;

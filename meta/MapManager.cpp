@@ -33,7 +33,7 @@ void MapManager::GoToSonOfKrakatoa() { GoTo("sonOfKrakatoa"); }
 void MapManager::GoToFrozenIceCube() { GoTo("frozenIceCube"); }
 
 void MapManager::GoTo(std::string_view stageId) {
-  change_.Leave(fadeToBlack, audioSource, StageTable::LoadOperation(*StageTable::Find(stageId)), kWait);
+  change_.Leave(fadeToBlack.Get(), audioSource.Get(), StageTable::LoadOperation(*StageTable::Find(stageId)), kWait);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "core/SceneChange.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -20,8 +21,8 @@ class MapManager : public plat::Component {
  public:
   static constexpr double kWait = 1.0;
 
-  plat::GameObject* fadeToBlack = nullptr;  // set in the scene; hidden at first
-  plat::GameObject* audioSource = nullptr;  // set in the scene: the music object
+  plat::ObjectRef fadeToBlack;  // set in the scene; hidden at first
+  plat::ObjectRef audioSource;  // set in the scene: the music object
   std::string StageChoosed;                 // PassData.stageSelected, copied every frame
 
   MapManager();

@@ -4,6 +4,7 @@
 
 #include "core/StageTable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -17,9 +18,9 @@ namespace game {
 // while the choice is a stage; until then a hint asks the player to choose.
 class StageChoiceMarker : public plat::Component {
  public:
-  std::array<plat::GameObject*, StageTable::kCount> markers{};  // set in the scene, in map order
-  plat::Button* playButton = nullptr;          // set in the scene
-  plat::GameObject* hint = nullptr;            // set in the scene
+  std::array<plat::ObjectRef, StageTable::kCount> markers{};  // set in the scene, in map order
+  plat::Ref<plat::Button> playButton;          // set in the scene
+  plat::ObjectRef hint;            // set in the scene
 
   void OnUpdate() override;
 };

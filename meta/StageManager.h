@@ -8,6 +8,7 @@
 #include "core/StageTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -29,10 +30,10 @@ class StageManager : public plat::Component {
  public:
   // The scene parts of one stage, set in the scene (the first stage has no locked and unlocked views).
   struct StageParts {
-    plat::Label* percentText = nullptr;
-    plat::GameObject* badge = nullptr;
-    plat::GameObject* unlockedView = nullptr;
-    plat::GameObject* lockedView = nullptr;  // shown at first
+    plat::Ref<plat::Label> percentText;
+    plat::ObjectRef badge;
+    plat::ObjectRef unlockedView;
+    plat::ObjectRef lockedView;  // shown at first
   };
   std::array<StageParts, StageTable::kCount> parts{};  // in map order
   std::array<int, StageTable::kCount> coinPrices = StageColumn(&StageInfo::coinPrice);
@@ -42,32 +43,32 @@ class StageManager : public plat::Component {
 
   // The game's names for the five stages' parts above, which the map's tests bind (docs/names.md).
   static_assert(StageTable::kCount >= 5, "the names below stand for the first five stages");
-  plat::Label*& complAmount1 = parts[0].percentText;
-  plat::Label*& complAmount2 = parts[1].percentText;
-  plat::Label*& complAmount3 = parts[2].percentText;
-  plat::Label*& complAmount4 = parts[3].percentText;
-  plat::Label*& complAmount5 = parts[4].percentText;
-  plat::GameObject*& completion1 = parts[0].badge;
-  plat::GameObject*& completion2 = parts[1].badge;
-  plat::GameObject*& completion3 = parts[2].badge;
-  plat::GameObject*& completion4 = parts[3].badge;
-  plat::GameObject*& completion5 = parts[4].badge;
-  plat::GameObject*& arthurLakeUnlocked = parts[1].unlockedView;
-  plat::GameObject*& arthurLakeLocked = parts[1].lockedView;
-  plat::GameObject*& sphinxOaseUnlocked = parts[2].unlockedView;
-  plat::GameObject*& sphinxOaseLocked = parts[2].lockedView;
-  plat::GameObject*& sonOfKrakatoaUnlocked = parts[3].unlockedView;
-  plat::GameObject*& sonOfKrakatoaLocked = parts[3].lockedView;
-  plat::GameObject*& frozenIceCubeUnlocked = parts[4].unlockedView;
-  plat::GameObject*& frozenIceCubeLocked = parts[4].lockedView;
+  plat::Ref<plat::Label>& complAmount1 = parts[0].percentText;
+  plat::Ref<plat::Label>& complAmount2 = parts[1].percentText;
+  plat::Ref<plat::Label>& complAmount3 = parts[2].percentText;
+  plat::Ref<plat::Label>& complAmount4 = parts[3].percentText;
+  plat::Ref<plat::Label>& complAmount5 = parts[4].percentText;
+  plat::ObjectRef& completion1 = parts[0].badge;
+  plat::ObjectRef& completion2 = parts[1].badge;
+  plat::ObjectRef& completion3 = parts[2].badge;
+  plat::ObjectRef& completion4 = parts[3].badge;
+  plat::ObjectRef& completion5 = parts[4].badge;
+  plat::ObjectRef& arthurLakeUnlocked = parts[1].unlockedView;
+  plat::ObjectRef& arthurLakeLocked = parts[1].lockedView;
+  plat::ObjectRef& sphinxOaseUnlocked = parts[2].unlockedView;
+  plat::ObjectRef& sphinxOaseLocked = parts[2].lockedView;
+  plat::ObjectRef& sonOfKrakatoaUnlocked = parts[3].unlockedView;
+  plat::ObjectRef& sonOfKrakatoaLocked = parts[3].lockedView;
+  plat::ObjectRef& frozenIceCubeUnlocked = parts[4].unlockedView;
+  plat::ObjectRef& frozenIceCubeLocked = parts[4].lockedView;
 
   CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
   ::SaveData* saveData = nullptr;          // taken before the first frame
   int CoinAmount = 0;                      // the saved balances, refreshed every frame
   int DuckAmount = 0;
-  plat::GameObject* ranOutPanel = nullptr;      // set in the scene: not enough coins
-  plat::GameObject* ranOutPanelDuck = nullptr;  // set in the scene: not enough ducks
-  plat::SoundSource* audioSource = nullptr;     // set in the scene: plays `purchaseSfx` on an unlock
+  plat::ObjectRef ranOutPanel;      // set in the scene: not enough coins
+  plat::ObjectRef ranOutPanelDuck;  // set in the scene: not enough ducks
+  plat::Ref<plat::SoundSource> audioSource;     // set in the scene: plays `purchaseSfx` on an unlock
   std::string purchaseSfx;
 
   void OnStart() override;

@@ -17,7 +17,7 @@ void StageUnlockLook::OnStart() {
 
 void StageUnlockLook::OnUpdate() {
   for (std::size_t i = 0; i < waiting_.size(); ++i) {
-    plat::GameObject* view = unlockedViews[i];
+    plat::GameObject* view = unlockedViews[i].Get();
     if (!waiting_[i] || view == nullptr || !view->ActiveInHierarchy()) continue;
     waiting_[i] = false;
     if (auto* animator = view->GetComponent<plat::Animator>()) animator->Play(kState);

@@ -4,6 +4,7 @@
 
 #include "core/StageTable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -19,7 +20,7 @@ class StageUnlockLook : public plat::Component {
  public:
   static constexpr const char* kState = "stageUnlocked";
 
-  std::array<plat::GameObject*, StageTable::kCount> unlockedViews{};  // scene, in map order; the first stage has none
+  std::array<plat::ObjectRef, StageTable::kCount> unlockedViews{};  // scene, in map order; the first stage has none
 
   void OnStart() override;
   void OnUpdate() override;

@@ -238,7 +238,7 @@ void BuildMapScene(plat::Engine& engine) {
   toHall.fadeToBlack = basics.fade;
   toHall.audioSource = basics.music;
   back.OnClick(toHall, "DebugClicked");
-  for (plat::GameObject* control : {&title, &play.gameObject(), marker.hint, &back.gameObject(), &basics.wallet->gameObject()}) {
+  for (plat::GameObject* control : {&title, &play.gameObject(), marker.hint.Get(), &back.gameObject(), &basics.wallet->gameObject()}) {
     InTheMapBox(*control);
   }
 }

@@ -56,9 +56,9 @@ void GameNotifMgr::OnStart() {
 
   const ::SaveData& saved = *GlobalManager::Instance->DATA->SaveData();
   if (saved.gamePlayed < kKeepEarlierPlanAt) {
-    Replace(scheduler, notifObj, kNewPlayerPlan);
+    Replace(scheduler, notifObj.Get(), kNewPlayerPlan);
   } else if (saved.gamePlayed >= kRegularPlayerGames) {
-    Replace(scheduler, notifObj, kRegularPlayerPlan);
+    Replace(scheduler, notifObj.Get(), kRegularPlayerPlan);
     openRateWindow = !saved.isGameRated;
   }
 }

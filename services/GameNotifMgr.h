@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class GameNotifMgr : public plat::Component {
   static constexpr int kRegularPlayerGames = 4;
 
   bool testing = false;              // set in the scene: also send the scheduler's test notification
-  NotifSender* notifObj = nullptr;   // found at start on the object tagged "NotifMgr"
+  plat::Ref<NotifSender> notifObj;   // found at start on the object tagged "NotifMgr"
   bool openRateWindow = false;       // set at start, read by the hall at its start
 
   void OnStart() override;

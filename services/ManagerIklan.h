@@ -6,6 +6,7 @@
 
 #include "core/WalletAds.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -35,12 +36,12 @@ class ManagerIklan : public plat::Component, public WalletAds {
   bool fishUpgrade = false;  // a free fish raise is pending
   bool isHealth = false;     // ... for the fish's health
   bool isAttack = false;     // ... for the fish's attack
-  plat::GameObject* blackPanel = nullptr;  // the darkening overlay, handed over by the wallet
+  plat::ObjectRef blackPanel;  // the darkening overlay, handed over by the wallet
   std::string WhichRewardedVideo;          // "freecoin", "freeduck" or "freehealth"
 
   static constexpr std::string_view kNoticeState = "shown";  // the notice's animation each time it shows
 
-  plat::GameObject* noVideoNotice = nullptr;  // set in the scene: "no video right now", shown a moment
+  plat::ObjectRef noVideoNotice;  // set in the scene: "no video right now", shown a moment
   bool rewardedVideoReady = false;            // a provider has a video to show
 
   void RequestRewardBasedVideo() override {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -16,8 +17,8 @@ class ManagerIklan;
 // or ducks are added; a provider's reward would come once, for the one press.
 class RanOutOfCoinAds : public plat::Component {
  public:
-  ManagerIklan* adsManager = nullptr;    // found at start on the object tagged "AdsManager"
-  plat::Button* freeCoinAds = nullptr;   // set in the scene
+  plat::Ref<ManagerIklan> adsManager;    // found at start on the object tagged "AdsManager"
+  plat::Ref<plat::Button> freeCoinAds;   // set in the scene
   bool isFreeCoinHall = false;           // set in the scene: true in the hall's free-coins panel
 
   RanOutOfCoinAds();

@@ -10,6 +10,7 @@
 #include "meta/fish/BonusItem.h"
 #include "meta/fish/FishPicture.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vec.h"
 
 namespace plat {
@@ -32,15 +33,15 @@ class DailyBonusController : public plat::Component {
 
   std::vector<BonusItem> BonusItems;          // set in the scene
   plat::GameObject* Arrow = nullptr;          // set in the scene: the turning arrow (a UI element)
-  plat::SoundSource* SpineSound = nullptr;    // set in the scene: plays the tick
-  plat::SoundSource* ChoiceEndedSound = nullptr;
-  plat::Image* fishSprite = nullptr;          // set in the scene: the won fish's body ...
-  plat::Image* fishTailSprite = nullptr;      // ... and its tail
-  plat::Label* fishName = nullptr;
-  plat::GameObject* fishSpinPanel = nullptr;
-  plat::GameObject* fishPreviewPanel = nullptr;
-  plat::GameObject* useWonFish = nullptr;     // set in the scene: the preview's use control ...
-  plat::GameObject* wonFishInUse = nullptr;   // ... and the marker that takes its place once used
+  plat::Ref<plat::SoundSource> SpineSound;    // set in the scene: plays the tick
+  plat::Ref<plat::SoundSource> ChoiceEndedSound;
+  plat::Ref<plat::Image> fishSprite;          // set in the scene: the won fish's body ...
+  plat::Ref<plat::Image> fishTailSprite;      // ... and its tail
+  plat::Ref<plat::Label> fishName;
+  plat::ObjectRef fishSpinPanel;
+  plat::ObjectRef fishPreviewPanel;
+  plat::ObjectRef useWonFish;     // set in the scene: the preview's use control ...
+  plat::ObjectRef wonFishInUse;   // ... and the marker that takes its place once used
   std::vector<FishPicture> fishSprites;       // set in the scene: the seven fish in table order
   SaveData* saveData = nullptr;               // taken at start
   std::string fishUnlocked;                   // the id of the fish the last spin unlocked

@@ -4,6 +4,7 @@
 
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -27,12 +28,12 @@ class FishPurchaser : public plat::Component {
 
   int fishPrice = 0;
   SaveData* saveData = nullptr;              // taken at start
-  plat::Button* spinButton = nullptr;        // set in the scene
-  plat::Label* fishPriceTx = nullptr;        // set in the scene
-  plat::GameObject* ranOutCoinPanel = nullptr;
-  plat::GameObject* SpinPanel = nullptr;
-  plat::GameObject* unlockedAll = nullptr;
-  plat::SoundSource* audioSource = nullptr;  // set in the scene: plays purchaseSfx when a spin is paid
+  plat::Ref<plat::Button> spinButton;        // set in the scene
+  plat::Ref<plat::Label> fishPriceTx;        // set in the scene
+  plat::ObjectRef ranOutCoinPanel;
+  plat::ObjectRef SpinPanel;
+  plat::ObjectRef unlockedAll;
+  plat::Ref<plat::SoundSource> audioSource;  // set in the scene: plays purchaseSfx when a spin is paid
   std::string purchaseSfx;
 
   FishPurchaser();

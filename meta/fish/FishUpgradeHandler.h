@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -16,13 +17,13 @@ class FishUpgradeHandler : public plat::Component {
  public:
   int FishAttackAmount = 0;
   int FishHealthAmount = 0;
-  std::vector<plat::GameObject*> AttackFiller;  // set in the scene: eight segments, one per level
-  std::vector<plat::GameObject*> HealthFiller;  // set in the scene
+  std::vector<plat::ObjectRef> AttackFiller;  // set in the scene: eight segments, one per level
+  std::vector<plat::ObjectRef> HealthFiller;  // set in the scene
 
   void OnUpdate() override;
 
  private:
-  static void Fill(const std::vector<plat::GameObject*>& segments, int level);
+  static void Fill(const std::vector<plat::ObjectRef>& segments, int level);
 };
 
 }  // namespace game

@@ -22,11 +22,11 @@
 namespace game {
 namespace {
 
-void SetShown(plat::Button* control, bool shown) {
+void SetShown(const plat::Ref<plat::Button>& control, bool shown) {
   if (control != nullptr) SetShown(&control->gameObject(), shown);
 }
 
-void SetPressable(plat::Button* control, bool pressable) {
+void SetPressable(const plat::Ref<plat::Button>& control, bool pressable) {
   if (control != nullptr && control->Pressable() != pressable) control->SetPressable(pressable);
 }
 
@@ -245,7 +245,7 @@ void PlayerChooser::AskForFreeRaise(Stat stat) {
   bool& which = stat == Stat::Attack ? adsManager->isAttack : adsManager->isHealth;
   adsManager->fishUpgrade = true;
   which = true;
-  plat::Button* control = ControlsOf(stat).free;
+  plat::Button* control = ControlsOf(stat).free.Get();
   SetPressable(control, false);
   adsManager->RequestAndShowRewardedVideo([hooks = adsManager, &which, control] {
     hooks->fishUpgrade = false;
@@ -271,8 +271,8 @@ void PlayerChooser::AfterRaise() {
   if (fishLook != nullptr) fishLook->Play("raised");
 }
 
-void PlayerChooser::disableBtnForAWhile(plat::Button* control, double seconds) {
-  if (control != nullptr) locks_.Lock(*control, time().realTime + seconds);
+void PlayerChooser::disableBtnForAWhile(const plat::Ref<plat::Button>& control, double seconds) {
+  if (control) locks_.Lock(*control, time().realTime + seconds);
 }
 
 // ---- each frame --------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "meta/ControlLocks.h"
 #include "meta/fish/FishPicture.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Animator;
@@ -41,35 +42,35 @@ class PlayerChooser : public plat::Component {
   std::vector<FishPicture> fishes;             // the roster: the owned fish, in table order
   std::vector<FishPicture> fishesSpriteArray;  // set in the scene: the seven fish in table order
   std::string fishUpgraded;                    // set in the scene: the clip of a paid raise
-  plat::SoundSource* audioMan = nullptr;       // found at start: tag "AudioMan"
+  plat::Ref<plat::SoundSource> audioMan;       // found at start: tag "AudioMan"
   std::string fishSelected;
   int amountOfFish = 7;  // set in the scene
   int fishSelectedIndex = 0;
-  plat::Image* fishImgPlaceholder = nullptr;   // set in the scene: the shown fish's body
-  plat::Image* fishTailPlaceholder = nullptr;  // set in the scene: ... and its tail
-  plat::Label* fishNameText = nullptr;         // set in the scene: the shown fish's name
-  plat::Animator* fishLook = nullptr;          // set in the scene: states "fishIn" and "raised"
-  plat::Button* prevBtn = nullptr;             // set in the scene
-  plat::Button* nextBtn = nullptr;
-  plat::GameObject* inUseGameObj = nullptr;
-  plat::GameObject* useGameObj = nullptr;
-  plat::GameObject* ranOutCoinPanel = nullptr;
-  plat::Button* FreeAttackUpgradeBtn = nullptr;
-  plat::Button* PaidAttackUpgradeBtn = nullptr;
-  plat::Label* amountAttackPaidUpgradeBtn = nullptr;
-  plat::GameObject* MaxAttackUpgradeBtn = nullptr;
-  plat::Button* FreeHealthUpgradeBtn = nullptr;
-  plat::Button* PaidHealthUpgradeBtn = nullptr;
-  plat::Label* amountHealthPaidUpgradeBtn = nullptr;
-  plat::GameObject* MaxHealthUpgradeBtn = nullptr;
+  plat::Ref<plat::Image> fishImgPlaceholder;   // set in the scene: the shown fish's body
+  plat::Ref<plat::Image> fishTailPlaceholder;  // set in the scene: ... and its tail
+  plat::Ref<plat::Label> fishNameText;         // set in the scene: the shown fish's name
+  plat::Ref<plat::Animator> fishLook;          // set in the scene: states "fishIn" and "raised"
+  plat::Ref<plat::Button> prevBtn;             // set in the scene
+  plat::Ref<plat::Button> nextBtn;
+  plat::ObjectRef inUseGameObj;
+  plat::ObjectRef useGameObj;
+  plat::ObjectRef ranOutCoinPanel;
+  plat::Ref<plat::Button> FreeAttackUpgradeBtn;
+  plat::Ref<plat::Button> PaidAttackUpgradeBtn;
+  plat::Ref<plat::Label> amountAttackPaidUpgradeBtn;
+  plat::ObjectRef MaxAttackUpgradeBtn;
+  plat::Ref<plat::Button> FreeHealthUpgradeBtn;
+  plat::Ref<plat::Button> PaidHealthUpgradeBtn;
+  plat::Ref<plat::Label> amountHealthPaidUpgradeBtn;
+  plat::ObjectRef MaxHealthUpgradeBtn;
   int randomFreeUpgrade = 0;          // 1 to 3
   int randomAttackHealthUpgrade = 0;  // 1 to 2
-  ManagerIklan* adsManager = nullptr;  // found at start: tag "AdsManager"
+  plat::Ref<ManagerIklan> adsManager;  // found at start: tag "AdsManager"
   int fishIndex = 0;                   // roster index of the shown fish
   int FishSelectedIdx = 0;             // roster index of the fish chosen when the scene started
   FishUpgradeHandler* fishUpgradeHandler = nullptr;  // found at start on this object
   SaveData* saveData = nullptr;
-  CoinDuckManager* coinduckmgr = nullptr;  // found at start: tag "CoinDuckManager"
+  plat::Ref<CoinDuckManager> coinduckmgr;  // found at start: tag "CoinDuckManager"
   int CoinAmount = 0;                      // the saved coin amount, copied every frame
   // The saved levels of each fish of the fish table and the prices of their next raises, copied
   // at start and after each raise.
@@ -110,10 +111,10 @@ class PlayerChooser : public plat::Component {
  private:
   // The controls of one stat.
   struct StatControls {
-    plat::Button* paid;
-    plat::Button* free;
-    plat::Label* price;
-    plat::GameObject* max;
+    plat::Ref<plat::Button> paid;
+    plat::Ref<plat::Button> free;
+    plat::Ref<plat::Label> price;
+    plat::ObjectRef max;
   };
   const LevelCopies* Copies(int index) const;
   StatControls ControlsOf(Stat stat) const;
@@ -128,7 +129,7 @@ class PlayerChooser : public plat::Component {
   void ChangeFish(int index);
   void ChangeFishMultiplier(const FishInfo& fish);
   void SaveGameData();
-  void disableBtnForAWhile(plat::Button* control, double seconds);
+  void disableBtnForAWhile(const plat::Ref<plat::Button>& control, double seconds);
 
   void PaidRaise(Stat stat);
   void AskForFreeRaise(Stat stat);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -15,7 +16,7 @@ namespace game {
 // keeps the first body.
 class PlayerSelect : public plat::Component {
  public:
-  std::vector<plat::GameObject*> players;  // set in the scene: the fish bodies in body-index order
+  std::vector<plat::ObjectRef> players;  // set in the scene: the fish bodies in body-index order
   int idx = 0;                              // the body kept
 
   void OnCreate() override;

@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-void SetPressable(plat::Button* control, bool pressable) {
+void SetPressable(const plat::Ref<plat::Button>& control, bool pressable) {
   if (control != nullptr) control->SetPressable(pressable);
 }
 
@@ -57,7 +57,7 @@ bool GunChooserScript::Slot2Affordable() const {
   return coinduckmgr != nullptr && coinduckmgr->SpendableCoins() >= GunTable::kSlot2Price;
 }
 
-void GunChooserScript::ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed) {
+void GunChooserScript::ShowSlot(const std::string& gun, const plat::Ref<plat::Image>& picture, std::string PassData::*passed) {
   const GunChoice* choice = ChoiceOf(gun);
   if (choice == nullptr) return;
   if (PassData::Instance != nullptr) PassData::Instance->*passed = gun;
@@ -82,7 +82,7 @@ void GunChooserScript::ShowControlsAndMarkers() {
 
 void GunChooserScript::OpenPanel() {
   for (const ShopGun& gun : GunTable::All()) {
-    for (plat::Button* control : choices[GunTable::IndexOf(gun.id)].controls) SetPressable(control, Save().*gun.unlocked);
+    for (const plat::Ref<plat::Button>& control : choices[GunTable::IndexOf(gun.id)].controls) SetPressable(control, Save().*gun.unlocked);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/GunTable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -33,26 +34,26 @@ class PassData;
 // get a gun the player could not choose.
 class GunChooserScript : public plat::Component {
  public:
-  plat::GameObject* gun2SlotUnlocked = nullptr;  // set in the scene: slot 2's view when open
-  plat::GameObject* gun2SlotLocked = nullptr;    // and when closed
-  plat::GameObject* gunbuyslot2Panel = nullptr;  // set in the scene: sells the opening of slot 2
+  plat::ObjectRef gun2SlotUnlocked;  // set in the scene: slot 2's view when open
+  plat::ObjectRef gun2SlotLocked;    // and when closed
+  plat::ObjectRef gunbuyslot2Panel;  // set in the scene: sells the opening of slot 2
   std::string Gun1Selected;                      // the gun ids of the two slots ("" for none)
   std::string Gun2Selected;
-  plat::Image* Gun1SpriteSlot = nullptr;  // set in the scene: the slots' pictures
-  plat::Image* Gun2SpriteSlot = nullptr;
+  plat::Ref<plat::Image> Gun1SpriteSlot;  // set in the scene: the slots' pictures
+  plat::Ref<plat::Image> Gun2SpriteSlot;
   // Set in the scene, for each gun of the gun table: its picture and, in the slot-1 list and then
   // the slot-2 list, its choice control, its in-use marker and the lock shown while it is not owned.
   struct GunChoice {
     std::string picture;
-    std::array<plat::Button*, 2> controls{};
-    std::array<plat::GameObject*, 2> inUse{};
-    std::array<plat::GameObject*, 2> notOwned{};
+    std::array<plat::Ref<plat::Button>, 2> controls{};
+    std::array<plat::ObjectRef, 2> inUse{};
+    std::array<plat::ObjectRef, 2> notOwned{};
   };
   std::array<GunChoice, GunTable::kCount> choices{};
   int coinAmount = 0;                       // the saved coins, refreshed every frame
   CoinDuckManager* coinduckmgr = nullptr;   // found before the first frame ("CoinDuckManager")
-  plat::Button* slot2BuyControl = nullptr;  // set in the scene: the sale's buy control, greyed while it cannot be paid
-  plat::SoundSource* audioSource = nullptr;       // set in the scene: plays `purchaseSfx` when slot 2 opens
+  plat::Ref<plat::Button> slot2BuyControl;  // set in the scene: the sale's buy control, greyed while it cannot be paid
+  plat::Ref<plat::SoundSource> audioSource;       // set in the scene: plays `purchaseSfx` when slot 2 opens
   std::string purchaseSfx;
 
   GunChooserScript();
@@ -71,7 +72,7 @@ class GunChooserScript : public plat::Component {
   bool Choosable(std::string_view gun, std::string_view otherSlot) const;
   bool Slot2Affordable() const;
   // The slot's picture and PassData copy follow the slot's gun, when it is a gun.
-  void ShowSlot(const std::string& gun, plat::Image* picture, std::string PassData::*passed);
+  void ShowSlot(const std::string& gun, const plat::Ref<plat::Image>& picture, std::string PassData::*passed);
   void ShowControlsAndMarkers();
   static ::SaveData& Save();
   static void SaveGameData();

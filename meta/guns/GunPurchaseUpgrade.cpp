@@ -79,7 +79,7 @@ void GunPurchaseUpgrade::CheckPrice(const ShopGun& gun, const Stat& stat) {
   }
   this->*stat.price = GunTable::RaisePrice(std::max(level, 1));
   Save().*(gun.*stat.savedPrice) = this->*stat.price;
-  if (plat::Label* text = this->*stat.priceText) text->text = std::to_string(this->*stat.price);
+  if (plat::Label* text = (this->*stat.priceText).Get()) text->text = std::to_string(this->*stat.price);
   SetShown(this->*stat.maxMarker, false);
 }
 
@@ -90,7 +90,7 @@ void GunPurchaseUpgrade::IncreaseGunFillSpeedMultiplier() { Raise(kFillSpeed); }
 void GunPurchaseUpgrade::Raise(const Stat& stat) {
   CheckPrice();
   const ShopGun* gun = GunTable::AtPosition(whichGun);
-  plat::Button* control = this->*stat.control;
+  plat::Button* control = (this->*stat.control).Get();
   const bool locked = control != nullptr && !control->Pressable();
   if (gun == nullptr || !(Save().*gun->unlocked) || locked || coinDuckManager == nullptr) return;
   SaveInt32& level = Save().*(gun->*stat.level);
@@ -101,7 +101,7 @@ void GunPurchaseUpgrade::Raise(const Stat& stat) {
     return;
   }
   if (control != nullptr) DeactiveButtonForAWhile(*control, kLockSeconds);
-  plat::GameObject* display = guns[static_cast<std::size_t>(whichGun - 1)];
+  plat::GameObject* display = guns[static_cast<std::size_t>(whichGun - 1)].Get();
   if (auto* animator = display != nullptr ? display->GetComponent<plat::Animator>() : nullptr) animator->Play("UpgradeAnim");
   coinDuckManager->ReduceCoin(price);
   level += 1;

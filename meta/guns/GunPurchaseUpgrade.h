@@ -7,6 +7,7 @@
 #include "core/save/SaveData.h"
 #include "meta/ControlLocks.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -50,24 +51,24 @@ class GunPurchaseUpgrade : public plat::Component {
   int& gun2RefillSpeedMultipler = levels[GunTable::IndexOf("gun2")].fillSpeed;
   int& gun3RefillSpeedMultipler = levels[GunTable::IndexOf("gun3")].fillSpeed;
   int& gun4RefillSpeedMultipler = levels[GunTable::IndexOf("gun4")].fillSpeed;
-  plat::GameObject* gunSelectorObj = nullptr;  // set in the scene: carries the GunSelector
-  GunSelector* gunSelector = nullptr;          // found on it before the first frame
+  plat::ObjectRef gunSelectorObj;  // set in the scene: carries the GunSelector
+  plat::Ref<GunSelector> gunSelector;          // found on it before the first frame
   int whichGun = 1;                            // shop position of the gun shown
-  plat::Label* amountUpgradeFillSpeed = nullptr;  // set in the scene: the two prices
-  plat::Label* amountUpgradeDamage = nullptr;
+  plat::Ref<plat::Label> amountUpgradeFillSpeed;  // set in the scene: the two prices
+  plat::Ref<plat::Label> amountUpgradeDamage;
   int fillSpeedUpgradePrice = 0;
   int damageUpgradePrice = 0;
-  plat::GameObject* maxFillSpeed = nullptr;  // set in the scene: the max markers
-  plat::GameObject* maxDamage = nullptr;
+  plat::ObjectRef maxFillSpeed;  // set in the scene: the max markers
+  plat::ObjectRef maxDamage;
   CoinDuckManager* coinDuckManager = nullptr;  // found before the first frame ("CoinDuckManager")
   int CoinAmount = 0;                          // the wallet's shown amounts, refreshed every frame
   int DuckAmount = 0;
-  plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene
-  plat::Button* payFillSpeed = nullptr;           // set in the scene: the raise controls
-  plat::Button* payDamage = nullptr;
-  std::array<plat::GameObject*, GunTable::kCount> guns{};  // set in the scene: the gun displays in shop order, each with "UpgradeAnim"
+  plat::ObjectRef RanOutOfCoinPanel;  // set in the scene
+  plat::Ref<plat::Button> payFillSpeed;           // set in the scene: the raise controls
+  plat::Ref<plat::Button> payDamage;
+  std::array<plat::ObjectRef, GunTable::kCount> guns{};  // set in the scene: the gun displays in shop order, each with "UpgradeAnim"
   bool isUpgradeButtonEnabled = true;        // false from a lock's start until the first lock ends
-  plat::SoundSource* audioSource = nullptr;  // set in the scene: plays `upgradeSfx` on a raise
+  plat::Ref<plat::SoundSource> audioSource;  // set in the scene: plays `upgradeSfx` on a raise
   std::string upgradeSfx;
 
   GunPurchaseUpgrade();
@@ -87,9 +88,9 @@ class GunPurchaseUpgrade : public plat::Component {
     SaveInt32 SaveData::* ShopGun::*level;
     SaveInt32 SaveData::* ShopGun::*savedPrice;
     int GunPurchaseUpgrade::*price;
-    plat::Label* GunPurchaseUpgrade::*priceText;
-    plat::GameObject* GunPurchaseUpgrade::*maxMarker;
-    plat::Button* GunPurchaseUpgrade::*control;
+    plat::Ref<plat::Label> GunPurchaseUpgrade::*priceText;
+    plat::ObjectRef GunPurchaseUpgrade::*maxMarker;
+    plat::Ref<plat::Button> GunPurchaseUpgrade::*control;
     int LevelCopies::*copy;
   };
   static const Stat kDamage;

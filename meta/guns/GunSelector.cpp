@@ -63,7 +63,7 @@ void GunSelector::ReadSlotPositions() {
 void GunSelector::OnUpdate() {
   ReadSlotPositions();
   for (int position = 1; position <= kGunCount; ++position) {
-    if (plat::GameObject* display = Guns[static_cast<std::size_t>(position - 1)]) display->SetActive(position == ChooseGunInt);
+    if (plat::GameObject* display = Guns[static_cast<std::size_t>(position - 1)].Get()) display->SetActive(position == ChooseGunInt);
   }
   if (coinDuckManager != nullptr) {
     CoinAmount = coinDuckManager->CoinAmount;
@@ -74,14 +74,14 @@ void GunSelector::OnUpdate() {
 
 void GunSelector::ShowGun(const ShopGun& gun) {
   if (GunName != nullptr) GunName->text = std::string(gun.name);
-  auto* handler = ComponentOn<UpgradeHandler>(Upgradehandler);
+  auto* handler = ComponentOn<UpgradeHandler>(Upgradehandler.Get());
   if (handler != nullptr) {
     handler->FillSpeedFillAmount = Save().*gun.fillspeed;
     handler->DamageFillAmount = Save().*gun.damage;
   }
   int status = UpgradeHandler::kNotOwned;
   if (Save().*gun.unlocked) {
-    const auto* upgrades = ComponentOn<GunPurchaseUpgrade>(gpu);
+    const auto* upgrades = ComponentOn<GunPurchaseUpgrade>(gpu.Get());
     if (upgrades != nullptr && upgrades->isUpgradeButtonEnabled) SetRaiseControls(true);
     status = InSlot(gun.position) ? UpgradeHandler::kInUse : UpgradeHandler::kOwnedFree;
   } else {

@@ -6,6 +6,7 @@
 #include "core/GunTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Button;
@@ -35,12 +36,12 @@ class GunChooserScript;
 class GunSelector : public plat::Component {
  public:
   int ChooseGunInt = 1;                    // shop position of the gun shown, 1 to the number of guns
-  std::array<plat::GameObject*, GunTable::kCount> Guns{};  // set in the scene: the gun displays in shop order
-  plat::Button* PrevBtn = nullptr;         // set in the scene: the browse controls
-  plat::Button* NextBtn = nullptr;
-  plat::Label* GunName = nullptr;           // set in the scene
-  plat::GameObject* Upgradehandler = nullptr;  // set in the scene: carries the UpgradeHandler
-  plat::Label* GunPriceText = nullptr;      // set in the scene
+  std::array<plat::ObjectRef, GunTable::kCount> Guns{};  // set in the scene: the gun displays in shop order
+  plat::Ref<plat::Button> PrevBtn;         // set in the scene: the browse controls
+  plat::Ref<plat::Button> NextBtn;
+  plat::Ref<plat::Label> GunName;           // set in the scene
+  plat::ObjectRef Upgradehandler;  // set in the scene: carries the UpgradeHandler
+  plat::Ref<plat::Label> GunPriceText;      // set in the scene
   int gunPrice = 0;                         // price of the gun last shown while not owned
   SaveString gunInUse1;                     // the saved slot ids, read when the tab starts
   SaveString gunInUse2;
@@ -50,10 +51,10 @@ class GunSelector : public plat::Component {
   CoinDuckManager* coinDuckManager = nullptr;  // found before the first frame ("CoinDuckManager")
   int CoinAmount = 0;                       // the wallet's shown amounts, refreshed every frame
   int DuckAmount = 0;
-  plat::GameObject* RanOutOfCoinPanel = nullptr;  // set in the scene
-  plat::GameObject* gpu = nullptr;          // set in the scene: carries the GunPurchaseUpgrade
-  GunChooserScript* gunChooser = nullptr;   // set in the scene: takes a used gun into its slot
-  plat::SoundSource* audioSource = nullptr;  // set in the scene: plays `purchaseSfx` on a purchase
+  plat::ObjectRef RanOutOfCoinPanel;  // set in the scene
+  plat::ObjectRef gpu;          // set in the scene: carries the GunPurchaseUpgrade
+  plat::Ref<GunChooserScript> gunChooser;   // set in the scene: takes a used gun into its slot
+  plat::Ref<plat::SoundSource> audioSource;  // set in the scene: plays `purchaseSfx` on a purchase
   std::string purchaseSfx;
 
   GunSelector();

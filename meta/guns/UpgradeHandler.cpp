@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 // The first `shown` segments show, the rest hide.
-void Fill(const std::vector<plat::GameObject*>& segments, int shown) {
+void Fill(const std::vector<plat::ObjectRef>& segments, int shown) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (segments[i] != nullptr) segments[i]->SetActive(static_cast<int>(i) < shown);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -24,9 +25,9 @@ class UpgradeHandler : public plat::Component {
   int FillSpeedFillAmount = 0;  // the levels to show
   int DamageFillAmount = 0;
   int GunBuyStatus = 0;
-  std::array<plat::GameObject*, 3> GunBuyStatusBtn{};  // set in the scene, in status order
-  std::vector<plat::GameObject*> FillSpeed;            // set in the scene: the bar segments, eight each
-  std::vector<plat::GameObject*> Damage;
+  std::array<plat::ObjectRef, 3> GunBuyStatusBtn{};  // set in the scene, in status order
+  std::vector<plat::ObjectRef> FillSpeed;            // set in the scene: the bar segments, eight each
+  std::vector<plat::ObjectRef> Damage;
 
   UpgradeHandler();
   void OnUpdate() override;

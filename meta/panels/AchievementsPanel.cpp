@@ -68,12 +68,12 @@ std::string AchievementsPanel::ProgressText(const Mission& mission, const SaveDa
 void AchievementsPanel::Open() {
   Refresh();
   if (list != nullptr) list->ScrollTo(0.0f);
-  PanelPair::Open(blackPanel, panel);
+  PanelPair::Open(blackPanel.Get(), panel.Get());
 }
 
-void AchievementsPanel::Close() { PanelPair::Close(*this, blackPanel, panel, "AchievementsDeactive"); }
+void AchievementsPanel::Close() { PanelPair::Close(*this, blackPanel.Get(), panel.Get(), "AchievementsDeactive"); }
 
-void AchievementsPanel::AchievementsDeactive() { PanelPair::Deactivate(blackPanel, panel); }
+void AchievementsPanel::AchievementsDeactive() { PanelPair::Deactivate(blackPanel.Get(), panel.Get()); }
 
 void AchievementsPanel::Refresh() {
   const SaveData& save = *GlobalManager::Instance->DATA->SaveData();

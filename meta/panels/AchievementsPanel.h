@@ -5,6 +5,7 @@
 
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -26,16 +27,16 @@ class AchievementsPanel : public plat::Component {
  public:
   // One goal's row, set in the scene.
   struct Row {
-    plat::Image* card = nullptr;           // tinted gold once the goal is reached
-    plat::GameObject* reached = nullptr;   // the check shown once it is reached ...
-    plat::GameObject* open = nullptr;      // ... and the empty star while it is not
-    plat::Label* progress = nullptr;       // how far its counter has come, or what else it takes
+    plat::Ref<plat::Image> card;           // tinted gold once the goal is reached
+    plat::ObjectRef reached;   // the check shown once it is reached ...
+    plat::ObjectRef open;      // ... and the empty star while it is not
+    plat::Ref<plat::Label> progress;       // how far its counter has come, or what else it takes
   };
 
-  plat::GameObject* blackPanel = nullptr;  // set in the scene: the darkening overlay
-  plat::GameObject* panel = nullptr;       // set in the scene: the panel to show and hide
-  plat::ScrollArea* list = nullptr;        // set in the scene: the scrolled list of the rows
-  plat::Label* summary = nullptr;          // set in the scene: "12 of 44 reached"
+  plat::ObjectRef blackPanel;  // set in the scene: the darkening overlay
+  plat::ObjectRef panel;       // set in the scene: the panel to show and hide
+  plat::Ref<plat::ScrollArea> list;        // set in the scene: the scrolled list of the rows
+  plat::Ref<plat::Label> summary;          // set in the scene: "12 of 44 reached"
   std::vector<Row> rows;                   // set in the scene: one per goal, in mission order
 
   AchievementsPanel();

@@ -74,8 +74,8 @@ void HallPanelHandler::PayRatingGift() {
   }
 }
 
-void HallPanelHandler::ShowRateStep(plat::GameObject* step, bool gift) {
-  for (plat::GameObject* each : {Rate1, Rate2, Rate3}) SetShown(each, each == step);
+void HallPanelHandler::ShowRateStep(const plat::ObjectRef& step, bool gift) {
+  for (const plat::ObjectRef& each : {Rate1, Rate2, Rate3}) SetShown(each, each == step);
   if (step == nullptr) return;
   SetShown(step->FindChild("gift"), gift);
   SetShown(step->FindChild("rated"), !gift);

@@ -4,6 +4,7 @@
 
 #include "meta/panels/PanelRows.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -27,14 +28,14 @@ class HallPanelHandler : public plat::Component {
   static constexpr int kRateDucks = 50;
 
   // Set in the scene.
-  plat::GameObject* ratebutton = nullptr;
-  plat::GameObject* blackPanel = nullptr;
-  plat::GameObject* PanelSetting = nullptr;
-  plat::GameObject* PanelRate = nullptr;
-  plat::GameObject* Rate1 = nullptr;
-  plat::GameObject* Rate2 = nullptr;
-  plat::GameObject* Rate3 = nullptr;
-  plat::GameObject* PanelFreeCoin = nullptr;
+  plat::ObjectRef ratebutton;
+  plat::ObjectRef blackPanel;
+  plat::ObjectRef PanelSetting;
+  plat::ObjectRef PanelRate;
+  plat::ObjectRef Rate1;
+  plat::ObjectRef Rate2;
+  plat::ObjectRef Rate3;
+  plat::ObjectRef PanelFreeCoin;
 
   HallPanelHandler();
   void OnStart() override;
@@ -53,7 +54,7 @@ class HallPanelHandler : public plat::Component {
 
   bool MayOpenRateWindow() const;
   void PayRatingGift();
-  void ShowRateStep(plat::GameObject* step, bool gift = false);
+  void ShowRateStep(const plat::ObjectRef& step, bool gift = false);
   void ShowFirstRateStep();
   void ClosePages();
 };

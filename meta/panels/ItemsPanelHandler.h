@@ -4,6 +4,7 @@
 
 #include "meta/panels/PanelRows.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -19,13 +20,13 @@ namespace game {
 class ItemsPanelHandler : public plat::Component {
  public:
   // Set in the scene.
-  plat::GameObject* blackPanel = nullptr;
-  plat::GameObject* PanelGun = nullptr;
-  plat::GameObject* PanelEgg = nullptr;
-  plat::GameObject* PanelPowerUp = nullptr;
-  plat::GameObject* GunBackBtn = nullptr;
-  plat::GameObject* EggBackBtn = nullptr;
-  plat::GameObject* PowerUpBackBtn = nullptr;
+  plat::ObjectRef blackPanel;
+  plat::ObjectRef PanelGun;
+  plat::ObjectRef PanelEgg;
+  plat::ObjectRef PanelPowerUp;
+  plat::ObjectRef GunBackBtn;
+  plat::ObjectRef EggBackBtn;
+  plat::ObjectRef PowerUpBackBtn;
 
   ItemsPanelHandler();
 

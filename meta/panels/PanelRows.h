@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/ObjectRef.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,8 +21,8 @@ namespace game {
 template <class Handler>
 struct PanelRow {
   std::string_view name;
-  plat::GameObject* Handler::*panel;
-  plat::GameObject* Handler::*backControl = nullptr;
+  plat::ObjectRef Handler::*panel;
+  plat::ObjectRef Handler::*backControl = nullptr;
   void (Handler::*afterOpen)() = nullptr;
   void (Handler::*afterDeactivate)() = nullptr;
 };
@@ -41,23 +43,23 @@ class PanelRows {
   }
 
   static void Open(Handler& handler, const Row& row) {
-    PanelPair::Open(handler.blackPanel, handler.*row.panel, BackControl(handler, row));
+    PanelPair::Open(handler.blackPanel.Get(), (handler.*row.panel).Get(), BackControl(handler, row));
     if (row.afterOpen != nullptr) (handler.*row.afterOpen)();
   }
 
   static void Close(Handler& handler, const Row& row) {
-    PanelPair::Close(handler, handler.blackPanel, handler.*row.panel, DeactivateName(row));
+    PanelPair::Close(handler, handler.blackPanel.Get(), (handler.*row.panel).Get(), DeactivateName(row));
   }
 
   static void Deactivate(Handler& handler, const Row& row) {
-    PanelPair::Deactivate(handler.blackPanel, handler.*row.panel, BackControl(handler, row));
+    PanelPair::Deactivate(handler.blackPanel.Get(), (handler.*row.panel).Get(), BackControl(handler, row));
     if (row.afterDeactivate != nullptr) (handler.*row.afterDeactivate)();
   }
 
  private:
   static std::string DeactivateName(const Row& row) { return std::string(row.name) + "Deactive"; }
   static plat::GameObject* BackControl(const Handler& handler, const Row& row) {
-    return row.backControl != nullptr ? handler.*row.backControl : nullptr;
+    return row.backControl != nullptr ? (handler.*row.backControl).Get() : nullptr;
   }
 };
 

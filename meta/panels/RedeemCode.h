@@ -7,6 +7,7 @@
 
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Label;
@@ -28,8 +29,8 @@ class RedeemCode : public plat::Component {
   static constexpr std::string_view kAlreadyRedeemed = "Your code is already redeemed!";
   static constexpr std::string_view kSuccess = "Redeem success!";
 
-  plat::TextInput* codeInputField = nullptr;  // set in the scene
-  plat::Label* codeStatus = nullptr;          // set in the scene
+  plat::Ref<plat::TextInput> codeInputField;  // set in the scene
+  plat::Ref<plat::Label> codeStatus;          // set in the scene
   // The five codes, from the settings before the first frame (a code the settings lack stays empty
   // and matches nothing: an empty field is turned away first).
   std::string code1, code2, code3, code4, code5;

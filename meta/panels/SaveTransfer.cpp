@@ -76,7 +76,7 @@ void SaveTransfer::Import(const std::vector<std::uint8_t>& bytes) {
   Play(loadedSfx);
   // Everything else the hall shows (the chosen fish, the rate control) is read as it opens.
   reopening_ = true;
-  change_.Leave(fadeToBlack, music, kReopen, kReopenWait);
+  change_.Leave(fadeToBlack.Get(), music.Get(), kReopen, kReopenWait);
 }
 
 void SaveTransfer::Refuse(std::string_view message) {

@@ -7,6 +7,7 @@
 
 #include "core/SceneChange.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -36,12 +37,12 @@ class SaveTransfer : public plat::Component {
   static constexpr std::string_view kNotSaving = "This game cannot be saved, so no save can be loaded.";
 
   // Set in the scene.
-  plat::Label* status = nullptr;          // the line that tells the player how it went
-  plat::SoundSource* audioSource = nullptr;
+  plat::Ref<plat::Label> status;          // the line that tells the player how it went
+  plat::Ref<plat::SoundSource> audioSource;
   std::string loadedSfx;                  // played when a save is loaded
   std::string refusedSfx;                 // played when a file is refused
-  plat::GameObject* fadeToBlack = nullptr;  // the hall's fade and music, to open it anew
-  plat::GameObject* music = nullptr;
+  plat::ObjectRef fadeToBlack;  // the hall's fade and music, to open it anew
+  plat::ObjectRef music;
 
   SaveTransfer();
   void OnStart() override;

@@ -22,7 +22,7 @@ void SettingPanels::ActivateCredit() {
 }
 
 void SettingPanels::ClosePages() {
-  for (plat::GameObject* page : {TutorialPanel, CreditPanel}) {
+  for (const plat::ObjectRef& page : {TutorialPanel, CreditPanel}) {
     if (page != nullptr) page->SetActive(false);
   }
 }

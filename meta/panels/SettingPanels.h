@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -13,8 +14,8 @@ namespace game {
 // addresses are settings of the build; an empty or refused one opens nothing.
 class SettingPanels : public plat::Component {
  public:
-  plat::GameObject* TutorialPanel = nullptr;  // set in the scene; hidden at first
-  plat::GameObject* CreditPanel = nullptr;    // set in the scene; hidden at first
+  plat::ObjectRef TutorialPanel;  // set in the scene; hidden at first
+  plat::ObjectRef CreditPanel;    // set in the scene; hidden at first
 
   SettingPanels();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class Image;
@@ -15,8 +16,8 @@ namespace game {
 // the next start sounds the same; its icon shows the state (a crossed note or speaker when off).
 class SoundSettings : public plat::Component {
  public:
-  plat::Image* musicIcon = nullptr;    // set in the scene: the music switch's icon
-  plat::Image* effectsIcon = nullptr;  // set in the scene: the effects switch's icon
+  plat::Ref<plat::Image> musicIcon;    // set in the scene: the music switch's icon
+  plat::Ref<plat::Image> effectsIcon;  // set in the scene: the effects switch's icon
   std::string musicOnPicture, musicOffPicture, effectsOnPicture, effectsOffPicture;  // set in the scene
 
   SoundSettings();

@@ -47,7 +47,7 @@ int PowerupPurchaser::SpendableCoins() const {
 }
 
 void PowerupPurchaser::ShowFull(Card& card) {
-  if (plat::Button* control = card.control) {
+  if (plat::Button* control = card.control.Get()) {
     if (auto* face = control->gameObject().GetComponent<plat::Image>(); face != nullptr && !maxSprite.empty()) {
       face->picture = maxSprite;
     }
@@ -96,10 +96,10 @@ void PowerupPurchaser::UpdatePrice() {
 
 void PowerupPurchaser::SaveGameData() { GlobalManager::Instance->DATA->SaveGameData(false); }
 
-plat::Routine PowerupPurchaser::disableBuyButton(plat::Button* control) {
+plat::Routine PowerupPurchaser::disableBuyButton(plat::Ref<plat::Button> control) {
   control->SetPressable(false);
   co_await plat::WaitRealSeconds(kLockSeconds);
-  control->SetPressable(true);
+  if (control) control->SetPressable(true);  // the control may have gone while it waited
 }
 
 }  // namespace game

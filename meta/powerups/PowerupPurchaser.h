@@ -7,6 +7,7 @@
 #include "core/PowerupTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 
 namespace plat {
@@ -34,26 +35,26 @@ class PowerupPurchaser : public plat::Component {
   // One power-up's card: its texts and buy control (set in the scene), a copy of the saved amount,
   // its base price and its current price.
   struct Card {
-    plat::Label* amountText = nullptr;
+    plat::Ref<plat::Label> amountText;
     int amount = 0;
-    plat::Label* priceText = nullptr;
+    plat::Ref<plat::Label> priceText;
     int initPrice = 0;
     int price = 0;
-    plat::Button* control = nullptr;
+    plat::Ref<plat::Button> control;
   };
   std::array<Card, PowerupTable::kCount> cards{};  // by power-up table row
 
   // The game's names for the three power-ups' parts of those cards.
-  plat::Label*& heartAmountText = cards[kHeart].amountText;
-  plat::Label*& timeWarpAmountText = cards[kTimewarp].amountText;
-  plat::Label*& shieldAmountText = cards[kShield].amountText;
+  plat::Ref<plat::Label>& heartAmountText = cards[kHeart].amountText;
+  plat::Ref<plat::Label>& timeWarpAmountText = cards[kTimewarp].amountText;
+  plat::Ref<plat::Label>& shieldAmountText = cards[kShield].amountText;
   int& heartAmount = cards[kHeart].amount;
   int& timewarpAmount = cards[kTimewarp].amount;
   int& shieldAmount = cards[kShield].amount;
-  plat::Label*& heartPriceText = cards[kHeart].priceText;
-  plat::Label*& timeWarpPriceText = cards[kTimewarp].priceText;
-  plat::Label*& shieldPriceText = cards[kShield].priceText;
-  plat::GameObject* ranOutPanel = nullptr;  // scene
+  plat::Ref<plat::Label>& heartPriceText = cards[kHeart].priceText;
+  plat::Ref<plat::Label>& timeWarpPriceText = cards[kTimewarp].priceText;
+  plat::Ref<plat::Label>& shieldPriceText = cards[kShield].priceText;
+  plat::ObjectRef ranOutPanel;  // scene
   int& heartInitPrice = cards[kHeart].initPrice;
   int& timeWarpInitPrice = cards[kTimewarp].initPrice;
   int& shieldProInitPrice = cards[kShield].initPrice;
@@ -67,11 +68,11 @@ class PowerupPurchaser : public plat::Component {
   int coinAmount = 0;
   int powerupMaxAmount = 0;
   // Set in the scene: the buy controls, the picture they take when full, and the purchase sound.
-  plat::Button*& healthPurchaseBtn = cards[kHeart].control;
-  plat::Button*& timewarpPurchaseBtn = cards[kTimewarp].control;
-  plat::Button*& shieldPurchaseBtn = cards[kShield].control;
+  plat::Ref<plat::Button>& healthPurchaseBtn = cards[kHeart].control;
+  plat::Ref<plat::Button>& timewarpPurchaseBtn = cards[kTimewarp].control;
+  plat::Ref<plat::Button>& shieldPurchaseBtn = cards[kShield].control;
   std::string maxSprite;
-  plat::SoundSource* audioSource = nullptr;
+  plat::Ref<plat::SoundSource> audioSource;
   std::string purchaseSfx;
 
   void OnStart() override;
@@ -90,7 +91,7 @@ class PowerupPurchaser : public plat::Component {
   void SaveGameData();
   int SpendableCoins() const;
   void ShowFull(Card& card);
-  plat::Routine disableBuyButton(plat::Button* control);
+  plat::Routine disableBuyButton(plat::Ref<plat::Button> control);
 };
 
 }  // namespace game

@@ -78,7 +78,7 @@ class PlayerManager : public plat::Component {
   float distanceToMin = 0.0f;   // distance below the top
   plat::Vec2 startingPos{};
   std::string damagedAnimatorName;  // the hurt animation state; the scene's stands for unknown fish
-  GunMechanism* gunMech = nullptr;
+  GunMechanism* gunMech = nullptr;  // on this object: goes with it
   plat::Ref<CoinDuckManager> coinDuckMgr;
   int fishHealthMultiplierUnAdj = 0;   // health level from the save record
   float fishHealthMultiplierAdj = 0.0f;  // boss-contact damage factor of that level

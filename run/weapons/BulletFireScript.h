@@ -27,7 +27,7 @@ class BulletFireScript : public plat::Component {
   const plat::Template* collideParticle = nullptr;  // template: the hit effect
   float velX = 5.0f;  // units per second of game time (template)
   float velY = 0.0f;
-  plat::Rigidbody2D* rb = nullptr;
+  plat::Rigidbody2D* rb = nullptr;  // on this object: goes with it
   plat::Ref<CoinDuckManager> coinduckmgr;
   SaveData* saveData = nullptr;
 

@@ -25,7 +25,7 @@ class HomingMissileScript : public plat::Component {
   float rotationSpeed = 1.0f;                 // template
   float rotateToTarget = 0.0f;                // degrees: the turn that faces the target
   plat::Vec3 dir{};                           // unit vector to the target, or zero on it
-  plat::Rigidbody2D* rb = nullptr;
+  plat::Rigidbody2D* rb = nullptr;  // on this object: goes with it
 
   void OnStart() override;
   void OnUpdate() override;

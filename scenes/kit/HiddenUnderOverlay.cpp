@@ -14,7 +14,8 @@ bool HiddenUnderOverlay::PanelIsUp() const {
 
 void HiddenUnderOverlay::OnUpdate() {
   const bool up = PanelIsUp();
-  for (plat::GameObject* control : hidden) {
+  for (const plat::ObjectRef& each : hidden) {
+    plat::GameObject* control = each.Get();
     if (control != nullptr && control->ActiveSelf() == up) control->SetActive(!up);
   }
 }

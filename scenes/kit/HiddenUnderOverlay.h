@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 class GameObject;
@@ -15,8 +16,8 @@ namespace scenes::kit {
 // panel is up and come back as soon as its overlay starts to fade out.
 class HiddenUnderOverlay : public plat::Component {
  public:
-  plat::GameObject* overlay = nullptr;     // the panels' dimmer, tagged "blackPanel"
-  std::vector<plat::GameObject*> hidden;   // shown by the scene whenever no panel is up
+  plat::ObjectRef overlay;     // the panels' dimmer, tagged "blackPanel"
+  std::vector<plat::ObjectRef> hidden;   // shown by the scene whenever no panel is up
 
   void OnUpdate() override;
 

@@ -107,7 +107,7 @@ struct StatLook {
 };
 
 // A stat card: icon and title, the raise controls (paid, free, or the max marker) and the bar.
-void StatCard(plat::Engine& engine, plat::GameObject& tab, game::PlayerChooser& chooser, std::vector<plat::GameObject*>& filler,
+void StatCard(plat::Engine& engine, plat::GameObject& tab, game::PlayerChooser& chooser, std::vector<plat::ObjectRef>& filler,
               const StatLook& look) {
   plat::Image& card = kit::Picture(engine, std::string(look.name) + "Card", &tab, UiArt("fishtab_card"),
                                    Place{Anchor::Centre(), {kCardsX, look.y}, kCard});

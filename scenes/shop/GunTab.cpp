@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/guns/GunChooserScript.h"
 #include "meta/guns/GunPurchaseUpgrade.h"
 #include "meta/guns/GunSelector.h"
 #include "core/GunTable.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/audio/SoundSource.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -104,7 +106,7 @@ void StatusEntries(plat::Engine& engine, plat::GameObject& view, game::GunSelect
   PopWhenShown(use.gameObject(), 0.7f);
   MarkerInAControlsPlace(inUse);
   PopWhenShown(buy.gameObject(), 0.7f);
-  for (plat::GameObject* entry : handler.GunBuyStatusBtn) entry->SetActive(false);
+  for (const plat::ObjectRef& entry : handler.GunBuyStatusBtn) entry->SetActive(false);
 }
 
 // What one raise row shows and where its parts go in the components.
@@ -114,10 +116,10 @@ struct RaiseRow {
   const char* hint;
   const char* icon;
   float y;
-  std::vector<plat::GameObject*> game::UpgradeHandler::*segments;
-  plat::Label* game::GunPurchaseUpgrade::*price;
-  plat::GameObject* game::GunPurchaseUpgrade::*max;
-  plat::Button* game::GunPurchaseUpgrade::*control;
+  std::vector<plat::ObjectRef> game::UpgradeHandler::*segments;
+  plat::Ref<plat::Label> game::GunPurchaseUpgrade::*price;
+  plat::ObjectRef game::GunPurchaseUpgrade::*max;
+  plat::Ref<plat::Button> game::GunPurchaseUpgrade::*control;
   const char* operation;
 };
 

@@ -39,7 +39,7 @@ plat::Label& Stock(plat::Engine& engine, plat::GameObject& card) {
 }
 
 // The buy control under the card: a green pill with a coin and the price.
-plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const game::PowerupInfo& look, plat::Label*& price) {
+plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const game::PowerupInfo& look, plat::Ref<plat::Label>& price) {
   plat::Image& face = kit::Picture(engine, std::string(look.shopName) + "BuyBtn", &card, UiArt("shop_buy"),
                                    Place{Anchor::Bottom(), {0.0f, 30.0f}, {216.0f, 72.0f}});
   price = &kit::Text(engine, "price", &face.gameObject(), "", kit::TextStyle::ButtonLabel,

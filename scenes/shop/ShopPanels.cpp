@@ -87,10 +87,10 @@ plat::Button& BackControl(plat::Engine& engine, const ShopPanel& panel, const Pl
 game::ItemsPanelHandler& AddShopPanels(plat::Engine& engine, const Place& shopBack) {
   auto& handler = engine.CreateObject("ItemsPanelHandler").AddComponent<game::ItemsPanelHandler>();
   handler.blackPanel = &kit::PanelOverlay(engine);
-  plat::GameObject** panels[] = {&handler.PanelGun, &handler.PanelEgg, &handler.PanelPowerUp};
-  plat::GameObject** backs[] = {&handler.GunBackBtn, &handler.EggBackBtn, &handler.PowerUpBackBtn};
+  plat::ObjectRef* panels[] = {&handler.PanelGun, &handler.PanelEgg, &handler.PanelPowerUp};
+  plat::ObjectRef* backs[] = {&handler.GunBackBtn, &handler.EggBackBtn, &handler.PowerUpBackBtn};
   auto& tiles = engine.CreateObject("TilesUnderPanels").AddComponent<kit::HiddenUnderOverlay>();
-  tiles.overlay = handler.blackPanel;
+  tiles.overlay = handler.blackPanel.Get();
   for (int i = 0; i < 3; ++i) {
     const ShopPanel& panel = kPanels[i];
     const kit::PanelShell shell = Shell(engine, panel);

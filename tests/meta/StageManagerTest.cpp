@@ -32,22 +32,22 @@ class StageManagerTest : public game_test::ManagersFixture {
     walletObject.SetTag("CoinDuckManager");
     wallet_ = &walletObject.AddComponent<game::CoinDuckManager>();
     stages_ = &engine().CreateObject("StageManager").AddComponent<StageManager>();
-    plat::Label** texts[] = {&stages_->complAmount1, &stages_->complAmount2, &stages_->complAmount3,
+    plat::Ref<plat::Label>* texts[] = {&stages_->complAmount1, &stages_->complAmount2, &stages_->complAmount3,
                              &stages_->complAmount4, &stages_->complAmount5};
-    for (plat::Label** text : texts) *text = &engine().CreateObject("percent").AddComponent<plat::Label>("");
-    plat::GameObject** hidden[] = {&stages_->completion1,        &stages_->completion2,
+    for (plat::Ref<plat::Label>* text : texts) *text = &engine().CreateObject("percent").AddComponent<plat::Label>("");
+    plat::ObjectRef* hidden[] = {&stages_->completion1,        &stages_->completion2,
                                    &stages_->completion3,        &stages_->completion4,
                                    &stages_->completion5,        &stages_->arthurLakeUnlocked,
                                    &stages_->sphinxOaseUnlocked, &stages_->sonOfKrakatoaUnlocked,
                                    &stages_->frozenIceCubeUnlocked, &stages_->ranOutPanel,
                                    &stages_->ranOutPanelDuck};
-    for (plat::GameObject** object : hidden) {
+    for (plat::ObjectRef* object : hidden) {
       *object = &engine().CreateObject("hidden");
       (*object)->SetActive(false);
     }
-    plat::GameObject** shown[] = {&stages_->arthurLakeLocked, &stages_->sphinxOaseLocked,
+    plat::ObjectRef* shown[] = {&stages_->arthurLakeLocked, &stages_->sphinxOaseLocked,
                                   &stages_->sonOfKrakatoaLocked, &stages_->frozenIceCubeLocked};
-    for (plat::GameObject** object : shown) *object = &engine().CreateObject("locked");
+    for (plat::ObjectRef* object : shown) *object = &engine().CreateObject("locked");
     scene_.Frames(1);
   }
   void Frames(int count) { scene_.Frames(static_cast<std::uint64_t>(count)); }

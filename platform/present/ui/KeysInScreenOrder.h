@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace plat {
 
@@ -19,8 +20,8 @@ class Label;
 class KeysInScreenOrder : public Component {
  public:
   struct Control {
-    Button* button = nullptr;
-    Label* cap = nullptr;
+    Ref<Button> button;
+    Ref<Label> cap;
   };
   struct KeyName {
     Key key = Key::Other;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/ObjectRef.h"
 #include "platform/present/ui/UiControl.h"
 
 namespace plat {
@@ -19,10 +20,10 @@ class GameObject;
 // last row they move the focus on as elsewhere.
 class ScrollArea : public UiControl {
  public:
-  GameObject* content = nullptr;
+  ObjectRef content;
   float contentHeight = 0.0f;  // reference units
   float wheelStep = 90.0f;     // reference units per notch of the wheel
-  GameObject* thumb = nullptr;  // optional: moved down by up to `thumbTravel` as the list scrolls
+  ObjectRef thumb;  // optional: moved down by up to `thumbTravel` as the list scrolls
   float thumbTravel = 0.0f;
   int rows = 0;              // evenly spaced rows from the content's top; none: the focus passes over
   float rowPitch = 0.0f;     // reference units from one row's top to the next

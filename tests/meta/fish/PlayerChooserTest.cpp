@@ -65,7 +65,7 @@ TEST_F(PlayerChooserTest, TheBarsShowTheLevelAndTheTopLevelShowsTheMaxMarkerInst
     EXPECT_FALSE(Shown("free_attack"));
     EXPECT_EQ(Shown("max_attack"), c.top) << c.level;
     int lit = 0;
-    for (const plat::GameObject* segment : Bars().AttackFiller) lit += segment->ActiveSelf() ? 1 : 0;
+    for (const plat::ObjectRef& segment : Bars().AttackFiller) lit += segment->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(lit, c.level);
     EXPECT_EQ(Bars().FishHealthAmount, 9 - c.level);
   }

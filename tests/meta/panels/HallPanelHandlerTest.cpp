@@ -35,9 +35,9 @@ class HallPanelHandlerTest : public game_test::ManagersFixture {
     wallet_ = &walletObject.AddComponent<game::CoinDuckManager>();
     handler_ = &e.CreateObject("HallPanelHandler").AddComponent<HallPanelHandler>();
     handler_->ratebutton = &e.CreateObject("rateButton");
-    plat::GameObject** hidden[] = {&handler_->blackPanel, &handler_->PanelRate,    &handler_->PanelSetting,
+    plat::ObjectRef* hidden[] = {&handler_->blackPanel, &handler_->PanelRate,    &handler_->PanelSetting,
                                    &handler_->PanelFreeCoin, &handler_->Rate2, &handler_->Rate3};
-    for (plat::GameObject** object : hidden) {
+    for (plat::ObjectRef* object : hidden) {
       *object = &e.CreateObject("hidden");
       (*object)->SetActive(false);
     }
@@ -161,7 +161,7 @@ TEST_F(HallPanelHandlerTest, SettingsAndFreeCoinsOpenAndCloseTheSameWay) {
   struct Case {
     const char* open;
     const char* close;
-    plat::GameObject* HallPanelHandler::*panel;
+    plat::ObjectRef HallPanelHandler::*panel;
   };
   const Case cases[] = {{"SettingOpen", "SettingClose", &HallPanelHandler::PanelSetting},
                         {"FreeCoinOpen", "FreeCoinClose", &HallPanelHandler::PanelFreeCoin},

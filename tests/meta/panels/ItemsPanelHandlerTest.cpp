@@ -12,8 +12,8 @@ using game::ItemsPanelHandler;
 struct PanelRow {
   const char* open;
   const char* close;
-  plat::GameObject* ItemsPanelHandler::*panel;
-  plat::GameObject* ItemsPanelHandler::*back;
+  plat::ObjectRef ItemsPanelHandler::*panel;
+  plat::ObjectRef ItemsPanelHandler::*back;
 };
 
 constexpr PanelRow kRows[] = {
@@ -48,7 +48,7 @@ class ItemsPanelHandlerTest : public testing::Test {
   bool NoneShown(const PanelRow& row) {
     return !handler_->blackPanel->ActiveSelf() && !(handler_->*row.panel)->ActiveSelf() && !(handler_->*row.back)->ActiveSelf();
   }
-  const std::string& Playing(plat::GameObject* object) { return object->GetComponent<plat::Animator>()->CurrentState(); }
+  const std::string& Playing(const plat::ObjectRef& object) { return object->GetComponent<plat::Animator>()->CurrentState(); }
 
   testing_support::SceneHarness harness_;
   ItemsPanelHandler* handler_ = nullptr;

@@ -19,22 +19,22 @@ struct Row {
   const char* name;
   SaveInt32 SaveData::*saved;
   int base;
-  plat::Label*& (*amountText)(PowerupPurchaser&);
-  plat::Label*& (*priceText)(PowerupPurchaser&);
-  plat::Button*& (*control)(PowerupPurchaser&);
+  plat::Ref<plat::Label>& (*amountText)(PowerupPurchaser&);
+  plat::Ref<plat::Label>& (*priceText)(PowerupPurchaser&);
+  plat::Ref<plat::Button>& (*control)(PowerupPurchaser&);
 };
 
 constexpr Row kRows[] = {
-    {"heart", &SaveData::powerupHealthAmount, 30, [](PowerupPurchaser& tab) -> plat::Label*& { return tab.heartAmountText; },
-     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.heartPriceText; },
-     [](PowerupPurchaser& tab) -> plat::Button*& { return tab.healthPurchaseBtn; }},
+    {"heart", &SaveData::powerupHealthAmount, 30, [](PowerupPurchaser& tab) -> plat::Ref<plat::Label>& { return tab.heartAmountText; },
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Label>& { return tab.heartPriceText; },
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Button>& { return tab.healthPurchaseBtn; }},
     {"timewarp", &SaveData::powerupTimewarpAmount, 25,
-     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.timeWarpAmountText; },
-     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.timeWarpPriceText; },
-     [](PowerupPurchaser& tab) -> plat::Button*& { return tab.timewarpPurchaseBtn; }},
-    {"shield", &SaveData::powerupShieldAmount, 35, [](PowerupPurchaser& tab) -> plat::Label*& { return tab.shieldAmountText; },
-     [](PowerupPurchaser& tab) -> plat::Label*& { return tab.shieldPriceText; },
-     [](PowerupPurchaser& tab) -> plat::Button*& { return tab.shieldPurchaseBtn; }},
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Label>& { return tab.timeWarpAmountText; },
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Label>& { return tab.timeWarpPriceText; },
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Button>& { return tab.timewarpPurchaseBtn; }},
+    {"shield", &SaveData::powerupShieldAmount, 35, [](PowerupPurchaser& tab) -> plat::Ref<plat::Label>& { return tab.shieldAmountText; },
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Label>& { return tab.shieldPriceText; },
+     [](PowerupPurchaser& tab) -> plat::Ref<plat::Button>& { return tab.shieldPurchaseBtn; }},
 };
 
 // The power-up tab on plain objects: wallet, texts, buy controls and the hidden ran-out panel.

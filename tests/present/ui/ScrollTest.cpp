@@ -29,7 +29,7 @@ struct ScrolledList : ui_test::ControlScene {
     harness.Frames(1);
   }
   plat::Button& Row(const char* name, float y) {
-    plat::GameObject& row = Element(name, Anchor::TopLeft(), {0.0f, y}, {400.0f, 80.0f}, list->content);
+    plat::GameObject& row = Element(name, Anchor::TopLeft(), {0.0f, y}, {400.0f, 80.0f}, list->content.Get());
     row.AddComponent<plat::Image>("art/ui/row").catchPresses = false;
     return row.AddComponent<plat::Button>();
   }
