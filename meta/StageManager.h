@@ -62,7 +62,7 @@ class StageManager : public plat::Component {
   plat::ObjectRef& frozenIceCubeUnlocked = parts[4].unlockedView;
   plat::ObjectRef& frozenIceCubeLocked = parts[4].lockedView;
 
-  CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
+  plat::Ref<CoinDuckManager> coinduckmgr;  // found before the first frame ("CoinDuckManager")
   ::SaveData* saveData = nullptr;          // taken before the first frame
   int CoinAmount = 0;                      // the saved balances, refreshed every frame
   int DuckAmount = 0;

@@ -32,7 +32,7 @@ class DailyBonusController : public plat::Component {
   static constexpr float kTurnSpeed = 10.0f;
 
   std::vector<BonusItem> BonusItems;          // set in the scene
-  plat::GameObject* Arrow = nullptr;          // set in the scene: the turning arrow (a UI element)
+  plat::ObjectRef Arrow;          // set in the scene: the turning arrow (a UI element)
   plat::Ref<plat::SoundSource> SpineSound;    // set in the scene: plays the tick
   plat::Ref<plat::SoundSource> ChoiceEndedSound;
   plat::Ref<plat::Image> fishSprite;          // set in the scene: the won fish's body ...

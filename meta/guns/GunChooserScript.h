@@ -51,7 +51,7 @@ class GunChooserScript : public plat::Component {
   };
   std::array<GunChoice, GunTable::kCount> choices{};
   int coinAmount = 0;                       // the saved coins, refreshed every frame
-  CoinDuckManager* coinduckmgr = nullptr;   // found before the first frame ("CoinDuckManager")
+  plat::Ref<CoinDuckManager> coinduckmgr;   // found before the first frame ("CoinDuckManager")
   plat::Ref<plat::Button> slot2BuyControl;  // set in the scene: the sale's buy control, greyed while it cannot be paid
   plat::Ref<plat::SoundSource> audioSource;       // set in the scene: plays `purchaseSfx` when slot 2 opens
   std::string purchaseSfx;

@@ -60,7 +60,7 @@ class GunPurchaseUpgrade : public plat::Component {
   int damageUpgradePrice = 0;
   plat::ObjectRef maxFillSpeed;  // set in the scene: the max markers
   plat::ObjectRef maxDamage;
-  CoinDuckManager* coinDuckManager = nullptr;  // found before the first frame ("CoinDuckManager")
+  plat::Ref<CoinDuckManager> coinDuckManager;  // found before the first frame ("CoinDuckManager")
   int CoinAmount = 0;                          // the wallet's shown amounts, refreshed every frame
   int DuckAmount = 0;
   plat::ObjectRef RanOutOfCoinPanel;  // set in the scene

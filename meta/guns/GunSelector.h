@@ -48,7 +48,7 @@ class GunSelector : public plat::Component {
   int gunSelectedInt1 = 0;                  // shop positions of the slots' guns (0: slot 2 empty)
   int gunSelectedInt2 = 0;
   bool slot2Unlocked = false;               // read when the tab starts
-  CoinDuckManager* coinDuckManager = nullptr;  // found before the first frame ("CoinDuckManager")
+  plat::Ref<CoinDuckManager> coinDuckManager;  // found before the first frame ("CoinDuckManager")
   int CoinAmount = 0;                       // the wallet's shown amounts, refreshed every frame
   int DuckAmount = 0;
   plat::ObjectRef RanOutOfCoinPanel;  // set in the scene

@@ -34,7 +34,7 @@ class RedeemCode : public plat::Component {
   // The five codes, from the settings before the first frame (a code the settings lack stays empty
   // and matches nothing: an empty field is turned away first).
   std::string code1, code2, code3, code4, code5;
-  CoinDuckManager* coinDuckMgr = nullptr;  // found before the first frame ("CoinDuckManager")
+  plat::Ref<CoinDuckManager> coinDuckMgr;  // found before the first frame ("CoinDuckManager")
   ::SaveData* saveData = nullptr;          // taken before the first frame
 
   RedeemCode();

@@ -62,7 +62,7 @@ class PowerupPurchaser : public plat::Component {
   int& timewarpPrice = cards[kTimewarp].price;
   int& shieldPrice = cards[kShield].price;
   ::SaveData* savedata = nullptr;          // taken before the first frame
-  CoinDuckManager* coinduckmgr = nullptr;  // found before the first frame ("CoinDuckManager")
+  plat::Ref<CoinDuckManager> coinduckmgr;  // found before the first frame ("CoinDuckManager")
   // The coins a purchase may spend: the wallet's balance after every change so far, refreshed each
   // frame and again at each purchase, so two quick purchases never spend more than there is.
   int coinAmount = 0;
