@@ -12,7 +12,7 @@ import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../tools/web/serve.mjs';
-import {firstStage, launch, openPage, phone, sceneIs, state, tap, tapUntil, waitForScene} from './driver.mjs';
+import {buyAHeart, firstStage, launch, openPage, phone, sceneIs, state, tap, tapUntil, waitForScene} from './driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageFolder = process.env.DRIFTSCALE_PAGE || join(root, 'build-web/page');
@@ -148,13 +148,7 @@ test('after one visit the game plays with no network, and a purchase made then i
   await page.reload({waitUntil: 'load'});
   await waitForScene(page, '2Home');
   await tapUntil(page, 'playButton', sceneIs, '3Hall');
-  const before = (await state(page)).coins;
-  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
-  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
-  await tapUntil(page, 'heartBuyBtn', (had) => window.driftscaleState().coins < had, before);
-  const spent = (await state(page)).coins;
-  await page.keyboard.press('Escape');
-  await waitForScene(page, '3Hall');
+  const {before, spent} = await buyAHeart(page);
   await tapUntil(page, 'mapButton', sceneIs, '5Map');
   await tap(page, 'choose');
   await tapUntil(page, 'playButton', sceneIs, firstStage);

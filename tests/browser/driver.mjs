@@ -110,3 +110,21 @@ export async function tapUntil(page, control, heard, arg) {
 }
 
 export const sceneIs = (name) => window.driftscaleState().scene === name;
+
+// From the hall: the shop, and its power-ups panel shown.
+export async function openPowerUps(page) {
+  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
+}
+
+// From the hall: a heart bought in the shop (heard when the wallet goes down), then Escape, the
+// back key, gives the shop way to the hall again. Gives the coins before and after the purchase.
+export async function buyAHeart(page) {
+  const before = (await state(page)).coins;
+  await openPowerUps(page);
+  await tapUntil(page, 'heartBuyBtn', (had) => window.driftscaleState().coins < had, before);
+  const spent = (await state(page)).coins;
+  await page.keyboard.press('Escape');
+  await waitForScene(page, '3Hall');
+  return {before, spent};
+}

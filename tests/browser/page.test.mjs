@@ -13,8 +13,8 @@ import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../tools/web/serve.mjs';
-import {centreOf, desktop, firstStage, launch, openPage as openTab, phone, sceneIs, slow, state, tap, tapUntil, waitForScene,
-  waitFrames} from './driver.mjs';
+import {buyAHeart, centreOf, desktop, firstStage, launch, openPage as openTab, openPowerUps, phone, sceneIs, slow, state, tap,
+  tapUntil, waitForScene, waitFrames} from './driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageFolder = process.env.DRIFTSCALE_PAGE || join(root, 'build-web/page');
@@ -89,15 +89,7 @@ test('a phone plays from the title to the first stage, and a reload keeps its wa
   await shoot(page, 'phone-hall.png');
 
   // A purchase in the shop changes the wallet, which the reload must bring back.
-  const before = (await state(page)).coins;
-  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
-  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
-  await tapUntil(page, 'heartBuyBtn', (had) => window.driftscaleState().coins < had, before);
-  const spent = (await state(page)).coins;
-
-  // Escape is the back key: the shop gives way to the hall.
-  await page.keyboard.press('Escape');
-  await waitForScene(page, '3Hall');
+  const {before, spent} = await buyAHeart(page);
 
   await startFirstStage(page, 'phone-map.png');
 
@@ -379,11 +371,10 @@ async function storedSince(page, since) {
   return null;
 }
 
-async function openPowerUps(page) {
+async function powerUpsFromTheTitle(page) {
   await waitForScene(page, '2Home');
   await tapUntil(page, 'playButton', sceneIs, '3Hall');
-  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
-  await tapUntil(page, 'powerUpsButton', () => window.driftscaleControl('heartBuyBtn') !== null);
+  await openPowerUps(page);
   await waitFrames(page, 40);  // the panel has popped in and takes presses
 }
 
@@ -392,7 +383,7 @@ async function openPowerUps(page) {
 test('a page hidden in the frame of a purchase keeps it and the save made as it hid', async () => {
   const firstVisit = await browser.createBrowserContext();  // the coins of a new game pay for a heart
   const page = await openPage(desktop, '', firstVisit);
-  await openPowerUps(page);
+  await powerUpsFromTheTitle(page);
   const before = (await state(page)).coins;
   const hidAt = await buyAndHide(page, 'heartBuyBtn');
   const spent = (await state(page)).coins;
@@ -417,7 +408,7 @@ test('fifty hides, each in the frame of a purchase: every purchase reaches the b
   for (let visit = 0; visit < 2; ++visit) {
     await storeSave(context, rich);
     const page = await openPage(desktop, '', context);
-    await openPowerUps(page);
+    await powerUpsFromTheTitle(page);
     let coins = (await state(page)).coins;
     for (let round = 1; round <= 25; ++round) {
       const hidAt = await buyAndHide(page, controls[round % 3], round % 4);  // while the save is written, or after
