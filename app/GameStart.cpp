@@ -1,14 +1,18 @@
 #include "app/GameStart.h"
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/PlayerMessage.h"
 #include "core/save/SaveFile.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/Device.h"
+#include "platform/device/EnvironmentLanguages.h"
 #include "platform/device/Preferences.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -27,6 +31,7 @@
 #include "run/bot/RandomTapper.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Scenes.h"
+#include "services/GameLanguage.h"
 
 namespace app {
 namespace {
@@ -58,6 +63,31 @@ bool PlayedWithKeys(Backend backend) {
   if (backend == Backend::Browser) return PageHasFinePointer() != 0;
 #endif
   return backend != Backend::Browser;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser's languages, most wanted first ("de-DE", "en"), one a line, as much as fits `into`.
+EM_JS(void, PageLanguages, (char* into, int room), {
+  const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+  stringToUTF8(list.filter(Boolean).join(String.fromCharCode(10)), into, room);
+});
+#endif
+
+// The languages the device asks for: the page's browser, or the desktop's locale (headless too,
+// so `LANG=de_DE.UTF-8 driftscale --headless` plays in German).
+std::vector<std::string> DeviceLanguages(Backend backend) {
+#ifdef __EMSCRIPTEN__
+  if (backend == Backend::Browser) {
+    std::array<char, 512> joined{};
+    PageLanguages(joined.data(), static_cast<int>(joined.size()));
+    std::vector<std::string> languages;
+    std::istringstream lines{std::string(joined.data())};
+    for (std::string line; std::getline(lines, line);) languages.push_back(line);
+    return languages;
+  }
+#endif
+  (void)backend;
+  return plat::EnvironmentLanguages();
 }
 
 bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend) {
@@ -96,6 +126,7 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend)
   if (backend != Backend::Headless) audio.OpenDevice();
   const plat::Preferences preferences = plat::Preferences::Load(engine.System<plat::Device>().storage());
   audio.SetLevels(preferences.musicVolume, preferences.effectsVolume);
+  game::GameLanguage::ShowAtStart(engine, preferences.language, DeviceLanguages(backend));
 
   if (!options.scene.empty()) scenes::PrepareSceneStart(engine, first);
   engine.LoadScene(first);

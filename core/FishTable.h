@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/save/SaveData.h"
+#include "platform/present/text/Tr.h"
 
 namespace game {
 
@@ -30,19 +31,19 @@ struct FishInfo {
 class FishTable {
  private:
   static constexpr std::array kFish{
-      FishInfo{0, "FishyBoy", &SaveData::fish1_unlocked, &SaveData::fish1_attack, &SaveData::fish1_health, 0, "Clowny",
+      FishInfo{0, "FishyBoy", &SaveData::fish1_unlocked, &SaveData::fish1_attack, &SaveData::fish1_health, 0, plat::Tr("Clowny"),
                "FishBoy_damage"},
-      FishInfo{1, "fishBoy2", &SaveData::fish2_unlocked, &SaveData::fish2_attack, &SaveData::fish2_health, 2, "Fishy Boy",
+      FishInfo{1, "fishBoy2", &SaveData::fish2_unlocked, &SaveData::fish2_attack, &SaveData::fish2_health, 2, plat::Tr("Fishy Boy"),
                "fishBoy2Damage"},
-      FishInfo{2, "origamiFish", &SaveData::fish3_unlocked, &SaveData::fish3_attack, &SaveData::fish3_health, 1, "Origami Fish",
+      FishInfo{2, "origamiFish", &SaveData::fish3_unlocked, &SaveData::fish3_attack, &SaveData::fish3_health, 1, plat::Tr("Origami Fish"),
                "origamiFishZDamaged"},
-      FishInfo{3, "blueYelFish", &SaveData::fish4_unlocked, &SaveData::fish4_attack, &SaveData::fish4_health, 3, "BlueYel Fish",
+      FishInfo{3, "blueYelFish", &SaveData::fish4_unlocked, &SaveData::fish4_attack, &SaveData::fish4_health, 3, plat::Tr("BlueYel Fish"),
                "blueYelFishDamage"},
-      FishInfo{4, "fango", &SaveData::fish5_unlocked, &SaveData::fish5_attack, &SaveData::fish5_health, 4, "Fango",
+      FishInfo{4, "fango", &SaveData::fish5_unlocked, &SaveData::fish5_attack, &SaveData::fish5_health, 4, plat::Tr("Fango"),
                "fangoDamaged"},
-      FishInfo{5, "bluetang", &SaveData::fish6_unlocked, &SaveData::fish6_attack, &SaveData::fish6_health, 5, "Bluetang",
+      FishInfo{5, "bluetang", &SaveData::fish6_unlocked, &SaveData::fish6_attack, &SaveData::fish6_health, 5, plat::Tr("Bluetang"),
                "bluetangDamaged"},
-      FishInfo{6, "yellowTang", &SaveData::fish7_unlocked, &SaveData::fish7_attack, &SaveData::fish7_health, 6, "Yellow Tang",
+      FishInfo{6, "yellowTang", &SaveData::fish7_unlocked, &SaveData::fish7_attack, &SaveData::fish7_health, 6, plat::Tr("Yellow Tang"),
                "yellowTangDie"},
   };
 

@@ -8,6 +8,7 @@
 #include "core/TableRows.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Vec.h"
+#include "platform/present/text/Tr.h"
 
 namespace game {
 
@@ -38,16 +39,16 @@ struct ShopGun {
 class GunTable {
  private:
   static constexpr std::array kGuns{
-      ShopGun{1, "gun2", "Mang-O-Shooter", 1000, "mango", "gunSwingOut", {0.44f, 0.36f}, 7.0f, -540.0f,
+      ShopGun{1, "gun2", plat::Tr("Mang-O-Shooter"), 1000, "mango", "gunSwingOut", {0.44f, 0.36f}, 7.0f, -540.0f,
               {0.8f, -0.22f, 0.0f}, &SaveData::gun2_unlocked, &SaveData::gun2_fillspeed, &SaveData::gun2_damage,
               &SaveData::gun2_fillspeedPrice, &SaveData::gun2_damagePrice, &SaveData::mangoShooterFired},
-      ShopGun{2, "gun1", "Plasma Shooter", 0, "plasma", "gun1SwingOut", {0.4f, 0.3f}, 9.0f, 0.0f, {0.78f, -0.24f, 0.0f},
+      ShopGun{2, "gun1", plat::Tr("Plasma Shooter"), 0, "plasma", "gun1SwingOut", {0.4f, 0.3f}, 9.0f, 0.0f, {0.78f, -0.24f, 0.0f},
               &SaveData::gun1_unlocked, &SaveData::gun1_fillspeed, &SaveData::gun1_damage,
               &SaveData::gun1_fillspeedPrice, &SaveData::gun1_damagePrice, &SaveData::plasmaGunFired},
-      ShopGun{3, "gun3", "Grandpa's Teeth", 2000, "grandpa", "", {0.44f, 0.34f}, 8.0f, 0.0f, {0.76f, -0.26f, 0.0f},
+      ShopGun{3, "gun3", plat::Tr("Grandpa's Teeth"), 2000, "grandpa", "", {0.44f, 0.34f}, 8.0f, 0.0f, {0.76f, -0.26f, 0.0f},
               &SaveData::gun3_unlocked, &SaveData::gun3_fillspeed, &SaveData::gun3_damage,
               &SaveData::gun3_fillspeedPrice, &SaveData::gun3_damagePrice, &SaveData::grandpaTeethFired},
-      ShopGun{4, "gun4", "Red Gun", 3000, "redgun", "gunSwingOut", {0.56f, 0.22f}, 12.0f, 0.0f, {0.84f, -0.24f, 0.0f},
+      ShopGun{4, "gun4", plat::Tr("Red Gun"), 3000, "redgun", "gunSwingOut", {0.56f, 0.22f}, 12.0f, 0.0f, {0.84f, -0.24f, 0.0f},
               &SaveData::gun4_unlocked, &SaveData::gun4_fillspeed, &SaveData::gun4_damage,
               &SaveData::gun4_fillspeedPrice, &SaveData::gun4_damagePrice, &SaveData::redGunFired},
   };

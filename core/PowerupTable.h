@@ -8,6 +8,7 @@
 #include "core/TableRows.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Input.h"
+#include "platform/present/text/Tr.h"
 
 namespace game {
 
@@ -38,11 +39,11 @@ struct PowerupInfo {
 class PowerupTable {
  private:
   static constexpr std::array kPowerups{
-      PowerupInfo{"health", "heart", "Heart", "Heals your fish in a run", "icon_health", 1, 30,
+      PowerupInfo{"health", "heart", plat::Tr("Heart"), plat::Tr("Heals your fish in a run"), "icon_health", 1, 30,
                   &SaveData::powerupHealthAmount, plat::Key::Slot3, PowerupEffect::Heal},
-      PowerupInfo{"shield", "shield", "Shield", "Takes the hits for you", "icon_shield", 3, 35,
+      PowerupInfo{"shield", "shield", plat::Tr("Shield"), plat::Tr("Takes the hits for you"), "icon_shield", 3, 35,
                   &SaveData::powerupShieldAmount, plat::Key::Slot4, PowerupEffect::Shield},
-      PowerupInfo{"timewarp", "timewarp", "Time warp", "Races you ahead for a while", "icon_timewarp", 2, 25,
+      PowerupInfo{"timewarp", "timewarp", plat::Tr("Time warp"), plat::Tr("Races you ahead for a while"), "icon_timewarp", 2, 25,
                   &SaveData::powerupTimewarpAmount, plat::Key::Slot5, PowerupEffect::TimeWarp},
   };
 

@@ -9,6 +9,7 @@
 #include "core/BossTable.h"
 #include "core/save/SaveData.h"
 #include "platform/engine/Vec.h"
+#include "platform/present/text/Tr.h"
 
 namespace game {
 
@@ -36,17 +37,17 @@ struct StageInfo {
 class StageTable {
  private:
   static constexpr std::array kStages{
-      StageInfo{1, "portOfSouthampton", "6Gameplay_1PortOfSouthampton", "Port of Southampton", "portofsouthampton",
+      StageInfo{1, "portOfSouthampton", "6Gameplay_1PortOfSouthampton", plat::Tr("Port of Southampton"), "portofsouthampton",
                 "portOfSouthHampton", {190.0f, 490.0f}, 0, 0, 1000, "Fangtooth", &SaveData::portOfSouthampton_unlocked,
                 &SaveData::portOfSouthampton_distance},
-      StageInfo{2, "arthurLake", "6Gameplay_2ArthurLake", "Arthur Lake", "arthurlake", "arthurLake", {410.0f, 280.0f},
+      StageInfo{2, "arthurLake", "6Gameplay_2ArthurLake", plat::Tr("Arthur Lake"), "arthurlake", "arthurLake", {410.0f, 280.0f},
                 2500, 150, 2000, "bumbBumb", &SaveData::arthurLake_unlocked, &SaveData::arthurLake_distance},
-      StageInfo{3, "sphinxOase", "6Gameplay_3SphinxOase", "Sphinx Oase", "sphinxoase", "sphinxOase", {640.0f, 490.0f},
+      StageInfo{3, "sphinxOase", "6Gameplay_3SphinxOase", plat::Tr("Sphinx Oase"), "sphinxoase", "sphinxOase", {640.0f, 490.0f},
                 5000, 250, 3000, "grunge", &SaveData::sphinxOase_unlocked, &SaveData::sphinxOase_distance},
-      StageInfo{4, "sonOfKrakatoa", "6Gameplay_4SonOfKrakatoa", "Son of Krakatoa", "sonofkrakatoa", "sonOfKrakatoa",
+      StageInfo{4, "sonOfKrakatoa", "6Gameplay_4SonOfKrakatoa", plat::Tr("Son of Krakatoa"), "sonofkrakatoa", "sonOfKrakatoa",
                 {870.0f, 280.0f}, 10000, 400, 4000, "kampang", &SaveData::sonOfKrakatoa_unlocked,
                 &SaveData::sonOfKrakatoa_distance},
-      StageInfo{5, "frozenIceCube", "6Gameplay_5FrozenIceCube", "Frozen Ice Cube", "frozenicecube", "frozenIceCube",
+      StageInfo{5, "frozenIceCube", "6Gameplay_5FrozenIceCube", plat::Tr("Frozen Ice Cube"), "frozenicecube", "frozenIceCube",
                 {1090.0f, 450.0f}, 20000, 500, 5000, "Squid", &SaveData::frozenIceCube_unlocked,
                 &SaveData::frozenIceCube_distance},
   };

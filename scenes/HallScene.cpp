@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -66,20 +67,20 @@ void JumpWhenPressed(plat::Button& button) {
 
 // The round controls down both sides and the panels they open.
 void AddPanelControls(plat::Engine& engine, const kit::MenuBasics& basics) {
-  plat::Button& rate = SideControl(engine, "rateButton", "icon_rate", "Rate us", true, 1);
+  plat::Button& rate = SideControl(engine, "rateButton", "icon_rate", plat::Tr("Rate us"), true, 1);
   auto& panels = scenes::hall::AddHallPanels(engine, rate.gameObject(), basics);
   rate.OnClick(panels, "RateOpen");
-  SideControl(engine, "settingsButton", "icon_settings", "Settings", false, 0).OnClick(panels, "SettingOpen");
-  plat::Button& share = SideControl(engine, "shareButton", "icon_share", "Share", false, 1);
+  SideControl(engine, "settingsButton", "icon_settings", plat::Tr("Settings"), false, 0).OnClick(panels, "SettingOpen");
+  plat::Button& share = SideControl(engine, "shareButton", "icon_share", plat::Tr("Share"), false, 1);
   share.OnClick(panels, "ShareOpen");
   JumpWhenPressed(share);
-  plat::Button& trophies = SideControl(engine, "trophyButton", "icon_trophy", "Trophies", false, 2);
+  plat::Button& trophies = SideControl(engine, "trophyButton", "icon_trophy", plat::Tr("Trophies"), false, 2);
   trophies.OnClick(panels, "AchievementOpen");
   // The game-service handler lives on from the first hall: the control reaches it through Instance.
   trophies.OnClick([] {
     if (game::GPGHandler::Instance != nullptr) game::GPGHandler::Instance->ShowAchievementsUI();
   });
-  SideControl(engine, "giftButton", "icon_gift", "Gifts", true, 0).OnClick(panels, "FreeCoinOpen");
+  SideControl(engine, "giftButton", "icon_gift", plat::Tr("Gifts"), true, 0).OnClick(panels, "FreeCoinOpen");
 }
 
 }  // namespace
@@ -94,14 +95,14 @@ void BuildHallScene(plat::Engine& engine) {
       .catchPresses = false;
   ShowChosenFish(engine);
 
-  plat::Button& shop = kit::WideButton(engine, "shopButton", nullptr, "SHOP", kit::ButtonColor::Orange,
+  plat::Button& shop = kit::WideButton(engine, "shopButton", nullptr, plat::Tr("SHOP"), kit::ButtonColor::Orange,
                                        Place{Anchor::Bottom(), {-170.0f, -48.0f}, {280.0f, 88.0f}}, "icon_shop");
   auto& toShop = shop.gameObject().AddComponent<game::GoToBoat>();
   toShop.fadeToBlack = basics.fade;
   toShop.audioSource = basics.music;
   shop.OnClick(toShop, "DebugClicked");
 
-  plat::Button& map = kit::WideButton(engine, "mapButton", nullptr, "PLAY", kit::ButtonColor::Green,
+  plat::Button& map = kit::WideButton(engine, "mapButton", nullptr, plat::Tr("PLAY"), kit::ButtonColor::Green,
                                       Place{Anchor::Bottom(), {170.0f, -48.0f}, {280.0f, 88.0f}}, "icon_map");
   auto& toMap = map.gameObject().AddComponent<game::GoToMap>();
   toMap.fadeToBlack = basics.fade;

@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/UiRect.h"
@@ -41,10 +42,10 @@ void BuildHomeScene(plat::Engine& engine) {
                                    Place{Anchor::Centre(), {0.0f, -110.0f}, {624.0f, 228.0f}});
   Bob(logo.gameObject(), 12.0f, 2.6);
 
-  plat::Button& play = kit::WideButton(engine, "playButton", nullptr, "PLAY", kit::ButtonColor::Green,
+  plat::Button& play = kit::WideButton(engine, "playButton", nullptr, plat::Tr("PLAY"), kit::ButtonColor::Green,
                                        Place{Anchor::Centre(), {0.0f, 130.0f}, {280.0f, 84.0f}}, "icon_play");
   play.SetPressable(false);
-  kit::Text(engine, "hint", nullptr, "Hold to rise, let go to sink", kit::TextStyle::SmallLight,
+  kit::Text(engine, "hint", nullptr, plat::Tr("Hold to rise, let go to sink"), kit::TextStyle::SmallLight,
             Place{Anchor::Centre(), {0.0f, 210.0f}, {600.0f, 30.0f}});
 
   auto& title = engine.CreateObject("debugclick").AddComponent<game::debugclick>();

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/audio/SoundSource.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -173,7 +174,7 @@ plat::GameObject& NotEnoughPanel(plat::Engine& engine, const std::string& name, 
   plan.name = name;
   plan.order = 500;
   plan.ducks = ducks;
-  plan.comeBackFor = "to unlock this one";
+  plan.unlocking = true;
   return kit::ShortPanel(engine, plan);
 }
 
@@ -221,15 +222,15 @@ void BuildMapScene(plat::Engine& engine) {
   stages.audioSource = &engine.CreateObject("StageSound").AddComponent<plat::SoundSource>();
   stages.purchaseSfx = "purchase";
 
-  plat::GameObject& title = kit::Ribbon(engine, "title", nullptr, "Choose a stage", Place{Anchor::Top(), {0.0f, 22.0f}, {0.0f, 0.0f}});
+  plat::GameObject& title = kit::Ribbon(engine, "title", nullptr, plat::Tr("Choose a stage"), Place{Anchor::Top(), {0.0f, 22.0f}, {0.0f, 0.0f}});
 
-  plat::Button& play = kit::WideButton(engine, "playButton", nullptr, "PLAY", kit::ButtonColor::Green,
+  plat::Button& play = kit::WideButton(engine, "playButton", nullptr, plat::Tr("PLAY"), kit::ButtonColor::Green,
                                        Place{Anchor::Bottom(), {0.0f, -28.0f}, {240.0f, 80.0f}}, "icon_play");
   play.OnClick(map, "GoToStageBtn");
   // On a phone it stands aside, clear of the middle stage's price controls.
   kit::OnTouchScreen(play.gameObject(), {300.0f, -28.0f}, {240.0f, 80.0f});
   marker.playButton = &play;
-  marker.hint = &kit::Text(engine, "chooseHint", nullptr, "Tap a stage to choose it", kit::TextStyle::SmallLight,
+  marker.hint = &kit::Text(engine, "chooseHint", nullptr, plat::Tr("Tap a stage to choose it"), kit::TextStyle::SmallLight,
                            Place{Anchor::Top(), {0.0f, 92.0f}, {400.0f, 28.0f}})
                      .gameObject();
 

@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "core/CoinDuckManager.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/UiRect.h"
 #include "scenes/MenuScenes.h"
@@ -21,7 +22,7 @@ using plat::Anchor;
 // egg and power-up panels, the wallet and the way back to the hall.
 void BuildShopScene(plat::Engine& engine) {
   const kit::MenuBasics basics = kit::AddMenuBasics(engine, "bg_shop", "shop");
-  plat::GameObject& frame = kit::Panel(engine, "shopFrame", nullptr, Place{Anchor::Centre(), {0.0f, 78.0f}, {1040.0f, 530.0f}}, "Your fish");
+  plat::GameObject& frame = kit::Panel(engine, "shopFrame", nullptr, Place{Anchor::Centre(), {0.0f, 78.0f}, {1040.0f, 530.0f}}, plat::Tr("Your fish"));
   plat::GameObject& content = kit::Element(engine, "shopContent", &frame, Place{Anchor::Stretch(), {0.0f, 12.0f}, {-80.0f, -96.0f}});
   shop::BuildFishTab(engine, content);
   const Place backPlace{Anchor::TopLeft(), {24.0f, 20.0f}, {80.0f, 85.0f}};

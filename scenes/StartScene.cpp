@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Image.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PersistentManagers.h"
@@ -31,7 +32,7 @@ void BuildStartScene(plat::Engine& engine) {
   filler.AddState("load").Track(plat::Bind<float>(fill, [&fill](float share) { fill.fillShare = share; }),
                                 {{0.0, 0.0f}, {game::loadHome::kWait, 1.0f}});
   filler.defaultState = "load";
-  kit::Text(engine, "loadingText", &frame.gameObject(), "Loading...", kit::TextStyle::SmallLight,
+  kit::Text(engine, "loadingText", &frame.gameObject(), plat::Tr("Loading..."), kit::TextStyle::SmallLight,
             Place{Anchor::Bottom(), {0.0f, 30.0f}, {260.0f, 30.0f}});
 
   engine.CreateObject("loadHome").AddComponent<game::loadHome>();

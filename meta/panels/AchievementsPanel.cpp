@@ -1,6 +1,8 @@
 #include "meta/panels/AchievementsPanel.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
@@ -9,6 +11,7 @@
 #include "meta/panels/PanelPair.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLookup.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/ScrollArea.h"
@@ -22,25 +25,28 @@ constexpr plat::Color kOpenTint{0.96f, 0.9f, 0.76f, 1.0f};
 // What each lifetime counter counts, as the progress line says it; a gun's bursts go by its name.
 struct CounterName {
   SaveInt32 SaveData::*counter;
-  const char* name;
+  const char* progress;
 };
 constexpr std::array<CounterName, 6> kCounterNames{{
-    {&SaveData::gamePlayed, "games played"},
-    {&SaveData::rocketFired, "rockets fired"},
-    {&SaveData::fishAte, "fish eaten"},
-    {&SaveData::enemyKilled, "enemies beaten"},
-    {&SaveData::coinTaken, "coins taken"},
-    {&SaveData::powerupUsed, "power-ups used"},
+    {&SaveData::gamePlayed, plat::Tr("games played {count} / {goal}")},
+    {&SaveData::rocketFired, plat::Tr("rockets fired {count} / {goal}")},
+    {&SaveData::fishAte, plat::Tr("fish eaten {count} / {goal}")},
+    {&SaveData::enemyKilled, plat::Tr("enemies beaten {count} / {goal}")},
+    {&SaveData::coinTaken, plat::Tr("coins taken {count} / {goal}")},
+    {&SaveData::powerupUsed, plat::Tr("power-ups used {count} / {goal}")},
 }};
 
-std::string NameOf(SaveInt32 SaveData::*counter) {
+plat::Phrase CountedProgress(SaveInt32 SaveData::*counter, int count, int goal) {
+  std::vector<plat::PhraseValue> values{{"count", std::to_string(count)}, {"goal", std::to_string(goal)}};
   for (const CounterName& each : kCounterNames) {
-    if (each.counter == counter) return each.name;
+    if (each.counter == counter) return {each.progress, std::move(values)};
   }
   for (const ShopGun& gun : GunTable::All()) {
-    if (gun.fired == counter) return std::string(gun.name) + " bursts";
+    if (gun.fired != counter) continue;
+    values.push_back({"gun", std::string(gun.name), true});
+    return {plat::Tr("{gun} bursts {count} / {goal}"), std::move(values)};
   }
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -55,14 +61,11 @@ bool AchievementsPanel::ShownReached(const Mission& mission, const SaveData& sav
   return save.*mission.goalFlag || (mission.shownOwned != nullptr && save.*mission.shownOwned);
 }
 
-std::string AchievementsPanel::ProgressText(const Mission& mission, const SaveData& save) {
-  if (ShownReached(mission, save)) return "reached";
-  if (mission.counter != nullptr) {
-    return NameOf(mission.counter) + " " + std::to_string(save.*mission.counter) + " / " +
-           std::to_string(mission.value);
-  }
-  if (mission.owned != nullptr) return "buy it in the shop";
-  return "yours from the start";
+plat::Phrase AchievementsPanel::ProgressText(const Mission& mission, const SaveData& save) {
+  if (ShownReached(mission, save)) return {plat::Tr("reached")};
+  if (mission.counter != nullptr) return CountedProgress(mission.counter, save.*mission.counter, mission.value);
+  if (mission.owned != nullptr) return {plat::Tr("buy it in the shop")};
+  return {plat::Tr("yours from the start")};
 }
 
 void AchievementsPanel::Open() {
@@ -86,10 +89,11 @@ void AchievementsPanel::Refresh() {
     if (row.card != nullptr) row.card->color = reached ? kReachedTint : kOpenTint;
     SetShown(row.reached, reached);
     SetShown(row.open, !reached);
-    if (row.progress != nullptr) row.progress->text = ProgressText(mission, save);
+    if (row.progress != nullptr) row.progress->SetPhrase(ProgressText(mission, save));
   }
   if (summary != nullptr) {
-    summary->text = std::to_string(reachedCount) + " of " + std::to_string(MissionTable::kCount) + " reached";
+    summary->SetPhrase({plat::Tr("{reached} of {goals} reached"),
+                        {{"reached", std::to_string(reachedCount)}, {"goals", std::to_string(MissionTable::kCount)}}});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/save/SaveData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/present/text/Phrase.h"
 
 namespace plat {
 class GameObject;
@@ -47,7 +48,7 @@ class AchievementsPanel : public plat::Component {
 
   // The progress line of a goal as the record stands: "rockets fired 37 / 50" for a counted
   // goal, "reached" once reached, a hint for a goal that is owned rather than counted.
-  static std::string ProgressText(const Mission& mission, const SaveData& save);
+  static plat::Phrase ProgressText(const Mission& mission, const SaveData& save);
   // Whether the panel shows the goal reached: its flag, or for a goal without a rule its owned thing.
   static bool ShownReached(const Mission& mission, const SaveData& save);
 

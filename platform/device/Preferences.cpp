@@ -46,6 +46,15 @@ std::optional<WindowPlace> Place(const json& root) {
   return WindowPlace{*x, *y, *width, *height, full->get<bool>()};
 }
 
+std::optional<std::string> Language(const json& root) {
+  constexpr std::size_t kLongestCode = 16;
+  const auto found = root.find("language");
+  if (found == root.end() || !found->is_string()) return std::nullopt;
+  std::string code = found->get<std::string>();
+  if (code.empty() || code.size() > kLongestCode) return std::nullopt;
+  return code;
+}
+
 }  // namespace
 
 Preferences Preferences::Load(const StorageFolder& folder) {
@@ -62,6 +71,7 @@ Preferences Preferences::Load(const StorageFolder& folder) {
   preferences.musicVolume = Level(root, "musicVolume", preferences.musicVolume);
   preferences.effectsVolume = Level(root, "effectsVolume", preferences.effectsVolume);
   preferences.window = Place(root);
+  preferences.language = Language(root);
   return preferences;
 }
 
@@ -71,6 +81,7 @@ bool Preferences::Save(const StorageFolder& folder) const {
     root["window"] = {{"x", window->x}, {"y", window->y}, {"width", window->width}, {"height", window->height},
                       {"fullScreen", window->fullScreen}};
   }
+  if (language) root["language"] = *language;
   const std::string fresh = std::string(kFileName) + ".new";
   {
     std::ofstream stream = folder.Create(fresh);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace plat {
 
@@ -19,7 +20,7 @@ struct WindowPlace {
 
 // The player's own choices on this machine, kept between starts in "preferences.json" in the
 // private storage folder (beside the save file, never in it): the music and effects levels and
-// the window's place. A missing file, one that is not JSON or larger than kMostBytes, or a value of
+// the window's place and the language the player chose. A missing file, one that is not JSON or larger than kMostBytes, or a value of
 // the wrong kind or out of range gives the defaults for what it spoils (full sound, a centred
 // window); a start never fails on it.
 struct Preferences {
@@ -29,6 +30,7 @@ struct Preferences {
   float musicVolume = 1.0f;    // "musicVolume", 0..1
   float effectsVolume = 1.0f;  // "effectsVolume", 0..1
   std::optional<WindowPlace> window;  // "window": {"x", "y", "width", "height", "fullScreen"}
+  std::optional<std::string> language;  // "language": a language code ("de"); none until one is chosen
 
   static Preferences Load(const StorageFolder& folder);
   // Writes the whole file (through a new file put in place, so a crash never leaves half of

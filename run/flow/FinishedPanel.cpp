@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLookup.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/GameplayProgression.h"
 #include "run/flow/PauseTheGame.h"
@@ -43,8 +44,8 @@ const std::vector<Destination>& Destinations() {
   return table;
 }
 
-void Show(const plat::Ref<plat::Label>& text, const std::string& shown) {
-  if (text != nullptr) text->text = shown;
+void Show(const plat::Ref<plat::Label>& text, const plat::Phrase& shown) {
+  if (text != nullptr) text->SetPhrase(shown);
 }
 
 }  // namespace
@@ -85,12 +86,12 @@ void FinishedPanel::TakeFishOutOfPlay() {
 
 void FinishedPanel::ShowResults() {
   if (gprog != nullptr) {
-    Show(DistanceText, std::to_string(gprog->meterAmount) + "m");
-    Show(BossKilledText, std::to_string(gprog->BossKilled));
+    Show(DistanceText, {plat::Tr("{distance}m"), {{"distance", std::to_string(gprog->meterAmount)}}});
+    Show(BossKilledText, {std::to_string(gprog->BossKilled)});
   }
   if (coinDuckMgr != nullptr) {
-    Show(CoinCollectedText, std::to_string(coinDuckMgr->CoinCollected));
-    Show(DuckCollectedText, std::to_string(coinDuckMgr->DuckCollected));
+    Show(CoinCollectedText, {std::to_string(coinDuckMgr->CoinCollected)});
+    Show(DuckCollectedText, {std::to_string(coinDuckMgr->DuckCollected)});
   }
 }
 

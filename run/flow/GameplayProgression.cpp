@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLookup.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
 #include "run/flow/PauseTheGame.h"
@@ -108,7 +109,7 @@ void GameplayProgression::OnUpdate() {
 
 void GameplayProgression::IncreaseMeter() {
   if (!(GameOver && isPause)) ++meterAmount;
-  if (MeterText) MeterText->text = std::to_string(meterAmount) + " M";
+  if (MeterText) MeterText->SetPhrase({plat::Tr("{distance} M"), {{"distance", std::to_string(meterAmount)}}});
   if (!(GameOver && isPause)) InstantiateBoss();
 }
 

@@ -5,6 +5,7 @@
 #include "meta/panels/AchievementsPanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -55,12 +56,6 @@ std::string IconOf(const game::Mission& mission) {
   return UiArt(mission.counter == &SaveData::enemyKilled ? "icon_boss" : "icon_shield");
 }
 
-std::string Capitalised(std::string_view text) {
-  std::string shown(text);
-  if (!shown.empty()) shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
-  return shown;
-}
-
 plat::Image& Still(plat::Image& picture) {
   picture.catchPresses = false;  // a drag that starts on a row reaches the list
   return picture;
@@ -75,8 +70,8 @@ game::AchievementsPanel::Row GoalRow(plat::Engine& engine, plat::GameObject& con
   card.borderScale = 0.3f;
   plat::GameObject& face = card.gameObject();
   Still(kit::Picture(engine, "icon", &face, IconOf(mission), Place{Anchor::Left(), {18.0f, 0.0f}, {68.0f, 56.0f}}));
-  plat::Label& text = kit::Text(engine, "text", &face, Capitalised(mission.text), kit::TextStyle::Body,
-                                Place{Anchor::TopLeft(), {kTextLeft, 12.0f}, {kTextWidth, 34.0f}});
+  plat::Label& text = kit::Text(engine, "text", &face, "", kit::TextStyle::Body, Place{Anchor::TopLeft(), {kTextLeft, 12.0f}, {kTextWidth, 34.0f}});
+  text.SetPhrase({std::string(mission.text), {}, true});
   text.align = plat::TextAlign::Left;
   plat::Label& progress = kit::Text(engine, "progress", &face, "", kit::TextStyle::Small,
                                     Place{Anchor::BottomLeft(), {kTextLeft, -12.0f}, {kTextWidth, 26.0f}});
@@ -125,7 +120,7 @@ plat::ScrollArea& GoalList(plat::Engine& engine, plat::GameObject& body, game::A
 game::AchievementsPanel& AddAchievementsPanel(plat::Engine& engine, plat::GameObject& overlay) {
   kit::ShellPlan plan;
   plan.name = "PanelAchievements";
-  plan.title = "Trophies";
+  plan.title = plat::Tr("Trophies");
   plan.size = kPanelSize;
   plan.closeName = "AchievementsCloseBtn";
   const kit::PanelShell shell = kit::AddPanelShell(engine, plan);

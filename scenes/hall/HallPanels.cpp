@@ -3,6 +3,7 @@
 #include "meta/panels/HallPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "scenes/kit/PanelShell.h"
 
@@ -34,16 +35,16 @@ game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& ra
   handler.ratebutton = &rateButton;
   handler.blackPanel = &kit::PanelOverlay(engine);
 
-  const kit::PanelShell rate = HallPanel(engine, handler, Plan("PanelRate", "Rate us", {620.0f, 400.0f}, "RateCloseBtn"), "RateClose");
+  const kit::PanelShell rate = HallPanel(engine, handler, Plan("PanelRate", plat::Tr("Rate us"), {620.0f, 400.0f}, "RateCloseBtn"), "RateClose");
   handler.PanelRate = rate.root;
   FillRatePanel(engine, handler, *rate.body);
-  const float settingHeight = HasSaveTransfer(engine) ? 560.0f : 450.0f;  // room for the save's row
+  const float settingHeight = HasSaveTransfer(engine) ? 640.0f : 554.0f;  // room for the language and the save's row
   const kit::PanelShell setting =
-      HallPanel(engine, handler, Plan("PanelSetting", "Settings", {660.0f, settingHeight}, "SettingCloseBtn"), "SettingClose");
+      HallPanel(engine, handler, Plan("PanelSetting", plat::Tr("Settings"), {660.0f, settingHeight}, "SettingCloseBtn"), "SettingClose");
   handler.PanelSetting = setting.root;
   FillSettingPanel(engine, *setting.body, basics);
   const kit::PanelShell gifts =
-      HallPanel(engine, handler, Plan("PanelFreeCoin", "Gifts", {680.0f, 470.0f}, "FreeCoinCloseBtn"), "FreeCoinClose");
+      HallPanel(engine, handler, Plan("PanelFreeCoin", plat::Tr("Gifts"), {680.0f, 470.0f}, "FreeCoinCloseBtn"), "FreeCoinClose");
   handler.PanelFreeCoin = gifts.root;
   FillFreeCoinPanel(engine, *gifts.body);
   AddAchievementsPanel(engine, *handler.blackPanel);

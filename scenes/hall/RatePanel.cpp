@@ -3,6 +3,7 @@
 #include "meta/panels/HallPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -58,10 +59,10 @@ void RewardRow(plat::Engine& engine, plat::GameObject& step, float y) {
 void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::GameObject& body) {
   plat::GameObject& ask = Layer(engine, body, "Rate1");
   Decoration(engine, ask, "hall_rate_heart", {120.0f, 110.0f}, 4.0f);
-  Line(engine, ask, "Are you enjoying Driftscale?", 132.0f);
-  kit::WideButton(engine, "RateNotReallyBtn", &ask, "Not really", ButtonColor::Orange, ButtonAt(-130.0f))
+  Line(engine, ask, plat::Tr("Are you enjoying Driftscale?"), 132.0f);
+  kit::WideButton(engine, "RateNotReallyBtn", &ask, plat::Tr("Not really"), ButtonColor::Orange, ButtonAt(-130.0f))
       .OnClick(handler, "RateClose");
-  kit::WideButton(engine, "RateYesBtn", &ask, "Yes!", ButtonColor::Green, ButtonAt(130.0f), "icon_check")
+  kit::WideButton(engine, "RateYesBtn", &ask, plat::Tr("Yes!"), ButtonColor::Green, ButtonAt(130.0f), "icon_check")
       .OnClick(handler, "RateStep1Yes");
 
   plat::GameObject& rate = Layer(engine, body, "Rate2");
@@ -83,7 +84,7 @@ void FillRatePanel(plat::Engine& engine, game::HallPanelHandler& handler, plat::
   Line(engine, gift, "Your gift is in your wallet.", 88.0f);
   RewardRow(engine, gift, 168.0f);
   Line(engine, Layer(engine, thanks, "rated"), "Your gift came with your first rating.", 110.0f);
-  kit::WideButton(engine, "RateOkBtn", &thanks, "OK", ButtonColor::Green, ButtonAt(0.0f)).OnClick(handler, "RateClose");
+  kit::WideButton(engine, "RateOkBtn", &thanks, plat::Tr("OK"), ButtonColor::Green, ButtonAt(0.0f)).OnClick(handler, "RateClose");
   thanks.SetActive(false);
 
   handler.Rate1 = &ask;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "meta/panels/LanguageSettings.h"
 #include "meta/panels/SaveTransfer.h"
 #include "meta/panels/SettingPanels.h"
 #include "meta/panels/SoundSettings.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/audio/AudioDevice.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -38,10 +40,10 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {"TutorialBtn", "Tutorial", "icon_hand", "ActivateTutorial", -140.0f, 100.0f},
-    {"CreditBtn", "Credits", "icon_star", "ActivateCredit", 140.0f, 100.0f},
-    {"PrivacyBtn", "Privacy", "icon_lock", "OpenPrivacyPolicy", -140.0f, 204.0f},
-    {"FeedbackBtn", "Feedback", "icon_rate", "OpenGiveFeedback", 140.0f, 204.0f},
+    {"TutorialBtn", plat::Tr("Tutorial"), "icon_hand", "ActivateTutorial", -140.0f, 100.0f},
+    {"CreditBtn", plat::Tr("Credits"), "icon_star", "ActivateCredit", 140.0f, 100.0f},
+    {"PrivacyBtn", plat::Tr("Privacy"), "icon_lock", "OpenPrivacyPolicy", -140.0f, 204.0f},
+    {"FeedbackBtn", plat::Tr("Feedback"), "icon_rate", "OpenGiveFeedback", 140.0f, 204.0f},
 };
 
 // A page over the settings menu, with its way back to the menu; it pops in like a panel.
@@ -70,20 +72,20 @@ void PageRow(plat::Engine& engine, plat::GameObject& page, const std::string& pi
 }
 
 plat::GameObject& TutorialPage(plat::Engine& engine, plat::GameObject& body) {
-  plat::GameObject& page = Page(engine, body, "TutorialPanel", "How to play");
+  plat::GameObject& page = Page(engine, body, "TutorialPanel", plat::Tr("How to play"));
   const plat::Vec2 icon{52.0f, 52.0f};
-  PageRow(engine, page, UiArt("icon_hand"), icon, "Hold the screen to rise, let go to sink.", 0);
-  PageRow(engine, page, "art/swimmer/food_guppy", {64.0f, 46.0f}, "Eat smaller fish: they fill your guns.", 1);
-  PageRow(engine, page, UiArt("icon_boss"), icon, "Fire your guns and rockets at bosses.", 2);
-  PageRow(engine, page, UiArt("icon_coin"), icon, "Spend coins and ducks in the shop.", 3);
+  PageRow(engine, page, UiArt("icon_hand"), icon, plat::Tr("Hold the screen to rise, let go to sink."), 0);
+  PageRow(engine, page, "art/swimmer/food_guppy", {64.0f, 46.0f}, plat::Tr("Eat smaller fish: they fill your guns."), 1);
+  PageRow(engine, page, UiArt("icon_boss"), icon, plat::Tr("Fire your guns and rockets at bosses."), 2);
+  PageRow(engine, page, UiArt("icon_coin"), icon, plat::Tr("Spend coins and ducks in the shop."), 3);
   return page;
 }
 
 plat::GameObject& CreditPage(plat::Engine& engine, plat::GameObject& body) {
-  plat::GameObject& page = Page(engine, body, "CreditPanel", "Credits");
+  plat::GameObject& page = Page(engine, body, "CreditPanel", plat::Tr("Credits"));
   kit::Picture(engine, "logo", &page, UiArt("logo"), Place{Anchor::Top(), {0.0f, 62.0f}, {312.0f, 114.0f}}).catchPresses = false;
   kit::Text(engine, "lines", &page,
-            "Game, art, music and sound\nby the Driftscale team\n\nQuicksand typeface, SIL Open Font License",
+            plat::Tr("Game, art, music and sound\nby the Driftscale team\n\nQuicksand typeface, SIL Open Font License"),
             kit::TextStyle::Body, Place{Anchor::Top(), {0.0f, 190.0f}, {540.0f, 140.0f}});
   return page;
 }
@@ -95,10 +97,10 @@ void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
   sound.musicOffPicture = UiArt("icon_music_off");
   sound.effectsOnPicture = UiArt("icon_sound_on");
   sound.effectsOffPicture = UiArt("icon_sound_off");
-  plat::Button& music = kit::WideButton(engine, "MusicBtn", &body, "Music", ButtonColor::Green,
+  plat::Button& music = kit::WideButton(engine, "MusicBtn", &body, plat::Tr("Music"), ButtonColor::Green,
                                         Place{Anchor::Top(), {-140.0f, 4.0f}, {250.0f, 72.0f}}, "icon_music");
   music.OnClick(sound, "ToggleMusic");
-  plat::Button& effects = kit::WideButton(engine, "SoundBtn", &body, "Sounds", ButtonColor::Green,
+  plat::Button& effects = kit::WideButton(engine, "SoundBtn", &body, plat::Tr("Sounds"), ButtonColor::Green,
                                           Place{Anchor::Top(), {140.0f, 4.0f}, {250.0f, 72.0f}}, "icon_sound_on");
   effects.OnClick(sound, "ToggleEffects");
   sound.musicIcon = music.gameObject().FindChild("icon")->GetComponent<plat::Image>();
@@ -109,6 +111,18 @@ void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
   effects.gameObject().GetComponent<kit::ButtonLook>()->ready = [&audio] { return audio.EffectsLevel() > 0.0f; };
 }
 
+// The language control, under the menu: the language's own name; each press switches to the next.
+// Its caption is laid out for the longest name.
+void LanguageSwitch(plat::Engine& engine, plat::GameObject& body) {
+  auto& language = body.AddComponent<game::LanguageSettings>();
+  plat::Button& control = kit::WideButton(engine, "languageButton", &body, "Português (Brasil)", ButtonColor::Green,
+                                          Place{Anchor::Top(), {0.0f, 308.0f}, {390.0f, 72.0f}}, "icon_language");
+  control.OnClick(language, "NextLanguage");
+  plat::Label& name = *control.gameObject().FindChild("caption")->GetComponent<plat::Label>();
+  name.translate = false;  // each language by its own name
+  language.languageName = &name;
+}
+
 // The save's export and import, under the menu, with the line that says how they went.
 void SaveTransferRow(plat::Engine& engine, plat::GameObject& body, const kit::MenuBasics& basics) {
   auto& transfer = body.AddComponent<game::SaveTransfer>();
@@ -117,14 +131,14 @@ void SaveTransferRow(plat::Engine& engine, plat::GameObject& body, const kit::Me
   transfer.refusedSfx = "not_enough";
   transfer.fadeToBlack = basics.fade;
   transfer.music = basics.music;
-  kit::WideButton(engine, "ExportSaveBtn", &body, "Export", ButtonColor::Green,
-                  Place{Anchor::Top(), {-140.0f, 308.0f}, {250.0f, 72.0f}}, "icon_download")
+  kit::WideButton(engine, "ExportSaveBtn", &body, plat::Tr("Export"), ButtonColor::Green,
+                  Place{Anchor::Top(), {-140.0f, 412.0f}, {250.0f, 72.0f}}, "icon_download")
       .OnClick(transfer, "ExportSave");
-  kit::WideButton(engine, "ImportSaveBtn", &body, "Import", ButtonColor::Green,
-                  Place{Anchor::Top(), {140.0f, 308.0f}, {250.0f, 72.0f}}, "icon_upload")
+  kit::WideButton(engine, "ImportSaveBtn", &body, plat::Tr("Import"), ButtonColor::Green,
+                  Place{Anchor::Top(), {140.0f, 412.0f}, {250.0f, 72.0f}}, "icon_upload")
       .OnClick(transfer, "ImportSave");
-  transfer.status = &kit::Text(engine, "SaveTransferStatus", &body, "Keep your progress in a file, or bring it back.",
-                               kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 394.0f}, {600.0f, 28.0f}});
+  transfer.status = &kit::Text(engine, "SaveTransferStatus", &body, plat::Tr("Keep your progress in a file, or bring it back."),
+                               kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 490.0f}, {600.0f, 28.0f}});
 }
 
 }  // namespace
@@ -133,6 +147,7 @@ bool HasSaveTransfer(plat::Engine& engine) { return engine.System<plat::Device>(
 
 void FillSettingPanel(plat::Engine& engine, plat::GameObject& body, const kit::MenuBasics& basics) {
   SoundSwitches(engine, body);
+  LanguageSwitch(engine, body);
   if (HasSaveTransfer(engine)) SaveTransferRow(engine, body, basics);
   auto& pages = body.AddComponent<game::SettingPanels>();
   for (const Choice& choice : kChoices) {
@@ -140,7 +155,7 @@ void FillSettingPanel(plat::Engine& engine, plat::GameObject& body, const kit::M
                     Place{Anchor::Top(), {choice.x, choice.y}, {250.0f, 72.0f}}, choice.icon)
         .OnClick(pages, choice.operation);
   }
-  kit::Text(engine, "version", &body, "Driftscale  -  version 1.0", kit::TextStyle::Small,
+  kit::Text(engine, "version", &body, plat::Tr("Driftscale  -  version 1.0"), kit::TextStyle::Small,
             Place{Anchor::Bottom(), {0.0f, -10.0f}, {400.0f, 30.0f}});
   pages.TutorialPanel = &TutorialPage(engine, body);
   pages.CreditPanel = &CreditPage(engine, body);

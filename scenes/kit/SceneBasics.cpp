@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
@@ -51,7 +52,7 @@ plat::GameObject& NoVideoNotice(plat::Engine& engine) {
   pill.gameObject().GetComponent<plat::UiRect>()->order = kFadeOrder - 2;
   Picture(engine, "icon", &pill.gameObject(), UiArt("icon_video"), {Anchor::Left(), {18.0f, 0.0f}, {52.0f, 52.0f}})
       .catchPresses = false;
-  Text(engine, "text", &pill.gameObject(), "No video available right now", TextStyle::Body,
+  Text(engine, "text", &pill.gameObject(), plat::Tr("No video available right now"), TextStyle::Body,
        {Anchor::Right(), {-20.0f, 0.0f}, {460.0f, 60.0f}});
   plat::GameObject& notice = pill.gameObject();
   auto& animator = notice.AddComponent<plat::Animator>();

@@ -20,7 +20,7 @@ struct ShortPlan {
   std::string closeName;  // its close control; empty: name + "Close"
   int order = kPanelOrder + 2;  // over the panel it opens from
   bool ducks = false;           // short of ducks instead of coins
-  std::string comeBackFor = "for this one";  // "... and come back for this one."
+  bool unlocking = false;       // "... come back to unlock this one" (a stage), not "for this one"
   std::string freeCoinsName;    // the free-coins control; empty: none
 };
 

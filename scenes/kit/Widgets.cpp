@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -98,8 +99,10 @@ std::string KeyName(plat::Key key) {
     case plat::Key::Slot3: return "3";
     case plat::Key::Slot4: return "4";
     case plat::Key::Slot5: return "5";
-    case plat::Key::Space: return "Space";
-    case plat::Key::Pause: return "P";
+    // TRANSLATORS: the space bar's name on a key cap.
+    case plat::Key::Space: return plat::Tr("Space");
+    // TRANSLATORS: the pause key's letter on a key cap (the key is P in every language).
+    case plat::Key::Pause: return plat::Tr("P");
     default: return "";
   }
 }

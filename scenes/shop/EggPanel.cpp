@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -59,8 +60,8 @@ void SpinSide(plat::Engine& engine, plat::GameObject& spin, game::DailyBonusCont
   arrow.gameObject().GetComponent<plat::UiRect>()->pivot = kPointerPivot;
   wheel.Arrow = &arrow.gameObject();
 
-  kit::Text(engine, "spinTitle", &spin, "Spin for a new fish!", kit::TextStyle::Hud, Place{Anchor::Centre(), {kInfoX, -150.0f}, {420.0f, 44.0f}});
-  kit::Text(engine, "spinHint", &spin, "Every spin wins the next fish\nof the sea. Each new fish\nmakes the next spin dearer.",
+  kit::Text(engine, "spinTitle", &spin, plat::Tr("Spin for a new fish!"), kit::TextStyle::Hud, Place{Anchor::Centre(), {kInfoX, -150.0f}, {420.0f, 44.0f}});
+  kit::Text(engine, "spinHint", &spin, plat::Tr("Every spin wins the next fish\nof the sea. Each new fish\nmakes the next spin dearer."),
             kit::TextStyle::Body, Place{Anchor::Centre(), {kInfoX, -65.0f}, {420.0f, 100.0f}});
   plat::Image& gift = kit::Picture(engine, "spinGift", &spin, UiArt("icon_gift"), Place{Anchor::Centre(), {kInfoX, 40.0f}, {84.0f, 84.0f}});
   gift.catchPresses = false;
@@ -93,12 +94,12 @@ plat::GameObject& Preview(plat::Engine& engine, plat::GameObject& board, game::D
   reveal.AddState("reveal").Track(plat::ScaleOf(pose), {{0.0, {0.0f, 0.0f}}, {0.35, {1.2f, 1.2f}}, {0.5, {1.0f, 1.0f}}});
   reveal.defaultState = "reveal";
 
-  kit::Text(engine, "newFish", &preview, "New fish!", kit::TextStyle::BigNumber, Place{Anchor::Top(), {0.0f, 0.0f}, {500.0f, 56.0f}});
+  kit::Text(engine, "newFish", &preview, plat::Tr("New fish!"), kit::TextStyle::BigNumber, Place{Anchor::Top(), {0.0f, 0.0f}, {500.0f, 56.0f}});
   wheel.fishName = &kit::Text(engine, "fishName", &preview, "", kit::TextStyle::Title, Place{Anchor::Centre(), {0.0f, 88.0f}, {500.0f, 44.0f}});
 
   const Place below{Anchor::Bottom(), {0.0f, -8.0f}, {230.0f, 72.0f}};
-  plat::Button& use = kit::WideButton(engine, "useWonFishBtn", &preview, "USE IT", kit::ButtonColor::Green, below, "icon_check");
-  plat::GameObject& inUse = StatusBadge(engine, "wonFishInUse", preview, "IN USE", "icon_check", badge::kGreen, below);
+  plat::Button& use = kit::WideButton(engine, "useWonFishBtn", &preview, plat::Tr("USE IT"), kit::ButtonColor::Green, below, "icon_check");
+  plat::GameObject& inUse = StatusBadge(engine, "wonFishInUse", preview, plat::Tr("IN USE"), "icon_check", badge::kGreen, below);
   auto& pop = inUse.AddComponent<plat::Animator>();
   pop.realTime = true;
   pop.AddState("pop").Track(plat::ScaleOf(inUse), {{0.0, {0.6f, 0.6f}}, {0.15, {1.1f, 1.1f}}, {0.25, {1.0f, 1.0f}}});

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -76,10 +77,10 @@ void Showcase(plat::Engine& engine, plat::GameObject& tab, game::PlayerChooser& 
   prev.gameObject().GetComponent<kit::ButtonLook>()->ready = [&chooser] { return chooser.fishIndex > 0; };
 
   const Place below{Anchor::Centre(), {kShowcaseX, 178.0f}, {210.0f, 64.0f}};
-  plat::Button& use = kit::WideButton(engine, "useFishBtn", &tab, "USE", kit::ButtonColor::Green, below, "icon_check");
+  plat::Button& use = kit::WideButton(engine, "useFishBtn", &tab, plat::Tr("USE"), kit::ButtonColor::Green, below, "icon_check");
   use.OnClick(chooser, "SetFish");
   chooser.useGameObj = &use.gameObject();
-  chooser.inUseGameObj = &StatusBadge(engine, "fishInUse", tab, "IN USE", "icon_check", badge::kGreen, below);
+  chooser.inUseGameObj = &StatusBadge(engine, "fishInUse", tab, plat::Tr("IN USE"), "icon_check", badge::kGreen, below);
 }
 
 // One level segment: the grey slot, and over it the lit segment that pops in each time it shows.
@@ -148,8 +149,8 @@ void BuildFishTab(plat::Engine& engine, plat::GameObject& content) {
   chooser.amountOfFish = static_cast<int>(chooser.fishesSpriteArray.size());
   chooser.ranOutCoinPanel = &CoinsShortPanel(engine);
   Showcase(engine, tab, chooser);
-  StatCard(engine, tab, chooser, bars.AttackFiller, {"attack", "Attack", "fishtab_attack", -105.0f});
-  StatCard(engine, tab, chooser, bars.HealthFiller, {"health", "Health", "icon_health", 105.0f});
+  StatCard(engine, tab, chooser, bars.AttackFiller, {"attack", plat::Tr("Attack"), "fishtab_attack", -105.0f});
+  StatCard(engine, tab, chooser, bars.HealthFiller, {"health", plat::Tr("Health"), "icon_health", 105.0f});
 }
 
 }  // namespace scenes::shop

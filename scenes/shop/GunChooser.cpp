@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -34,8 +35,8 @@ constexpr std::array<float, 2> kRowY{-100.0f, 82.0f};
 // The slot's socket with the gun it holds; the gun snaps in when it is chosen.
 plat::Image& SlotSocket(plat::Engine& engine, plat::GameObject& parent, int slot, float y, const std::string& picture) {
   const std::string number = std::to_string(slot);
-  kit::Text(engine, "slot" + number + "Title", &parent, "SLOT " + number, kit::TextStyle::Hud,
-            Place{Anchor::Centre(), {kSlotX, y - 86.0f}, {170.0f, 36.0f}});
+  kit::Text(engine, "slot" + number + "Title", &parent, "", kit::TextStyle::Hud, Place{Anchor::Centre(), {kSlotX, y - 86.0f}, {170.0f, 36.0f}})
+      .SetPhrase({plat::Tr("SLOT {number}"), {{"number", number}}});
   plat::Image& socket = kit::Picture(engine, "slot" + number, &parent, UiArt("guntab_slot"), Place{Anchor::Centre(), {kSlotX, y}, kSlotSize});
   plat::Image& gun = kit::Picture(engine, "slot" + number + "Gun", &socket.gameObject(), picture,
                                   Place{Anchor::Centre(), {0.0f, -8.0f}, {130.0f, 78.0f}});
@@ -103,7 +104,8 @@ plat::GameObject& Slot2Sale(plat::Engine& engine, GunChooserScript& chooser) {
 plat::GameObject& LockedSlot2(plat::Engine& engine, plat::GameObject& view, plat::GameObject& sale) {
   const float y = kRowY[1];
   plat::GameObject& locked = kit::Element(engine, "slot2Locked", &view, Place{Anchor::Stretch(), {}, {}});
-  kit::Text(engine, "slot2Title", &locked, "SLOT 2", kit::TextStyle::Hud, Place{Anchor::Centre(), {kSlotX, y - 86.0f}, {170.0f, 36.0f}});
+  kit::Text(engine, "slot2Title", &locked, "", kit::TextStyle::Hud, Place{Anchor::Centre(), {kSlotX, y - 86.0f}, {170.0f, 36.0f}})
+      .SetPhrase({plat::Tr("SLOT {number}"), {{"number", "2"}}});
   plat::Image& socket = kit::Picture(engine, "slot2", &locked, UiArt("guntab_slot"), Place{Anchor::Centre(), {kSlotX, y}, kSlotSize});
   socket.color = kit::palette::kLockedTint;
   kit::Picture(engine, "lock", &socket.gameObject(), UiArt("icon_lock"), Place{Anchor::Centre(), {0.0f, -6.0f}, {64.0f, 64.0f}});
@@ -124,7 +126,7 @@ plat::GameObject& LockedSlot2(plat::Engine& engine, plat::GameObject& view, plat
 void BuildGunChooser(plat::Engine& engine, plat::GameObject& view, const GunPanelShared& shared) {
   GunChooserScript& chooser = *shared.chooser;
   for (const game::ShopGun& gun : game::GunTable::All()) chooser.choices[game::GunTable::IndexOf(gun.id)].picture = GunArt(std::string(gun.id));
-  kit::Text(engine, "chooserHint", &view, "Tap a gun to put it in the slot", kit::TextStyle::Body,
+  kit::Text(engine, "chooserHint", &view, plat::Tr("Tap a gun to put it in the slot"), kit::TextStyle::Body,
             Place{Anchor::Centre(), {80.0f, -198.0f}, {640.0f, 32.0f}});
   SlotRow(engine, view, chooser, 1, UiArt("guntab_empty"));
   plat::GameObject& open = kit::Element(engine, "slot2Unlocked", &view, Place{Anchor::Stretch(), {}, {}});

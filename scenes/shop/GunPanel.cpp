@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "scenes/kit/ShortPanel.h"
 #include "scenes/kit/Widgets.h"
@@ -67,9 +68,9 @@ void BuildGunPanel(plat::Engine& engine, plat::GameObject& content) {
 
   guns::BuildGunTab(engine, tab, shared);
   guns::BuildGunChooser(engine, chooser, shared);
-  plat::Button& toChooser = SwitchControl(engine, tab, chooser, "gunSlotsBtn", "SLOTS", "guntab_slots");
+  plat::Button& toChooser = SwitchControl(engine, tab, chooser, "gunSlotsBtn", plat::Tr("SLOTS"), "guntab_slots");
   toChooser.OnClick(*shared.chooser, "OpenPanel");
-  SwitchControl(engine, chooser, tab, "gunTabBtn", "GUNS", "icon_back");
+  SwitchControl(engine, chooser, tab, "gunTabBtn", plat::Tr("GUNS"), "icon_back");
   chooser.SetActive(false);
   OpenOnTheTab(content, tab, chooser, shared);
 }

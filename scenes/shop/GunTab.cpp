@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -96,9 +97,9 @@ void Carousel(plat::Engine& engine, plat::GameObject& view, game::GunSelector& s
 // Under the showcase: use, in use, or buy with the price; one shows at a time.
 void StatusEntries(plat::Engine& engine, plat::GameObject& view, game::GunSelector& selector, game::UpgradeHandler& handler) {
   const Place place{Anchor::Centre(), {kShowcase.x, kStatusY}, {220.0f, 64.0f}};
-  plat::Button& use = kit::WideButton(engine, "gunUseBtn", &view, "USE", kit::ButtonColor::Green, place, "icon_check");
+  plat::Button& use = kit::WideButton(engine, "gunUseBtn", &view, plat::Tr("USE"), kit::ButtonColor::Green, place, "icon_check");
   use.OnClick(selector, "SetGunChoosed");
-  plat::GameObject& inUse = StatusBadge(engine, "gunInUse", view, "IN USE", "icon_check", badge::kGreen, place);
+  plat::GameObject& inUse = StatusBadge(engine, "gunInUse", view, plat::Tr("IN USE"), "icon_check", badge::kGreen, place);
   plat::Button& buy = kit::WideButton(engine, "gunBuyBtn", &view, "0000", kit::ButtonColor::Orange, place, "icon_coin");
   buy.OnClick(selector, "PurchaseGun");
   selector.GunPriceText = &CaptionOf(buy);
@@ -124,10 +125,10 @@ struct RaiseRow {
 };
 
 constexpr std::array<RaiseRow, 2> kRows{{
-    {"payDamage", "Damage", "Harder hits on the bosses", "guntab_damage", -118.0f, &game::UpgradeHandler::Damage,
+    {"payDamage", plat::Tr("Damage"), plat::Tr("Harder hits on the bosses"), "guntab_damage", -118.0f, &game::UpgradeHandler::Damage,
      &game::GunPurchaseUpgrade::amountUpgradeDamage, &game::GunPurchaseUpgrade::maxDamage,
      &game::GunPurchaseUpgrade::payDamage, "IncreaseGunDamageMultiplier"},
-    {"payFillSpeed", "Fill speed", "Each fish eaten fills more", "guntab_fillspeed", 40.0f, &game::UpgradeHandler::FillSpeed,
+    {"payFillSpeed", plat::Tr("Fill speed"), plat::Tr("Each fish eaten fills more"), "guntab_fillspeed", 40.0f, &game::UpgradeHandler::FillSpeed,
      &game::GunPurchaseUpgrade::amountUpgradeFillSpeed, &game::GunPurchaseUpgrade::maxFillSpeed,
      &game::GunPurchaseUpgrade::payFillSpeed, "IncreaseGunFillSpeedMultiplier"},
 }};

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -29,7 +30,7 @@ constexpr int kNotEnoughOrder = kit::kPanelOrder + 2;  // over the open power-up
 // The stock held: "You have" and the number, out of nine.
 plat::Label& Stock(plat::Engine& engine, plat::GameObject& card) {
   plat::GameObject& row = kit::Element(engine, "stock", &card, Place{Anchor::Top(), {0.0f, 262.0f}, {240.0f, 40.0f}});
-  plat::Label& have = kit::Text(engine, "have", &row, "You have", kit::TextStyle::Small, Place{Anchor::Left(), {0.0f, 0.0f}, {110.0f, 40.0f}});
+  plat::Label& have = kit::Text(engine, "have", &row, plat::Tr("You have"), kit::TextStyle::Small, Place{Anchor::Left(), {0.0f, 0.0f}, {110.0f, 40.0f}});
   have.align = plat::TextAlign::Right;
   plat::Label& amount = kit::Text(engine, "amount", &row, "0", kit::TextStyle::Hud, Place{Anchor::Left(), {122.0f, 0.0f}, {44.0f, 40.0f}});
   kit::Text(engine, "most", &row, "/ " + std::to_string(game::PowerupPurchaser::kMaxAmount), kit::TextStyle::Small,
@@ -87,7 +88,7 @@ void BuildPowerUpPanel(plat::Engine& engine, plat::GameObject& content) {
   for (int position = 1; position <= static_cast<int>(game::PowerupTable::kCount); ++position) {
     PowerupCard(engine, content, purchaser, game::PowerupTable::AtShopPosition(position));
   }
-  kit::Text(engine, "hint", &content, "Take them into your runs: up to nine of each.", kit::TextStyle::Small,
+  kit::Text(engine, "hint", &content, plat::Tr("Take them into your runs: up to nine of each."), kit::TextStyle::Small,
             Place{Anchor::Bottom(), {0.0f, -2.0f}, {600.0f, 28.0f}});
 }
 

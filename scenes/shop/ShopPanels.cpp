@@ -5,6 +5,7 @@
 #include "meta/panels/ItemsPanelHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -38,9 +39,9 @@ struct ShopPanel {
 };
 
 constexpr ShopPanel kPanels[] = {
-    {"PanelGun", "Guns", "GunBackBtn", "gunsButton", "Guns", "shop_guns", "GunOpen", "GunClose", BuildGunPanel},
-    {"PanelEgg", "Lucky egg", "EggBackBtn", "eggButton", "Lucky egg", "shop_egg", "EggOpen", "EggClose", BuildEggPanel},
-    {"PanelPowerUp", "Power-ups", "PowerUpBackBtn", "powerUpsButton", "Power-ups", "shop_powerups", "PowerUpOpen",
+    {"PanelGun", plat::Tr("Guns"), "GunBackBtn", "gunsButton", plat::Tr("Guns"), "shop_guns", "GunOpen", "GunClose", BuildGunPanel},
+    {"PanelEgg", plat::Tr("Lucky egg"), "EggBackBtn", "eggButton", plat::Tr("Lucky egg"), "shop_egg", "EggOpen", "EggClose", BuildEggPanel},
+    {"PanelPowerUp", plat::Tr("Power-ups"), "PowerUpBackBtn", "powerUpsButton", plat::Tr("Power-ups"), "shop_powerups", "PowerUpOpen",
      "PowerUpClose", BuildPowerUpPanel},
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/present/Canvas.h"
+#include "platform/present/text/Tr.h"
 #include "scenes/kit/Widgets.h"
 
 namespace plat {

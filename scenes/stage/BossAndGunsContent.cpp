@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/present/anim/Animator.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -50,7 +51,7 @@ bool FirstRun() {
 }
 
 void AddMeter(plat::Engine& engine, game::GameplayProgression& progression) {
-  progression.MeterText = &kit::Text(engine, "MeterText", nullptr, "0 M", TextStyle::BigNumber, {Anchor::Top(), {0.0f, 14.0f}, {300.0f, 60.0f}});
+  progression.MeterText = &kit::Text(engine, "MeterText", nullptr, plat::Tr("0 M"), TextStyle::BigNumber, {Anchor::Top(), {0.0f, 14.0f}, {300.0f, 60.0f}});
   plat::GameObject& next = kit::Element(engine, "NextBoss", nullptr, {Anchor::Top(), {0.0f, 72.0f}, {150.0f, 36.0f}});
   kit::Picture(engine, "icon", &next, kit::UiArt("icon_boss"), {Anchor::Left(), {0.0f, 0.0f}, {34.0f, 34.0f}}).catchPresses = false;
   plat::Label& distance = kit::Text(engine, "meetBossTx", &next, "", TextStyle::ButtonLabel, {Anchor::Left(), {42.0f, 0.0f}, {108.0f, 36.0f}});
@@ -109,13 +110,13 @@ plat::GameObject& AddTutorial(plat::Engine& engine, game::GameplayProgression& p
   plat::GameObject& panel =
       kit::Panel(engine, "panel", &cover, {Anchor::Centre(), {0.0f, 14.0f}, {keys ? 840.0f : 640.0f, 430.0f}}, "How to play");
   AddTutorialLine(engine, panel, 58.0f, kit::UiArt("icon_hand"),
-                  keys ? "Hold the mouse, a finger or Up to rise, let go to sink" : "Hold to swim up, let go to sink");
-  AddTutorialLine(engine, panel, 124.0f, "art/swimmer/food_minnow", "Eat small fish to fill your gun gauges");
+                  keys ? "Hold the mouse, a finger or Up to rise, let go to sink" : plat::Tr("Hold to swim up, let go to sink"));
+  AddTutorialLine(engine, panel, 124.0f, "art/swimmer/food_minnow", plat::Tr("Eat small fish to fill your gun gauges"));
   AddTutorialLine(engine, panel, 190.0f, kit::UiArt("icon_boss"),
-                  keys ? "At a boss, click a gun or press 1 or 2 to fire" : "When a boss comes, tap a gun to fire");
+                  keys ? "At a boss, click a gun or press 1 or 2 to fire" : plat::Tr("When a boss comes, tap a gun to fire"));
   AddTutorialLine(engine, panel, 256.0f, kit::UiArt("icon_rocket"),
-                  keys ? "The rocket button or space fires a homing rocket" : "The rocket button fires a homing rocket");
-  plat::Button& close = kit::WideButton(engine, "TutorialOk", &panel, "Got it!", kit::ButtonColor::Green,
+                  keys ? "The rocket button or space fires a homing rocket" : plat::Tr("The rocket button fires a homing rocket"));
+  plat::Button& close = kit::WideButton(engine, "TutorialOk", &panel, plat::Tr("Got it!"), kit::ButtonColor::Green,
                                         {Anchor::Bottom(), {0.0f, -30.0f}, {220.0f, 64.0f}}, "icon_check");
   close.OnClick([&cover, &progression] {
     progression.CancelInvoke("PauseTheGameTutorial");

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/present/anim/Animator.h"
 #include "platform/present/audio/SoundSource.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiRect.h"
@@ -92,12 +93,12 @@ game::MissionManager& AddMissionBoard(plat::Engine& engine, bool isGameplay, Mis
   EnsureAudioMan(engine);
   const BoardLayout& layout = place == MissionBoardPlace::Foot ? kFromTheFoot : kFromTheTop;
   plat::GameObject& board = Panel(engine, "achievementBoard", nullptr, {layout.anchor, {0.0f, layout.hiddenY}, layout.size},
-                                  layout.ribbon ? "Goal reached!" : "");
+                                  layout.ribbon ? plat::Tr("Goal reached!") : "");
   board.GetComponent<plat::UiRect>()->order = kPopupOrder;
   board.GetComponent<plat::UiRect>()->pivot = layout.pivot;
   AnimateIn(board, layout);
   if (!layout.ribbon) {
-    plat::Label& title = Text(engine, "title", &board, "Goal reached!", TextStyle::Hud, {Anchor::Left(), {96.0f, 0.0f}, {190.0f, 40.0f}});
+    plat::Label& title = Text(engine, "title", &board, plat::Tr("Goal reached!"), TextStyle::Hud, {Anchor::Left(), {96.0f, 0.0f}, {190.0f, 40.0f}});
     title.gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
     title.align = plat::TextAlign::Left;
   }

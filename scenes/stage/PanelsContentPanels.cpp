@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/render/BoxBlurEffect.h"
+#include "platform/present/text/Tr.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Image.h"
 #include "platform/present/ui/Label.h"
@@ -91,7 +92,7 @@ MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int ind
 }
 
 void ListMissions(plat::Engine& engine, plat::GameObject& panel, game::MissionManager& missions) {
-  Text(engine, "missionsTitle", &panel, "Missions of this run", TextStyle::Body, {Anchor::Top(), {0.0f, 62.0f}, {540.0f, 36.0f}});
+  Text(engine, "missionsTitle", &panel, plat::Tr("Missions of this run"), TextStyle::Body, {Anchor::Top(), {0.0f, 62.0f}, {540.0f, 36.0f}});
   const MissionRow first = MakeMissionRow(engine, panel, 0, true);
   const MissionRow second = MakeMissionRow(engine, panel, 1, false);
   const MissionRow third = MakeMissionRow(engine, panel, 2, true);
@@ -112,7 +113,7 @@ void ListMissions(plat::Engine& engine, plat::GameObject& panel, game::MissionMa
 
 game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& host, game::SlowDownTime& keeper,
                                   game::MissionManager& missions) {
-  const PopupPanel pause = MakePopupPanel(engine, "PausePanel", kPauseOrder, {620.0f, 430.0f}, "Paused", "panel_open", 0.25f);
+  const PopupPanel pause = MakePopupPanel(engine, "PausePanel", kPauseOrder, {620.0f, 430.0f}, plat::Tr("Paused"), "panel_open", 0.25f);
   ListMissions(engine, *pause.panel, missions);
 
   plat::GameObject& manager = engine.CreateObject("PauseManager");
@@ -125,11 +126,11 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
   pauser.TimeScaleManagerObj = &keeper.gameObject();
   pauser.PausePanel = pause.root;
 
-  plat::Button& resume = WideButton(engine, "resumeBtn", pause.panel, "Resume", ButtonColor::Green, BottomButton(125.0f), "icon_play");
+  plat::Button& resume = WideButton(engine, "resumeBtn", pause.panel, plat::Tr("Resume"), ButtonColor::Green, BottomButton(125.0f), "icon_play");
   resume.shortcut = plat::Key::Pause;  // P or Start again goes back to the run
   resume.OnClick(pauser, "Resume");
   auto* escKey = engine.FindComponent<game::EscKeyManager>();
-  plat::Button& map = WideButton(engine, "pauseMapBtn", pause.panel, "Map", ButtonColor::Orange, BottomButton(-125.0f), "icon_map");
+  plat::Button& map = WideButton(engine, "pauseMapBtn", pause.panel, plat::Tr("Map"), ButtonColor::Orange, BottomButton(-125.0f), "icon_map");
   if (escKey != nullptr) {
     map.OnClick(*escKey, "GotoMap");
     escKey->pausePanel = pause.root;
@@ -148,7 +149,7 @@ game::PauseTheGame& AddPausePanel(plat::Engine& engine, const RunPanelsHost& hos
 }
 
 plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host) {
-  const PopupPanel finish = MakePopupPanel(engine, "GameOverPanel", kFinishOrder, {640.0f, 400.0f}, "Run over", "game_over");
+  const PopupPanel finish = MakePopupPanel(engine, "GameOverPanel", kFinishOrder, {640.0f, 400.0f}, plat::Tr("Run over"), "game_over");
   finish.panel->GetComponent<plat::UiRect>()->offset = {0.0f, 44.0f};  // clear of the goal popup above
   auto& results = finish.root->AddComponent<game::FinishedPanel>();
   results.fadeToBlack = host.fade;
@@ -165,9 +166,9 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
     const char* caption;
     plat::Ref<plat::Label>* text;
   };
-  const Tally tallies[] = {{"icon_boss", "bosses", &results.BossKilledText},
-                           {"icon_coin", "coins", &results.CoinCollectedText},
-                           {"icon_duck", "ducks", &results.DuckCollectedText}};
+  const Tally tallies[] = {{"icon_boss", plat::Tr("bosses"), &results.BossKilledText},
+                           {"icon_coin", plat::Tr("coins"), &results.CoinCollectedText},
+                           {"icon_duck", plat::Tr("ducks"), &results.DuckCollectedText}};
   for (int i = 0; i < 3; ++i) {
     const float x = -190.0f + static_cast<float>(i) * 190.0f;
     plat::GameObject& tally = Element(engine, std::string("tally_") + tallies[i].caption, finish.panel,
@@ -180,11 +181,11 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
   }
   const float buttonY = -34.0f;
   const Vec2 size{180.0f, 64.0f};
-  plat::Button& again = WideButton(engine, "finishAgainBtn", finish.panel, "Again", ButtonColor::Green,
+  plat::Button& again = WideButton(engine, "finishAgainBtn", finish.panel, plat::Tr("Again"), ButtonColor::Green,
                                    {Anchor::Bottom(), {-200.0f, buttonY}, size}, "icon_next");
-  plat::Button& map = WideButton(engine, "finishMapBtn", finish.panel, "Map", ButtonColor::Orange,
+  plat::Button& map = WideButton(engine, "finishMapBtn", finish.panel, plat::Tr("Map"), ButtonColor::Orange,
                                  {Anchor::Bottom(), {0.0f, buttonY}, size}, "icon_map");
-  plat::Button& hall = WideButton(engine, "finishHallBtn", finish.panel, "Hall", ButtonColor::Orange,
+  plat::Button& hall = WideButton(engine, "finishHallBtn", finish.panel, plat::Tr("Hall"), ButtonColor::Orange,
                                   {Anchor::Bottom(), {200.0f, buttonY}, size}, "icon_home");
   again.OnClick([&results, stage = host.stageText] { results.ButtonClicked(stage); });
   map.OnClick([&results] { results.ButtonClicked("map"); });
@@ -196,38 +197,38 @@ plat::GameObject& AddFinishPanel(plat::Engine& engine, const RunPanelsHost& host
 
 RanOutPanels AddRanOutPanels(plat::Engine& engine, plat::GameObject& finishPanel) {
   const PopupPanel notEnough = MakePopupPanel(engine, "RanOutOfCoin", kNotEnoughOrder, {520.0f, 320.0f},
-                                              "Not enough coins", "not_enough", 0.4f);
+                                              plat::Tr("Not enough coins"), "not_enough", 0.4f);
   // Stacked below the ran-out panel's title, which stays readable above it.
   notEnough.panel->GetComponent<plat::UiRect>()->offset = {0.0f, 64.0f};
-  BodyText(engine, *notEnough.panel, "A revive costs 500 coins.\nTake more coins on your runs!", 74.0f, 440.0f);
+  BodyText(engine, *notEnough.panel, plat::Tr("A revive costs 500 coins.\nTake more coins on your runs!"), 74.0f, 440.0f);
   auto& freeCoins = notEnough.root->AddComponent<game::RanOutOfCoinAds>();
-  plat::Button& video = WideButton(engine, "freeCoinBtn", notEnough.panel, "Free coins", ButtonColor::Green,
+  plat::Button& video = WideButton(engine, "freeCoinBtn", notEnough.panel, plat::Tr("Free coins"), ButtonColor::Green,
                                    {Anchor::Bottom(), {-110.0f, -34.0f}, {210.0f, 64.0f}}, "icon_video");
   freeCoins.freeCoinAds = &video;
   video.OnClick(freeCoins, "getFreeCoin");
-  plat::Button& ok = WideButton(engine, "notEnoughOkBtn", notEnough.panel, "OK", ButtonColor::Orange,
+  plat::Button& ok = WideButton(engine, "notEnoughOkBtn", notEnough.panel, plat::Tr("OK"), ButtonColor::Orange,
                                 {Anchor::Bottom(), {110.0f, -34.0f}, {190.0f, 64.0f}});
   plat::GameObject* notEnoughRoot = notEnough.root;
   ok.OnClick([notEnoughRoot] { notEnoughRoot->SetActive(false); });
 
   RanOutPanels made;
-  const PopupPanel buy = MakePopupPanel(engine, "RanOutPanelBuy", kRanOutOrder, {600.0f, 350.0f}, "Out of health!", "panel_open");
+  const PopupPanel buy = MakePopupPanel(engine, "RanOutPanelBuy", kRanOutOrder, {600.0f, 350.0f}, plat::Tr("Out of health!"), "panel_open");
   buy.root->SetTag("RanOutPanelBuy");
   made.buy = &buy.root->AddComponent<game::RanOutPanel>();
   Picture(engine, "heart", buy.panel, UiArt("icon_health"), {Anchor::Top(), {0.0f, 62.0f}, {84.0f, 84.0f}});
-  BodyText(engine, *buy.panel, "Revive with 50 health for 500 coins?", 164.0f);
+  BodyText(engine, *buy.panel, plat::Tr("Revive with 50 health for 500 coins?"), 164.0f);
   plat::Button& revive = WideButton(engine, "reviveBuyBtn", buy.panel, "500", ButtonColor::Green, BottomButton(125.0f), "icon_coin");
-  plat::Button& decline = WideButton(engine, "reviveDeclineBtn", buy.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
+  plat::Button& decline = WideButton(engine, "reviveDeclineBtn", buy.panel, plat::Tr("No thanks"), ButtonColor::Orange, BottomButton(-125.0f));
   revive.OnClick(*made.buy, "BuyHealth");
   decline.OnClick(*made.buy, "RefuseHealthBuy");
 
-  const PopupPanel free = MakePopupPanel(engine, "RanOutPanelFree", kRanOutOrder, {600.0f, 350.0f}, "Out of health!", "panel_open");
+  const PopupPanel free = MakePopupPanel(engine, "RanOutPanelFree", kRanOutOrder, {600.0f, 350.0f}, plat::Tr("Out of health!"), "panel_open");
   free.root->SetTag("RanOutPanelFree");
   made.free = &free.root->AddComponent<game::RanOutPanel>();
   Picture(engine, "video", free.panel, UiArt("icon_video"), {Anchor::Top(), {0.0f, 62.0f}, {84.0f, 84.0f}});
-  BodyText(engine, *free.panel, "Watch a video to revive with 50 health?", 164.0f);
-  plat::Button& watch = WideButton(engine, "freeWatchBtn", free.panel, "Watch", ButtonColor::Green, BottomButton(125.0f), "icon_video");
-  plat::Button& refuse = WideButton(engine, "freeDeclineBtn", free.panel, "No thanks", ButtonColor::Orange, BottomButton(-125.0f));
+  BodyText(engine, *free.panel, plat::Tr("Watch a video to revive with 50 health?"), 164.0f);
+  plat::Button& watch = WideButton(engine, "freeWatchBtn", free.panel, plat::Tr("Watch"), ButtonColor::Green, BottomButton(125.0f), "icon_video");
+  plat::Button& refuse = WideButton(engine, "freeDeclineBtn", free.panel, plat::Tr("No thanks"), ButtonColor::Orange, BottomButton(-125.0f));
   watch.OnClick(*made.free, "ShowHealthRewardedAds");
   refuse.OnClick(*made.free, "RefuseHealthAds");
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 // seen), from a fixed seed, long enough for two bosses. What the game logged and the save it left
 // are kept under tests/golden/ and must come out the same, line for line. When a change of the
 // game's rules changes them, scripts/golden-runs writes them anew (DRIFTSCALE_WRITE_GOLDEN=1), in a
-// commit that says which rule changed them.
+// commit that says which rule changed them. The same runs played in German log the same lines and
+// leave the same save: only what a player reads is translated.
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,34 +101,58 @@ class GoldenRunTest : public testing::TestWithParam<GoldenRun> {
     return save.dump(2) + "\n";
   }
 
+  // Plays the run from a new save with the desktop's locale set to `locale` (as LC_ALL, which
+  // outweighs the others); its log, or nothing when it failed.
+  std::optional<std::string> Play(const char* locale) {
+    const GoldenRun& run = GetParam();
+    const std::string file = (data_ / "tolvo.games").string();
+    Save({"new", file});
+    Save({"set", file, "isFirstTimeOpen=false"});
+    const char* kept = std::getenv("LC_ALL");
+    const std::string keptValue = kept != nullptr ? kept : "";
+    setenv("LC_ALL", locale, 1);
+    const auto played = RunProgram(BuiltProgram("driftscale"), {"--headless", "--autoplay", "--data-dir", data_.string(),
+                                                                 "--scene", run.scene, "--seed", run.seed, "--seconds",
+                                                                 run.seconds});
+    if (kept != nullptr) setenv("LC_ALL", keptValue.c_str(), 1); else unsetenv("LC_ALL");
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    if (played.exitCode != 0) return std::nullopt;
+    return played.out;
+  }
+  void ExpectKept(const std::string& log, const std::string& save) {
+    const fs::path logFile = kGolden / (GetParam().scene + ".log");
+    const fs::path saveFile = kGolden / (GetParam().scene + ".save.json");
+    ASSERT_TRUE(fs::exists(logFile)) << "no golden run for " << GetParam().scene << ": scripts/golden-runs writes it";
+    for (const std::string& difference : {Difference(logFile.filename().string(), Read(logFile), log),
+                                           Difference(saveFile.filename().string(), Read(saveFile), save)}) {
+      if (!difference.empty()) ADD_FAILURE() << difference;
+    }
+  }
+
   fs::path data_;
 };
 
 TEST_P(GoldenRunTest, TheRunComesOutAsKept) {
   const GoldenRun& run = GetParam();
-  const std::string file = (data_ / "tolvo.games").string();
-  Save({"new", file});
-  Save({"set", file, "isFirstTimeOpen=false"});
-  const auto played = RunProgram(BuiltProgram("driftscale"), {"--headless", "--autoplay", "--data-dir", data_.string(),
-                                                               "--scene", run.scene, "--seed", run.seed, "--seconds",
-                                                               run.seconds});
-  ASSERT_EQ(played.exitCode, 0) << played.err;
-  const std::string log = played.out;
+  const auto log = Play("C.UTF-8");
+  ASSERT_TRUE(log.has_value());
   const std::string save = EndOfRunSave();
   const fs::path logFile = kGolden / (run.scene + ".log");
   const fs::path saveFile = kGolden / (run.scene + ".save.json");
 
   if (const char* write = std::getenv("DRIFTSCALE_WRITE_GOLDEN"); write != nullptr && std::string(write) == "1") {
-    std::ofstream(logFile, std::ios::binary) << log;
+    std::ofstream(logFile, std::ios::binary) << *log;
     std::ofstream(saveFile, std::ios::binary) << save;
     std::cout << "wrote " << logFile.string() << " and " << saveFile.string() << "\n";
     return;
   }
-  ASSERT_TRUE(fs::exists(logFile)) << "no golden run for " << run.scene << ": scripts/golden-runs writes it";
-  for (const std::string& difference : {Difference(logFile.filename().string(), Read(logFile), log),
-                                         Difference(saveFile.filename().string(), Read(saveFile), save)}) {
-    if (!difference.empty()) ADD_FAILURE() << difference;
-  }
+  ExpectKept(*log, save);
+}
+
+TEST_P(GoldenRunTest, TheRunInGermanLogsTheSameLinesAndLeavesTheSameSave) {
+  const auto log = Play("de_DE.UTF-8");
+  ASSERT_TRUE(log.has_value());
+  ExpectKept(*log, EndOfRunSave());
 }
 
 // Two bosses come and die in each golden run, so the runs hold the fights and the schedule

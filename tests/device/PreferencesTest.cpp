@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/device/Preferences.h"
@@ -30,12 +31,14 @@ TEST_F(PreferencesTest, WhatIsSavedComesBackAndTheSaveFileIsNotTouched) {
   chosen.musicVolume = 0.0f;
   chosen.effectsVolume = 0.5f;
   chosen.window = WindowPlace{-40, 30, 1024, 600, true};
+  chosen.language = "pt_BR";
   ASSERT_TRUE(chosen.Save(folder_));
 
   const Preferences read = Preferences::Load(folder_);
   EXPECT_FLOAT_EQ(read.musicVolume, 0.0f);
   EXPECT_FLOAT_EQ(read.effectsVolume, 0.5f);
   EXPECT_EQ(read.window, chosen.window);
+  EXPECT_EQ(read.language, "pt_BR");
   EXPECT_FALSE(folder_.Exists("tolvo.games"));
   EXPECT_FALSE(folder_.Exists("preferences.json.new"));
   EXPECT_TRUE(log_.Lines().empty());
@@ -46,6 +49,7 @@ TEST_F(PreferencesTest, NoFileMeansFullSoundAndNoKnownWindowQuietly) {
   EXPECT_FLOAT_EQ(read.musicVolume, 1.0f);
   EXPECT_FLOAT_EQ(read.effectsVolume, 1.0f);
   EXPECT_FALSE(read.window.has_value());
+  EXPECT_FALSE(read.language.has_value()) << "the device's language until the player chooses one";
   EXPECT_TRUE(log_.Lines().empty());
 }
 
@@ -55,6 +59,7 @@ struct Damaged {
   float music;    // what is read back
   float effects;
   bool window;    // the window's place survives
+  const char* language = nullptr;  // the kept language read back; null: none
 };
 
 class DamagedPreferences : public PreferencesTest, public testing::WithParamInterface<Damaged> {};
@@ -65,6 +70,7 @@ TEST_P(DamagedPreferences, GiveTheDefaultsForWhatTheyDamage) {
   EXPECT_FLOAT_EQ(read.musicVolume, GetParam().music);
   EXPECT_FLOAT_EQ(read.effectsVolume, GetParam().effects);
   EXPECT_EQ(read.window.has_value(), GetParam().window);
+  EXPECT_EQ(read.language, GetParam().language != nullptr ? std::optional<std::string>(GetParam().language) : std::nullopt);
 }
 
 const std::string kWindow = R"("window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": false})";
@@ -80,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"FullScreenNotABoolean", R"({"window": {"x": 5, "y": 6, "width": 800, "height": 600, "fullScreen": 1}})", 1.0f, 1.0f, false},
                     Damaged{"WindowAtAFraction", R"({"window": {"x": 5.5, "y": 6, "width": 800, "height": 600, "fullScreen": false}})", 1.0f, 1.0f, false},
                     Damaged{"EffectsOffWithAWindow", "{\"effectsVolume\": 0, " + kWindow + "}", 1.0f, 0.0f, true},
+                    Damaged{"LanguageNotAText", R"({"musicVolume": 0, "language": 7})", 0.0f, 1.0f, false},
+                    Damaged{"LanguageEmpty", R"({"language": ""})", 1.0f, 1.0f, false},
+                    Damaged{"LanguageTooLong", R"({"language": "deutsch-deutsch-deutsch"})", 1.0f, 1.0f, false},
+                    Damaged{"LanguageBesideABadVolume", R"({"musicVolume": "loud", "language": "fr"})", 1.0f, 1.0f, false, "fr"},
                     // Fine JSON, but larger than any preferences: damaged as a whole.
                     Damaged{"LargerThanAny", "{\"musicVolume\": 0, \"pad\": \"" + std::string(Preferences::kMostBytes, ' ') + "\"}",
                             1.0f, 1.0f, false}),

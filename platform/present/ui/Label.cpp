@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/present/text/TextCatalogue.h"
+
 namespace plat {
 namespace {
 
@@ -86,6 +89,19 @@ float AlignedTop(const Rect& area, VerticalAlign align, float blockHeight) {
 
 }  // namespace
 
+void Label::SetPhrase(Phrase phrase) {
+  phrase_ = std::move(phrase);
+  text = phrase_.English();
+  phraseEnglish_ = text;
+}
+
+std::string Label::Shown() const {
+  const auto* catalogue = translate ? engine().FindSystem<TextCatalogue>() : nullptr;
+  if (catalogue == nullptr) return text;
+  if (!phraseEnglish_.empty() && text == phraseEnglish_) return phrase_.In(*catalogue);
+  return std::string(catalogue->Translate(text));
+}
+
 void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) {
   if (text.empty()) return;
   const TextLayout laid = Layout(canvas, placed, pixelsPerUnit);
@@ -109,7 +125,8 @@ void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit)
 TextLayout Label::Layout(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) const {
   // The text grows and shrinks with its element (a pressed button's caption shrinks with it).
   const float fullPixels = size * placed.scale.y * pixelsPerUnit;
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::string shown = Shown();
+  const std::vector<std::string_view> lines = Lines(shown);
   TextLayout laid = Measured(canvas, lines, fullPixels, bold);
   const float room = placed.area.w * pixelsPerUnit;
   if (laid.widestPixels <= room || room <= 0.0f) return laid;

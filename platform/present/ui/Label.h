@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/present/Canvas.h"
+#include "platform/present/text/Phrase.h"
 #include "platform/present/ui/UiGraphic.h"
 
 namespace plat {
@@ -33,11 +34,12 @@ struct TextLayout {
 };
 
 // A text in its element, one line per '\n', in the game's rounded font. Its colour's alpha fades
-// its outline and shadow with it. A text wider than its element never runs past it (a longer
-// caption in another language): it is broken into more lines at its spaces where those still fit
-// the element's height (or the height the text takes anyway), drawn a little smaller where that
-// helps them fit, and otherwise drawn just small enough to fit on its lines. A text that fits is
-// drawn as it stands.
+// its outline and shadow with it. `text` is English, as the game and its tests know it; the label
+// draws it in the player's language (the engine's TextCatalogue), looked up at each draw. A text
+// wider than its element never runs past it (a longer caption in another language): it is broken
+// into more lines at its spaces where those still fit the element's height (or the height the
+// text takes anyway), drawn a little smaller where that helps them fit, and otherwise drawn just
+// small enough to fit on its lines. A text that fits is drawn as it stands.
 class Label : public UiGraphic {
  public:
   Label() = default;
@@ -45,6 +47,8 @@ class Label : public UiGraphic {
       : text(std::move(shown)), size(fontSize), color(tint) {}
 
   std::string text;
+  // False for a text that is never translated (what the player typed).
+  bool translate = true;
   float size = 32.0f;  // font height in reference units
   Color color{};
   TextAlign align = TextAlign::Centre;
@@ -53,12 +57,21 @@ class Label : public UiGraphic {
   std::optional<TextOutline> outline;
   std::optional<TextShadow> shadow;
 
+  // Sets `text` to the phrase in English, and draws it translated with its placeholders, then
+  // filled ("Best: {distance} m" before "120" goes in). Setting `text` itself later wins.
+  void SetPhrase(Phrase phrase);
+  // What the label draws: `text` in the player's language.
+  std::string Shown() const;
+
   void Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) override;
   // How the text lies in `placed`, measured on `canvas`: what Draw draws.
   TextLayout Layout(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) const;
 
  private:
   void DrawLine(Canvas& canvas, TextDraw line, Color shade, float pixelsPerUnit) const;
+
+  Phrase phrase_;
+  std::string phraseEnglish_;  // what `text` was set to with the phrase
 };
 
 }  // namespace plat

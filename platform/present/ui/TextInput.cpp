@@ -71,6 +71,7 @@ void TextInput::Refresh() {
   } else {
     label->text = text_.empty() ? placeholder : text_;
   }
+  label->translate = !focused_ && text_.empty();  // the placeholder is the game's text; what is typed is the player's
 }
 
 }  // namespace plat

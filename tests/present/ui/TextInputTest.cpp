@@ -3,6 +3,7 @@
 #include "ControlScene.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
+#include "platform/present/text/TextCatalogue.h"
 #include "platform/present/ui/TextInput.h"
 
 namespace {
@@ -70,6 +71,19 @@ TEST(TextField, AHiddenFieldTakesNoTypedText) {
   panel.ui().EraseText();
   EXPECT_EQ(panel.field->Text(), "");
   EXPECT_EQ(panel.ui().FocusedInput(), nullptr);
+}
+
+// In another language the field's hint is translated; what the player types never is, even a
+// word the catalogue knows.
+TEST(TextField, ShowsItsHintInThePlayersLanguageAndTheTypedTextAsTyped) {
+  RedeemPanel panel;
+  panel.engine().System<plat::TextCatalogue>().Use("es", {{"Enter code", "Escribe el código"}, {"PLAY", "JUGAR"}});
+  EXPECT_EQ(panel.text->Shown(), "Escribe el código");
+  panel.Tap(panel.CentreOf(panel.field->gameObject()));
+  panel.ui().TypeText("PLAY");
+  EXPECT_EQ(panel.text->Shown(), "PLAY|");
+  panel.Tap(panel.CentreOf(panel.confirm->gameObject()));
+  EXPECT_EQ(panel.text->Shown(), "PLAY");
 }
 
 }  // namespace
