@@ -517,6 +517,29 @@ for (const size of [{width: 844, height: 390}, {width: 740, height: 360}]) {
   });
 }
 
+// The browser's back is the game's back key; once the hall's back has left the game, the next back
+// leaves the page, and backs never pile up entries in the history.
+test('back after quitting leaves the page, and the history does not grow', async () => {
+  const firstVisit = await browser.createBrowserContext();
+  const page = await openPage(desktop, '', firstVisit);
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  const entries = await page.evaluate(() => history.length);
+  await tapUntil(page, 'shopButton', sceneIs, '4Shop');
+  await page.goBack();
+  await waitForScene(page, '3Hall');
+  await page.reload({waitUntil: 'load'});
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  assert.equal(await page.evaluate(() => history.length), entries, 'a back and a reload add no entry');
+  await page.goBack();
+  await page.waitForFunction(() => !document.getElementById('left').hidden, {polling: 100});
+  await page.goBack();
+  assert.notEqual(new URL(page.url()).origin, new URL(url).origin, 'the back after "See you soon" left the page');
+  assert.deepEqual(page.problems, []);
+  await firstVisit.close();
+});
+
 test('the page asks for nothing beyond its own files', () => {
   assert.ok(requests.length > 0);
   // A download's blob address is the page's own memory.
