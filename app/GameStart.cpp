@@ -11,6 +11,7 @@
 #include "app/PlayerMessage.h"
 #include "core/save/SaveFile.h"
 #include "platform/device/AssetFolder.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/Device.h"
 #include "platform/device/EnvironmentLanguages.h"
 #include "platform/device/Preferences.h"
@@ -29,6 +30,7 @@
 #include "platform/present/ui/UiSystem.h"
 #include "run/bot/AutoplayBot.h"
 #include "run/bot/RandomTapper.h"
+#include "run/replay/ReplayRecorder.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Scenes.h"
 #include "services/GameLanguage.h"
@@ -38,7 +40,13 @@ namespace {
 
 void Refuse(Backend backend, const std::string& message) { TellPlayer(backend == Backend::Window, message); }
 
-plat::DeviceBackends BackendsFor(Backend backend) {
+plat::DeviceBackends BackendsFor(Backend backend, std::optional<std::uint8_t> replaying) {
+  if (replaying) {  // the recorded device's traits, with services that only record
+    plat::DeviceBackends recording = plat::RecordingBackends();
+    recording.fileTransfer = std::make_unique<plat::RecordingFileTransfer>((*replaying & game::ReplayFlags::kFileTransfer) != 0);
+    recording.keysAndMouse = (*replaying & game::ReplayFlags::kKeysAndMouse) != 0;
+    return recording;
+  }
 #ifdef __EMSCRIPTEN__
   if (backend == Backend::Browser) return plat::BrowserBackends();
 #else
@@ -58,7 +66,8 @@ EM_JS(int, PageHasFinePointer, (), { return window.matchMedia && window.matchMed
 
 // Whether the controls show their keys: in a window and headless (whose screens are a window's),
 // and on a page where a mouse points; not on a touch screen.
-bool PlayedWithKeys(Backend backend) {
+bool PlayedWithKeys(Backend backend, std::optional<std::uint8_t> replaying) {
+  if (replaying) return (*replaying & game::ReplayFlags::kKeyCaps) != 0;
 #ifdef __EMSCRIPTEN__
   if (backend == Backend::Browser) return PageHasFinePointer() != 0;
 #endif
@@ -90,7 +99,7 @@ std::vector<std::string> DeviceLanguages(Backend backend) {
   return plat::EnvironmentLanguages();
 }
 
-bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend) {
+bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend, std::optional<std::uint8_t> replaying) {
   std::optional<plat::StorageFolder> storage;
   try {
     storage.emplace(plat::DesktopDataFolder(options.dataDir));
@@ -107,21 +116,62 @@ bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend)
     return false;
   }
   engine.AddSystem<plat::Device>(std::move(*storage), plat::Settings::Load(plat::AssetPath("settings.json")),
-                                 BackendsFor(backend));
+                                 BackendsFor(backend, replaying));
   return true;
+}
+
+// A file of the data folder as the program finds it; empty when there is none or it cannot be read.
+std::vector<std::uint8_t> StartingBytes(const plat::StorageFolder& storage, std::string_view name, std::size_t mostBytes) {
+  plat::AtomicFile::ReadResult read = plat::AtomicFile::Read(storage.Path() / name, mostBytes);
+  return read.state == plat::AtomicFile::ReadState::Read ? std::move(read.bytes) : std::vector<std::uint8_t>{};
+}
+
+game::ReplayRunner RunnerOf(Backend backend) {
+  switch (backend) {
+    case Backend::Window: return game::ReplayRunner::Window;
+    case Backend::Browser: return game::ReplayRunner::Page;
+    case Backend::Headless: break;
+  }
+  return game::ReplayRunner::Headless;
+}
+
+// The recorder, with what the program starts from: its seed, its bots, the device's traits and
+// the save and preferences as they are before the game reads them.
+void Record(plat::Engine& engine, const RunOptions& options, Backend backend) {
+  auto& device = engine.System<plat::Device>();
+  game::ReplayStart start;
+  start.runner = RunnerOf(backend);
+  start.seed = options.seedGiven ? options.seed : plat::EngineConfig{}.seed;
+  const auto flag = [](bool on, std::uint8_t bit) { return on ? bit : std::uint8_t{0}; };
+  start.flags = static_cast<std::uint8_t>(
+      flag(options.autoplay, game::ReplayFlags::kAutoplay) | flag(options.randomTapper, game::ReplayFlags::kRandomTapper) |
+      flag(device.keysAndMouse(), game::ReplayFlags::kKeysAndMouse) |
+      flag(PlayedWithKeys(backend, std::nullopt), game::ReplayFlags::kKeyCaps) |
+      flag(device.fileTransfer().Available(), game::ReplayFlags::kFileTransfer));
+  start.startScene = options.scene;
+  start.startSave = StartingBytes(device.storage(), SaveFile::kFileName, SaveFile::kMostBytes);
+  start.startPrefs = StartingBytes(device.storage(), plat::Preferences::kFileName, plat::Preferences::kMostBytes);
+  start.dataFolder = device.storage().Path();
+  game::ReplayRecorder::Attach(engine, std::move(start));
 }
 
 }  // namespace
 
-bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend) {
+void EndGame(plat::Engine& engine) {
+  engine.SendAppQuit();
+  if (auto* recorder = engine.FindSystem<game::ReplayRecorder>()) recorder->ProgramEnds();
+}
+
+bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend, std::optional<std::uint8_t> replaying) {
   scenes::RegisterScenes(engine);
   const std::string first = options.scene.empty() ? scenes::StartScene() : options.scene;
   if (!engine.HasScene(first)) {
     Refuse(backend, "no scene named " + first);
     return false;
   }
-  if (!AddDevice(engine, options, backend)) return false;
-  engine.System<plat::UiSystem>().keyCaps = PlayedWithKeys(backend);
+  if (!AddDevice(engine, options, backend, replaying)) return false;
+  engine.System<plat::UiSystem>().keyCaps = PlayedWithKeys(backend, replaying);
+  if (!replaying && (options.record || backend != Backend::Headless)) Record(engine, options, backend);
   auto& audio = engine.System<plat::AudioDevice>();
   if (backend != Backend::Headless) audio.OpenDevice();
   const plat::Preferences preferences = plat::Preferences::Load(engine.System<plat::Device>().storage());

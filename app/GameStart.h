@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "app/RunOptions.h"
 
 namespace plat {
@@ -16,6 +19,12 @@ enum class Backend { Headless, Window, Browser };
 // where there is a speaker, the scenes, the first scene (for --scene NAME with the persistent
 // managers made first) and the bot for --autoplay. False, with the reason on standard error, when
 // the game cannot start.
-bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend);
+// A window and the page record their runs (headless with --record, see game::ReplayRecorder).
+// `replaying`: the flags of a replay being played (game::ReplayFlags): the device is then made to
+// look as the recorded one did, with services that only record, and nothing is recorded.
+bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend,
+               std::optional<std::uint8_t> replaying = std::nullopt);
+// The end of the program: every component hears that the app quits, then a run under way is kept.
+void EndGame(plat::Engine& engine);
 
 }  // namespace app

@@ -70,7 +70,7 @@ int RunHeadless(const RunOptions& options) {
     if (screenshot && i + 1 == frames) screenshot->Arm();
     engine.Step(kFrameSeconds);
   }
-  engine.SendAppQuit();
+  EndGame(engine);
   if (report && !report->Write(options.runReport)) {
     std::fprintf(stderr, "driftscale: could not write the run report %s\n", options.runReport.c_str());
     return 3;

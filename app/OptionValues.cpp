@@ -64,4 +64,15 @@ std::optional<TapValue> ParseTap(std::string_view text) {
   return TapValue{std::string(text.substr(0, at)), *seconds};
 }
 
+std::optional<FingerValue> ParseFinger(std::string_view text) {
+  const std::optional<TapValue> tap = ParseTap(text);
+  if (!tap) return std::nullopt;
+  const std::size_t comma = tap->control.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  const std::optional<double> x = ParseSeconds(std::string_view(tap->control).substr(0, comma));
+  const std::optional<double> y = ParseSeconds(std::string_view(tap->control).substr(comma + 1));
+  if (!x || !y || *x > 1.0 || *y > 1.0) return std::nullopt;
+  return FingerValue{static_cast<float>(*x), static_cast<float>(*y), tap->seconds};
+}
+
 }  // namespace app

@@ -31,5 +31,12 @@ struct TapValue {
   double seconds = 0.0;
 };
 std::optional<TapValue> ParseTap(std::string_view text);
+// "FX,FY@SECONDS": a finger on the window at fractions FX, FY (0 to 1) of its width and height.
+struct FingerValue {
+  float x = 0.0f;
+  float y = 0.0f;
+  double seconds = 0.0;
+};
+std::optional<FingerValue> ParseFinger(std::string_view text);
 
 }  // namespace app

@@ -26,6 +26,9 @@ struct RunOptions {
   std::optional<double> loseFocusAt;  // headless: seconds into the run when the window loses its focus
   std::string frameLog;                // window: file of each frame's times and scene (scripts/bench-game)
   std::vector<double> fullScreenAt;   // window: seconds into the run when F11 is pressed
+  std::vector<std::string> fingers;    // window: "FX,FY@SECONDS", a finger that touches there then
+  bool record = false;                 // headless: keep the replays of its runs, as a window does
+  std::string replay;                  // a replay file to play again and check
 };
 
 }  // namespace app

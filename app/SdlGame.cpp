@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/ReplayPlayer.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/SdlCanvas.h"
 #include "platform/present/ui/TextEntry.h"
@@ -51,6 +52,28 @@ bool SdlGame::Start(const RunOptions& options, Backend backend) {
   return true;
 }
 
+bool SdlGame::StartReplay(ReplayPlayer& player) {
+  replaying_ = true;
+  return player.Start(engine_, Backend::Window);
+}
+
+bool SdlGame::PumpReplayEvents() {
+  bool closed = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvas_->DropTextures();
+    if (event.type == SDL_QUIT) closed = true;
+  }
+  const plat::Input& input = engine_.input();
+  int width = 0;
+  int height = 0;
+  SDL_RenderGetLogicalSize(renderer_, &width, &height);
+  if (width != input.ScreenWidth() || height != input.ScreenHeight()) {
+    SDL_RenderSetLogicalSize(renderer_, input.ScreenWidth(), input.ScreenHeight());
+  }
+  return closed;
+}
+
 void SdlGame::Attach(SDL_Renderer* renderer) {
   renderer_ = renderer;
   auto canvas = std::make_unique<plat::SdlCanvas>(renderer);
@@ -84,7 +107,7 @@ void SdlGame::PumpEvents() {
 // The engine lays the screen out at the drawing's size; each size it is given is traced on
 // standard error ("screen WIDTHxHEIGHT").
 void SdlGame::TellScreen(plat::Vec2 output) {
-  if (output == told_) return;
+  if (output == told_ || replaying_) return;
   told_ = output;
   engine_.input().Push(ResizedTo(output));
   std::fprintf(stderr, "screen %dx%d\n", static_cast<int>(output.x), static_cast<int>(output.y));

@@ -17,6 +17,8 @@ class SdlCanvas;
 
 namespace app {
 
+class ReplayPlayer;
+
 // The game in an SDL window, for the runners that have one (the desktop window, the browser page):
 // the engine, its first scene, the drawing device, and the frame's first half that hands the
 // window's events (pointer, keys, game controllers) to the engine before the runner steps it. The first scene is built before the drawing device is made, so
@@ -30,6 +32,12 @@ class SdlGame {
 
   // The first scene and the device services; false when the game cannot start.
   bool Start(const RunOptions& options, Backend backend);
+  // Starts a replay instead (the engine made with its seed): from then on the window's events never
+  // reach the engine, whose input all comes from the recording.
+  bool StartReplay(ReplayPlayer& player);
+  // A replay's frame: the window's waiting events, of which only the close counts (true then), and
+  // the drawing scaled to the recorded screen.
+  bool PumpReplayEvents();
   // Draws with `renderer` from now on.
   void Attach(SDL_Renderer* renderer);
   // The window's waiting events, for the engine's next step, and the drawing's size when it changed.
@@ -52,6 +60,7 @@ class SdlGame {
   plat::SdlGamepads gamepads_;
   std::function<void()> toggleFullScreen_;
   plat::Vec2 told_{};  // the screen size the engine was last given
+  bool replaying_ = false;
 };
 
 // The window's size in its own pixels, and the drawing output's (larger on high-density screens).

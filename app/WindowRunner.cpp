@@ -12,8 +12,12 @@
 #include <string_view>
 
 #include "app/FrameLog.h"
+#include "app/FrameStepRounder.h"
+#include "app/GameStart.h"
+#include "app/OptionValues.h"
 #include "app/HeadlessTaps.h"
 #include "app/PlayerMessage.h"
+#include "app/ReplayPlayer.h"
 #include "app/QuitSignals.h"
 #include "app/SdlGame.h"
 #include "app/WindowPlaceKeeper.h"
@@ -140,6 +144,35 @@ void PressDueKeys(SDL_Window* window, const RunOptions& options, double elapsed,
   }
 }
 
+// --finger: a touch goes into SDL's own queue (down, a small move, up 0.4 s later), so it takes the
+// path a real finger takes from SDL on.
+constexpr double kFingerHold = 0.4;
+
+void PushFinger(SDL_Window* window, Uint32 type, float x, float y) {
+  SDL_Event touch{};
+  touch.type = type;
+  touch.tfinger.touchId = 1;
+  touch.tfinger.fingerId = 1;
+  touch.tfinger.x = x;
+  touch.tfinger.y = y;
+  touch.tfinger.pressure = 1.0f;
+  touch.tfinger.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&touch);
+}
+
+void TouchDueFingers(SDL_Window* window, const RunOptions& options, double from, double to) {
+  for (const std::string& text : options.fingers) {
+    const std::optional<FingerValue> finger = ParseFinger(text);
+    if (!finger) continue;
+    if (finger->seconds >= from && finger->seconds < to) {
+      PushFinger(window, SDL_FINGERDOWN, finger->x, finger->y);
+      PushFinger(window, SDL_FINGERMOTION, finger->x, finger->y - 0.01f);
+    }
+    const double up = finger->seconds + kFingerHold;
+    if (up >= from && up < to) PushFinger(window, SDL_FINGERUP, finger->x, finger->y - 0.01f);
+  }
+}
+
 double UnixSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -169,14 +202,16 @@ bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
   double elapsed = 0.0;
   double frameSeconds = kSlowestPace;
   std::size_t keysPressed = 0;
+  FrameStepRounder rounder;
   for (std::uint64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && elapsed >= *options.seconds) break;
     PressDueKeys(game.window(), options, elapsed, keysPressed);
+    TouchDueFingers(game.window(), options, elapsed - frameSeconds, elapsed);
     game.PumpEvents();
     if (QuitSignals::Received()) break;
     taps.Between(engine, elapsed - frameSeconds, elapsed);
-    engine.Step(frameSeconds);
+    engine.Step(rounder.Next(frameSeconds));
     const double worked = seconds();
     const double ended = UnixSeconds();
     const double wait = pacer.WaitAfterFrame(worked);
@@ -188,8 +223,33 @@ bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
     last = now;
   }
   const bool shot = options.screenshot.empty() || Screenshot(engine, options.screenshot);
-  engine.SendAppQuit();
+  EndGame(engine);
   return shot;
+}
+
+// A replay's frames, at the pace they were recorded at: each display frame plays the recorded
+// frames whose time has come. Ends at the replay's end or when the window is closed; the exit code.
+int PlayReplay(SdlGame& game, ReplayPlayer& player, const RunOptions& options) {
+  plat::Engine& engine = game.engine();
+  plat::FramePacer pacer(RefreshSeconds(game.window()));
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto seconds = [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
+  const double start = seconds();
+  bool closed = false;
+  while (!player.AtEnd() && !closed && !QuitSignals::Received()) {
+    closed = game.PumpReplayEvents();
+    const double now = seconds() - start;
+    while (engine.time().realTime <= now && player.StepFrame(engine)) {
+    }
+    if (player.Broken()) break;
+    const double wait = pacer.WaitAfterFrame(seconds());
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+  if (!player.AtEnd() && !player.Broken()) {
+    std::fprintf(stderr, "driftscale: the replay %s was stopped before its end\n", options.replay.c_str());
+    return 0;
+  }
+  return ReportVerdict(options.replay, player, player.Finish(engine));
 }
 
 }  // namespace
@@ -222,16 +282,28 @@ int RunWindow(const RunOptions& options) {
     return 1;
   }
   ShowIcon(window.get());
+  ReplayPlayer::Opened replay;
+  RunOptions gameOptions = options;
+  if (!options.replay.empty()) {
+    replay = ReplayPlayer::Open(options.replay);
+    if (!replay.player) {
+      TellPlayer(true, "Driftscale cannot play the replay " + options.replay + ": " + replay.refusal + ".");
+      return ReplayPlayer::kRefusedCode;
+    }
+    gameOptions.seed = replay.player->replay().seed;
+    gameOptions.seedGiven = true;
+  }
   RendererHandle renderer;  // made after the first scene; declared first, it ends after the game
-  SdlGame game(window.get(), options);
+  SdlGame game(window.get(), gameOptions);
   game.OnFullScreenKey([&place, &window] { place.ToggleFullScreen(window.get()); });
-  if (!game.Start(options, Backend::Window)) return 2;
+  if (replay.player ? !game.StartReplay(*replay.player) : !game.Start(options, Backend::Window)) return 2;
   renderer = MakeRenderer(window.get(), asked);
   if (!renderer) {
     TellPlayer(true, std::string("Driftscale cannot draw in its window (") + SDL_GetError() + ").");
     return 1;
   }
   game.Attach(renderer.get());
+  if (replay.player) return PlayReplay(game, *replay.player, options);
   const bool shot = RunFrames(game, options, *taps);
   place.Keep(window.get());
   return shot ? 0 : 3;

@@ -17,6 +17,7 @@
 #endif
 #include "app/OptionValues.h"
 #include "app/QuitSignals.h"
+#include "app/ReplayPlayer.h"
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
 #include "scenes/Scenes.h"
@@ -102,6 +103,15 @@ int main(int argc, char** argv) {
   cli.add_option("--full-screen-at", options.fullScreenAt,
                  "Window: F11 (full screen on or off) is pressed after these seconds (repeatable)")
       ->check(seconds);
+  cli.add_option("--finger", options.fingers,
+                 "Window: a finger touches the window at FX,FY (fractions of its width and height) at SECONDS of real "
+                 "time and lifts 0.4 s later (FX,FY@SECONDS, repeatable)")
+      ->check(Wants("FX,FY@SECONDS", app::ParseFinger));
+  cli.add_flag("--record", options.record,
+               "Headless: keep the replays of its runs beside the save, as a window does");
+  cli.add_option("--replay", options.replay,
+                 "Play a replay file again (in a window, or with --headless) and check that its end matches")
+      ->check(NotEmpty());
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& helpOrVersion) {
@@ -117,6 +127,7 @@ int main(int argc, char** argv) {
 #else
   const app::QuitSignals signals;  // a closed terminal, a kill or Ctrl+C end the game as closing its window does
   if (!options.headless) return app::RunWindow(options);
+  if (!options.replay.empty()) return app::RunReplayHeadless(options);
   return app::RunHeadless(options);
 #endif
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameStepRounder.h"
+#include "app/GameStart.h"
 #include "app/SdlGame.h"
 #include "app/browser/PageState.h"
 #include "app/browser/SaveFolderSync.h"
@@ -99,12 +101,12 @@ class BrowserGame {
     FollowSafeArea();
     DeliverBack();
     game_->PumpEvents();
-    game_->engine().Step(seconds);
+    game_->engine().Step(rounder_.Next(seconds));
     stepMs_ = emscripten_get_now() - now * 1000.0;
     ++frames_;
     saves_.PushChanges();
     if (game_->engine().QuitRequested()) {
-      game_->engine().SendAppQuit();
+      EndGame(game_->engine());
       saves_.PushChanges();
       emscripten_cancel_main_loop();
       TellPageQuit();
@@ -199,6 +201,7 @@ class BrowserGame {
   }
 
   RunOptions options_;
+  FrameStepRounder rounder_;
   SaveFolderSync saves_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -103,10 +103,11 @@ bool SaveFolderSync::Ready() const { return SaveFolderReady() != 0; }
 SaveFolderSync::Listing SaveFolderSync::List() const {
   Listing listing;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+  // The replays folder beside the save is the folder's too.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
     struct stat found {};
     if (::lstat(entry.path().c_str(), &found) != 0) continue;  // gone meanwhile: its removal shows
-    listing[entry.path().filename().string()] = {static_cast<std::int64_t>(found.st_size),
+    listing[entry.path().lexically_relative(folder_).string()] = {static_cast<std::int64_t>(found.st_size),
                                                  static_cast<std::int64_t>(found.st_mtime),
                                                  static_cast<std::uint64_t>(found.st_ino)};
   }

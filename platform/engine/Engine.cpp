@@ -320,6 +320,9 @@ void Engine::SendFocus(bool hasFocus) {
 }
 
 void Engine::Step(double realSeconds) {
+  const std::vector<InputEvent> fromOutside = input_.TakeFromOutside();
+  for (const auto& system : systems_) system->FrameStarted(*this, realSeconds, fromOutside);
+  input_.insideFrame_ = true;
   ++clock_.frame;
   ActivatePendingScene();
 
@@ -339,6 +342,7 @@ void Engine::Step(double realSeconds) {
   for (const auto& system : systems_) system->Draw(*this);
   routines_.ResumeEndOfFrame();
   FlushRemovals();
+  input_.insideFrame_ = false;
 }
 
 }  // namespace plat

@@ -39,6 +39,7 @@ struct EngineConfig {
 };
 
 // The scene, its objects and the frame loop. One frame (Step) runs, in this order:
+//   0. the systems hear that a frame begins, with the events pushed from outside since the last one
 //   1. scene activation: a background load asked for in an earlier frame replaces the scene
 //   2. clocks advance (game time by real time x time scale)
 //   3. before-first-frame hooks of new components

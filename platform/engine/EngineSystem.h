@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace plat {
 
 class Engine;
@@ -12,6 +14,10 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
 
+  // A frame begins, before anything of it runs (its scene activation included): the real seconds it
+  // was given and the events pushed from outside the loop since the last frame (see Input). A
+  // replay recorder listens here.
+  virtual void FrameStarted(Engine& /*engine*/, double /*realSeconds*/, std::span<const InputEvent> /*fromOutside*/) {}
   virtual void FixedStep(Engine& /*engine*/, double /*seconds*/) {}
   // Returns true when the event is used up (a press on a control never reaches what lies beneath).
   virtual bool HandleInput(Engine& /*engine*/, const InputEvent& /*event*/) { return false; }

@@ -6,6 +6,8 @@ namespace plat {
 
 std::vector<InputEvent> Input::TakeQueue() { return std::exchange(queue_, {}); }
 
+std::vector<InputEvent> Input::TakeFromOutside() { return std::exchange(fromOutside_, {}); }
+
 void Input::Apply(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {

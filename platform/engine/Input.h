@@ -33,7 +33,10 @@ struct InputEvent {
 // state that components poll (keys pressed this frame, pointers held).
 class Input {
  public:
-  void Push(const InputEvent& event) { queue_.push_back(event); }
+  void Push(const InputEvent& event) {
+    queue_.push_back(event);
+    if (!insideFrame_) fromOutside_.push_back(event);
+  }
 
   bool KeyPressedThisFrame(Key key) const { return pressedThisFrame_.contains(key); }
   bool KeyHeld(Key key) const { return held_.contains(key); }
@@ -49,10 +52,15 @@ class Input {
   friend class Engine;
 
   std::vector<InputEvent> TakeQueue();
+  // The events pushed from outside the frame loop (a runner's device events, taps, keys) since the
+  // last call, in the order they came; what components pushed during a frame is not among them.
+  std::vector<InputEvent> TakeFromOutside();
   void BeginFrame() { pressedThisFrame_.clear(); }
   void Apply(const InputEvent& event);
 
   std::vector<InputEvent> queue_;
+  std::vector<InputEvent> fromOutside_;
+  bool insideFrame_ = false;  // the engine is stepping a frame: pushes come from its components
   std::set<Key> pressedThisFrame_;
   std::set<Key> held_;
   std::set<int> pointersHeld_;
