@@ -202,7 +202,7 @@ bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
   double elapsed = 0.0;
   double frameSeconds = kSlowestPace;
   std::size_t keysPressed = 0;
-  FrameStepRounder rounder;
+  FrameStepRounder rounder(RefreshSeconds(game.window()));
   for (std::uint64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && elapsed >= *options.seconds) break;

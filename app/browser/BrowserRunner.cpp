@@ -201,7 +201,7 @@ class BrowserGame {
   }
 
   RunOptions options_;
-  FrameStepRounder rounder_;
+  FrameStepRounder rounder_{1.0 / 60.0};  // the page is not told its display's refresh
   SaveFolderSync saves_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
