@@ -1,6 +1,6 @@
 #include "services/replay/ReplayBytes.h"
 
-#include <bit>
+#include <cstring>
 
 namespace game {
 
@@ -34,7 +34,8 @@ void ReplayBytesOut::Word64(std::uint64_t value) {
 }
 
 void ReplayBytesOut::Float(float value) {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);  // the page's library has no std::bit_cast
   for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
@@ -94,7 +95,9 @@ std::optional<float> ReplayBytesIn::Float() {
   if (!taken) return std::nullopt;
   std::uint32_t bits = 0;
   for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>((*taken)[static_cast<std::size_t>(i)]) << (8 * i);
-  return std::bit_cast<float>(bits);
+  float value = 0.0f;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 std::optional<std::vector<std::uint8_t>> ReplayBytesIn::Bytes() {

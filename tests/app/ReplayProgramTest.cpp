@@ -82,6 +82,30 @@ TEST(ReplayProgram, ARecordedRunPlaysAgainToTheSameLogAndEndRecord) {
   EXPECT_GT(played.out.size(), 1000u);
 }
 
+// A session from the hall: the map, the first stage chosen and played, and the program closed
+// during the run. The replay holds the menus before the run and marks where it began.
+TEST(ReplayProgram, ARunReachedThroughTheMenusReplaysWithThemAndClosesAsItDid) {
+  const fs::path data = SavedFolder("session");
+  const auto run = RunProgram(BuiltProgram("driftscale"),
+                              {"--headless", "--record", "--autoplay", "--seed", "4", "--scene", "3Hall", "--tap",
+                               "mapButton@1", "--tap", "choose@4", "--tap", "playButton@5", "--seconds", "40",
+                               "--data-dir", data.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto latest = game::ReplayStore(data).Latest();
+  ASSERT_TRUE(latest) << run.err;
+  const game::ReplayFile replay = *game::ReadReplayFile(*latest).file;
+  EXPECT_EQ(replay.startScene, "3Hall");
+  EXPECT_EQ(replay.stage, "portOfSouthampton");
+  EXPECT_EQ(replay.endedBy, game::ReplayEnd::ProgramClosed);
+  EXPECT_GT(replay.runFirstFrame, 5u * 60u) << "the hall and the map come first";
+  EXPECT_EQ(replay.frameCount, 40u * 60u);
+
+  const auto played = RunProgram(BuiltProgram("driftscale"), {"--headless", "--replay", latest->string()});
+  EXPECT_EQ(played.exitCode, 0) << played.err;
+  EXPECT_EQ(played.out, run.out);
+  EXPECT_EQ(played.err.find("scene 3Hall\nscene 5Map\nscene 6Gameplay_1PortOfSouthampton\n"), 0u) << played.err;
+}
+
 // A replay whose recorded end the game no longer reaches: its log or record differs.
 TEST(ReplayProgram, SaysWhenARunNoLongerMatches) {
   const Recorded recorded = RecordFinishedRun();
