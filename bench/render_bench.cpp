@@ -58,7 +58,7 @@ class SoftwareScene {
   SoftwareScene() {
     engine_.SetSceneTrace({});
     auto& renderer = engine_.System<plat::Renderer>();
-    renderer.SetCanvas(std::make_unique<plat::SdlCanvas>(target_.renderer(), Assets()));
+    renderer.SetCanvas(std::make_unique<plat::SdlCanvas>(target_, Assets()));
     renderer.AddOverlay(labels_, 0);
     camera_ = &engine_.CreateObject("camera");
     camera_->AddComponent<plat::Camera>();

@@ -129,7 +129,7 @@ class BossFightStage {
     if (drawing == Drawing::Software) {
       FindAssets();
       target_.emplace(kWidth, kHeight);
-      engine_.System<plat::Renderer>().SetCanvas(std::make_unique<plat::SdlCanvas>(target_->renderer()));
+      engine_.System<plat::Renderer>().SetCanvas(std::make_unique<plat::SdlCanvas>(*target_));
     }
     scenes::RegisterScenes(engine_);
     scenes::PrepareSceneStart(engine_, scene);

@@ -113,7 +113,7 @@ class DrawnScreenshotShare : public ScreenshotShare {
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
   void SetUp() override {
     ASSERT_TRUE(target_.Ready());
-    engine().System<plat::Renderer>().SetCanvas(std::make_unique<plat::SdlCanvas>(target_.renderer()));
+    engine().System<plat::Renderer>().SetCanvas(std::make_unique<plat::SdlCanvas>(target_));
   }
   void TearDown() override { engine().System<plat::Renderer>().SetCanvas(nullptr); }
 

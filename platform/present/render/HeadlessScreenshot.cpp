@@ -20,7 +20,7 @@ bool HeadlessScreenshot::Arm() {
     return false;
   }
   auto& renderer = engine_.System<Renderer>();
-  renderer.SetCanvas(std::make_unique<SdlCanvas>(target_->renderer()));
+  renderer.SetCanvas(std::make_unique<SdlCanvas>(*target_));
   writtenBefore_ = renderer.capture().Written();
   renderer.capture().Request(file_);
   return true;

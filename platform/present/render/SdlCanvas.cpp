@@ -1,5 +1,6 @@
 #include "platform/present/render/SdlCanvas.h"
 
+#include "platform/present/render/DirectBlits.h"
 #include "platform/present/render/PngFile.h"
 
 #include <algorithm>
@@ -98,10 +99,14 @@ void ReturnFreedMemory() {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets)
     : SdlCanvas(renderer, std::make_unique<PictureDecoder>(assets)) {}
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder)
+SdlCanvas::SdlCanvas(const OffscreenTarget& target, const std::filesystem::path& assets)
+    : SdlCanvas(target.renderer(), std::make_unique<PictureDecoder>(assets), target.surface()) {}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, SDL_Surface* offscreen)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
       screenFormat_(ScreenFormat(renderer, software_)),
+      offscreen_(offscreen),
       pictures_(renderer, std::move(decoder), !software_, software_, screenFormat_),
       presized_(renderer),
       texts_(renderer, pictures_.Folder() / "fonts") {
@@ -135,6 +140,97 @@ void SdlCanvas::BeginFrame(Color background) {
   clearColor_.a = 255;
   clearPending_ = true;
   covered_.clear();
+  screen_ = DirectScreen();
+}
+
+// The screen's pixels when the software renderer draws into plain memory whose layout the direct
+// blits know, and the window shows (SDL draws nothing into a hidden one).
+SDL_Surface* SdlCanvas::DirectScreen() const {
+  if (!software_ || !DirectBlitsMatchSdl()) return nullptr;
+  SDL_Surface* screen = offscreen_;
+  if (!screen) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!window || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return nullptr;
+    screen = SDL_GetWindowSurface(window);
+  }
+  if (!screen || SDL_MUSTLOCK(screen) || screen->format->BytesPerPixel != 4) return nullptr;
+  const Uint32 format = screen->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? screen : nullptr;
+}
+
+// Where the renderer lets a draw reach: the screen, cut to the clip when one is set.
+SDL_Rect SdlCanvas::DirectClip() const {
+  SDL_Rect reach{0, 0, screen_->w, screen_->h};
+  if (clipped_ && !SDL_IntersectRect(&reach, &clip_, &reach)) return {0, 0, 0, 0};
+  return reach;
+}
+
+// A copy of `source` onto `drawn` (the whole pixels the renderer would put it on) that needs no
+// scaling, tint or conversion: copied or blended straight into the screen, cut as SDL cuts a blit
+// to the picture and to the clip. False, and nothing drawn, when SDL has to draw it.
+bool SdlCanvas::CopyDirect(SDL_Texture* texture, SDL_Rect source, SDL_Rect drawn) {
+  if (!screen_) return false;
+  Uint32 format = 0;
+  int access = 0;
+  int width = 0;
+  int height = 0;
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  Uint8 a = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_QueryTexture(texture, &format, &access, &width, &height);
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_GetTextureBlendMode(texture, &blend);
+  const bool tinted = (r & g & b & a) != 255;
+  const bool copies = blend == SDL_BLENDMODE_NONE && format == screen_->format->format && !tinted;
+  const bool blends = blend == SDL_BLENDMODE_BLEND && format == SDL_PIXELFORMAT_ARGB8888;
+  const SDL_Rect whole{0, 0, width, height};
+  if (access != SDL_TEXTUREACCESS_STREAMING || (!copies && !blends) ||
+      !SDL_IntersectRect(&source, &whole, &source) || source.w != drawn.w || source.h != drawn.h) {
+    return false;
+  }
+  const SDL_Rect reach = DirectClip();
+  SDL_Rect to = drawn;
+  if (!SDL_IntersectRect(&to, &reach, &to)) return true;  // nothing of it shows
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_RenderFlush(renderer_);  // what was drawn before it is on the screen first
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const auto* from = static_cast<const Uint8*>(pixels) + (source.y + to.y - drawn.y) * pitch + (source.x + to.x - drawn.x) * 4;
+  auto* into = static_cast<Uint8*>(screen_->pixels) + to.y * screen_->pitch + to.x * 4;
+  const bool alpha = screen_->format->format == SDL_PIXELFORMAT_ARGB8888;
+  for (int row = 0; row < to.h; ++row, from += pitch, into += screen_->pitch) {
+    const auto* picture = reinterpret_cast<const std::uint32_t*>(from);
+    auto* screen = reinterpret_cast<std::uint32_t*>(into);
+    if (copies) {
+      std::memcpy(screen, picture, static_cast<std::size_t>(to.w) * 4);
+    } else if (tinted) {
+      BlendTintedRow(picture, screen, to.w, {r, g, b, a}, alpha);
+    } else {
+      BlendPictureRow(picture, screen, to.w);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+// A see-through colour over `area`, placed on whole pixels as the renderer places a fill.
+bool SdlCanvas::FillDirect(const SDL_FRect& area, SDL_Color color) {
+  if (!screen_) return false;
+  const SDL_Rect placed{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                        std::max(static_cast<int>(area.h), 1)};
+  const SDL_Rect reach = DirectClip();
+  SDL_Rect to{};
+  if (!SDL_IntersectRect(&placed, &reach, &to)) return true;
+  SDL_RenderFlush(renderer_);
+  const bool alpha = screen_->format->format == SDL_PIXELFORMAT_ARGB8888;
+  auto* into = static_cast<Uint8*>(screen_->pixels) + to.y * screen_->pitch + to.x * 4;
+  for (int row = 0; row < to.h; ++row, into += screen_->pitch) {
+    BlendColorRow(reinterpret_cast<std::uint32_t*>(into), to.w, {color.r, color.g, color.b, color.a}, alpha);
+  }
+  return true;
 }
 
 // Whether a copy drawn unblended into `drawn` (whole pixels, as the renderer places it) covers its
@@ -199,9 +295,9 @@ void SdlCanvas::SetClip(const std::optional<Rect>& pixels) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const SDL_Rect clip{static_cast<int>(std::floor(pixels->x)), static_cast<int>(std::floor(pixels->y)),
-                      static_cast<int>(std::ceil(pixels->w)), static_cast<int>(std::ceil(pixels->h))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = {static_cast<int>(std::floor(pixels->x)), static_cast<int>(std::floor(pixels->y)),
+           static_cast<int>(std::ceil(pixels->w)), static_cast<int>(std::ceil(pixels->h))};
+  SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 Vec2 SdlCanvas::OutputSize() const {
@@ -287,7 +383,7 @@ void SdlCanvas::Copy(const ImageDraw& image, SDL_Texture* texture, const SDL_Rec
     } else {
       ClearUncovered();
     }
-    SDL_RenderCopyF(renderer_, texture, &source, &dest);
+    if (!CopyDirect(texture, source, drawn)) SDL_RenderCopyF(renderer_, texture, &source, &dest);
     return;
   }
   ClearUncovered();
@@ -376,8 +472,9 @@ void SdlCanvas::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
   if (rehearsing_ || c.a == 0) return;  // nothing would show
   ClearUncovered();
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
+  if (c.a < 255 && FillDirect(area, c)) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // An opaque fill (a fade at its darkest) needs no blending: the software renderer then fills
   // the pixels instead of mixing each one.
   if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

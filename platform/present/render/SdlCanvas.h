@@ -11,6 +11,7 @@
 #include "platform/device/AssetFolder.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/render/BoxBlurFilter.h"
+#include "platform/present/render/OffscreenTarget.h"
 #include "platform/present/render/PictureCache.h"
 #include "platform/present/render/PresizedPictures.h"
 #include "platform/present/render/TextCache.h"
@@ -27,12 +28,18 @@ namespace plat {
 // (a backdrop, or its tiles side by side) leave only the columns between them to clear.
 // Preloaded pictures come with their copies, made by the decoder; a picture loaded from a smaller
 // bake that is then drawn larger (the window grew) loads its largest bake.
+// On the software renderer, where the screen is plain memory (a window's, or an OffscreenTarget's
+// given to the canvas), the copies that take most of a frame go straight into the screen's pixels
+// (DirectBlits): opaque pictures copied row by row, pictures with their own alpha and see-through
+// colours blended several pixels at a time, to the very bytes SDL's blitters would give.
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
+  explicit SdlCanvas(const OffscreenTarget& target, const std::filesystem::path& assets = AssetFolder());
   // With a decoder that may already be decoding the first pictures (started before the drawing
-  // device was made); the assets are the decoder's folder.
-  SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder);
+  // device was made); the assets are the decoder's folder. `offscreen`: the surface a software
+  // renderer made for it draws into (none for a window's renderer, whose screen it finds itself).
+  SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> decoder, SDL_Surface* offscreen = nullptr);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -73,6 +80,10 @@ class SdlCanvas : public Canvas {
                                          bool now);
   void DrawParts(const ImageDraw& image, std::span<const PresizedPictures::Part> parts, const SDL_FRect& dest);
   void Copy(const ImageDraw& image, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool opaque);
+  SDL_Surface* DirectScreen() const;
+  SDL_Rect DirectClip() const;
+  bool CopyDirect(SDL_Texture* texture, SDL_Rect source, SDL_Rect drawn);
+  bool FillDirect(const SDL_FRect& area, SDL_Color color);
   void RehearseImage(const ImageDraw& image, const PictureCache::Picture& known);
   void AddTriangleFan(std::span<const SDL_Vertex> corners);
   bool Covers(const SDL_Rect& drawn) const;
@@ -82,6 +93,9 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   bool software_;
   std::uint32_t screenFormat_;  // ARGB8888, or RGB888 when the screen's pixels are that
+  SDL_Surface* offscreen_;      // the software renderer's own surface, when it has no window
+  SDL_Surface* screen_ = nullptr;  // this frame's screen pixels, when drawing straight into them
+  SDL_Rect clip_{};
   PictureCache pictures_;
   PresizedPictures presized_;
   TextCache texts_;

@@ -102,7 +102,7 @@ class ScreenshotTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(target_.Ready());
-    renderer().SetCanvas(std::make_unique<plat::SdlCanvas>(target_.renderer(), FixtureFolder()));
+    renderer().SetCanvas(std::make_unique<plat::SdlCanvas>(target_, FixtureFolder()));
   }
   void TearDown() override { renderer().SetCanvas(nullptr); }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ class SoftwareCanvasTest : public ::testing::Test {
   void FillWithLastFrame() { SDL_FillRect(target_.surface(), nullptr, kLastFrame); }
 
   plat::OffscreenTarget target_{kWidth, kHeight};
-  plat::SdlCanvas canvas_{target_.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
+  plat::SdlCanvas canvas_{target_.renderer(), std::make_unique<plat::PictureDecoder>(Pictures()), target_.surface()};
 };
 
 plat::ImageDraw Opaque(plat::Rect dest) {
@@ -260,6 +261,51 @@ TEST_F(SoftwareCanvasTest, ALargeCopyKeptInPartsDrawsAsTheWholeCopyWould) {
   SDL_FreeSurface(whole.rows);
   SDL_FreeSurface(argb);
   SDL_FreeSurface(file);
+}
+
+// One frame of a little of everything the canvas draws straight into the screen: an opaque
+// picture, pictures with their own alpha at their size, tinted and resized, across the screen's
+// edges and a clip, and see-through fills.
+void DrawMixedFrame(plat::SdlCanvas& canvas) {
+  canvas.BeginFrame({0x30 / 255.0f, 0x50 / 255.0f, 0x70 / 255.0f, 1.0f});
+  canvas.DrawImage(Opaque({-30.4f, 10.7f, 200.0f, 200.0f}));
+  plat::ImageDraw panel;
+  panel.picture = "art/test/panel";
+  for (const plat::Rect dest : {plat::Rect{600.6f, 330.2f, 48.0f, 48.0f}, plat::Rect{-20.0f, -17.5f, 48.0f, 48.0f},
+                                plat::Rect{200.0f, 50.0f, 96.0f, 70.0f}}) {
+    panel.dest = dest;
+    canvas.DrawImage(panel);
+  }
+  panel.dest = {100.0f, 100.0f, 48.0f, 48.0f};
+  panel.tint = {1.0f, 0.5f, 0.25f, 0.7f};
+  canvas.DrawImage(panel);
+  canvas.FillRect({-10.0f, 150.5f, 700.0f, 60.0f}, {0.2f, 0.5f, 0.8f, 0.45f});
+  canvas.SetClip(plat::Rect{110.0f, 20.0f, 300.0f, 150.0f});
+  panel.dest = {90.0f, 10.0f, 48.0f, 48.0f};
+  panel.tint = {};
+  canvas.DrawImage(panel);
+  canvas.FillRect({380.0f, 0.0f, 100.0f, 400.0f}, {1.0f, 1.0f, 0.0f, 0.3f});
+  canvas.SetClip(std::nullopt);
+  canvas.EndFrame();
+}
+
+// Drawn straight into the screen's pixels or by SDL's renderer, every frame comes out the same to
+// the byte, what lies past the screen's edges and the clip left out alike.
+TEST_F(SoftwareCanvasTest, DrawingStraightIntoTheScreenGivesTheBytesTheRendererGives) {
+  plat::OffscreenTarget byRenderer{kWidth, kHeight};
+  plat::SdlCanvas rendererCanvas{byRenderer.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
+  for (int frame = 0; frame < 5; ++frame) {  // the third draw of the resized panel earns its copy
+    for (plat::OffscreenTarget* target : {&target_, &byRenderer}) SDL_FillRect(target->surface(), nullptr, kLastFrame);
+    DrawMixedFrame(canvas_);
+    DrawMixedFrame(rendererCanvas);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      const auto* direct = static_cast<const Uint8*>(target_.surface()->pixels) + y * target_.surface()->pitch;
+      const auto* reference = static_cast<const Uint8*>(byRenderer.surface()->pixels) + y * byRenderer.surface()->pitch;
+      for (int x = 0; x < kWidth * 4; x += 4) differing += std::memcmp(direct + x, reference + x, 4) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
 }
 
 }  // namespace
