@@ -21,9 +21,17 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::unique_ptr<PictureDecode
 
 PictureCache::~PictureCache() { Clear(); }
 
+void PictureCache::Retire(SDL_Texture* texture) const {
+  if (retire) {
+    retire(texture);
+  } else {
+    SDL_DestroyTexture(texture);
+  }
+}
+
 void PictureCache::Clear() {
   for (auto& [name, entry] : pictures_) {
-    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+    if (entry.picture.texture) Retire(entry.picture.texture);
   }
   pictures_.clear();
 }
@@ -36,7 +44,7 @@ const PictureCache::Picture& PictureCache::Find(std::string_view name) {
   if (found == pictures_.end()) {
     found = pictures_.emplace(std::string(name), Upload(name, std::move(decoded))).first;
   } else {
-    if (found->second.picture.texture) SDL_DestroyTexture(found->second.picture.texture);
+    if (found->second.picture.texture) Retire(found->second.picture.texture);
     found->second = Upload(name, std::move(decoded));
   }
   // One at a time, each freed as soon as it is a texture.
@@ -62,9 +70,9 @@ void PictureCache::LetGoOfLarge(std::string_view name) {
   if (picture.texture && picture.pixels.width * picture.pixels.height >= kLargePixels) LetGo(found->second);
 }
 
-void PictureCache::LetGo(Entry& entry) {
+void PictureCache::LetGo(Entry& entry) const {
   if (!entry.picture.texture) return;
-  SDL_DestroyTexture(entry.picture.texture);
+  Retire(entry.picture.texture);
   entry.picture.texture = nullptr;
   entry.letGo = true;
 }

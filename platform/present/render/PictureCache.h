@@ -82,6 +82,9 @@ class PictureCache {
   // Where the copies that come with a picture go as it is loaded (the taker frees them); without
   // a taker they are freed.
   std::function<void(const Picture&, Copy)> takeCopy;
+  // How a texture it lets go of is destroyed (SDL_DestroyTexture when unset): a canvas whose
+  // drawing waits for the frame to be whole keeps it until then.
+  std::function<void(SDL_Texture*)> retire;
   const std::filesystem::path& Folder() const { return decoder_->Folder(); }
   // Forgets every texture (the drawing device was lost); they load again when next asked for.
   void Clear();
@@ -97,7 +100,8 @@ class PictureCache {
     bool reload = false;  // a larger bake is being decoded for it
   };
 
-  static void LetGo(Entry& entry);
+  void LetGo(Entry& entry) const;
+  void Retire(SDL_Texture* texture) const;
   Entry Upload(std::string_view name, PictureDecoder::Decoded decoded);
   void TakeFinished();
   SDL_Texture* MakeTexture(SDL_Surface& argb, std::uint32_t format) const;

@@ -21,11 +21,59 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
 
 // Colours and alpha multiply the picture's; an opaque picture drawn fully opaque needs no blending.
-void Tint(SDL_Texture* texture, Color tint, bool opaque) {
-  const SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+SDL_BlendMode BlendFor(SDL_Color tint, bool opaque) {
+  return opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void Tint(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, blend);
+}
+
+// Every pixel a rectangle drawn at `dest` may touch, however the renderer rounds it, and `margin`
+// more on each side.
+SDL_Rect Around(const SDL_FRect& dest, int margin = 1) {
+  const int left = static_cast<int>(std::floor(dest.x)) - margin;
+  const int top = static_cast<int>(std::floor(dest.y)) - margin;
+  return {left, top, static_cast<int>(std::ceil(dest.x + std::max(dest.w, 1.0f))) + margin - left,
+          static_cast<int>(std::ceil(dest.y + std::max(dest.h, 1.0f))) + margin - top};
+}
+
+// The same around points (a shape's corners).
+SDL_Rect Around(std::span<const SDL_FPoint> points, int margin) {
+  float left = points.front().x;
+  float top = points.front().y;
+  float right = left;
+  float bottom = top;
+  for (const SDL_FPoint point : points) {
+    left = std::min(left, point.x);
+    top = std::min(top, point.y);
+    right = std::max(right, point.x);
+    bottom = std::max(bottom, point.y);
+  }
+  return Around({left, top, right - left, bottom - top}, margin);
+}
+
+// Where a copy turned by `angle` degrees (clockwise, as SDL turns) about `centre` (from the top
+// left of `dest`) may reach; SDL's turned picture is a pixel or two larger than its corners say.
+SDL_Rect TurnedReach(const SDL_FRect& dest, SDL_FPoint centre, double angle) {
+  const double radians = angle * std::numbers::pi / 180.0;
+  const auto cosine = static_cast<float>(std::cos(radians));
+  const auto sine = static_cast<float>(std::sin(radians));
+  const SDL_FPoint pivot{dest.x + centre.x, dest.y + centre.y};
+  std::array<SDL_FPoint, 4> corners{};
+  const std::array<SDL_FPoint, 4> offsets{{{0.0f, 0.0f}, {dest.w, 0.0f}, {0.0f, dest.h}, {dest.w, dest.h}}};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const float dx = offsets[i].x - centre.x;
+    const float dy = offsets[i].y - centre.y;
+    corners[i] = {pivot.x + dx * cosine - dy * sine, pivot.y + dx * sine + dy * cosine};
+  }
+  return Around(corners, 3);
+}
+
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  return a.has_value() == b.has_value() && (!a || SDL_RectEquals(&*a, &*b) == SDL_TRUE);
 }
 
 // Where a text of this width starts, placed as its alignment says.
@@ -114,13 +162,25 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> dec
   pictures_.takeCopy = [this](const PictureCache::Picture& picture, PictureCache::Copy copy) {
     presized_.Adopt(picture, std::move(copy));
   };
+  // A picture let go while the frame's calls wait (a copy came to stand in for it) stays until
+  // they are made.
+  pictures_.retire = [this](SDL_Texture* texture) {
+    if (tracking_) {
+      retired_.push_back(texture);
+    } else {
+      SDL_DestroyTexture(texture);
+    }
+  };
 }
 
 SdlCanvas::~SdlCanvas() {
+  pictures_.retire = {};
+  for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
   if (blurTexture_) SDL_DestroyTexture(blurTexture_);
 }
 
 void SdlCanvas::DropTextures() {
+  frames_.Forget();
   presized_.Clear();
   pictures_.Clear();
   texts_.Clear();
@@ -141,6 +201,103 @@ void SdlCanvas::BeginFrame(Color background) {
   clearPending_ = true;
   covered_.clear();
   screen_ = DirectScreen();
+  // Where the screen keeps what was drawn, the frame's calls wait until it is whole, to be made
+  // only where it differs from the frame before.
+  tracking_ = screen_ != nullptr;
+  if (tracking_) {
+    frames_.Begin({screen_->w, screen_->h}, screen_, clearColor_);
+  } else {
+    frames_.Forget();
+  }
+}
+
+void SdlCanvas::ForgetScreen() { frames_.Forget(); }
+
+void SdlCanvas::Submit(const DrawCall& call, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  if (!tracking_) {
+    Execute(call, vertices, indices);
+    return;
+  }
+  DrawCall kept = call;
+  kept.clip = gameClip_;
+  frames_.Add(kept, vertices, indices);
+}
+
+// What the frame asked for so far is drawn now, all of it, and the rest as it comes (the screen is
+// read, or drawn on outside the calls); the next frame draws all of its screen.
+void SdlCanvas::DrawNow() {
+  if (!tracking_) return;
+  frames_.Forget();
+  DrawCalls({0, 0, screen_->w, screen_->h}, true);
+  tracking_ = false;
+  SetDrawClip(gameClip_);
+}
+
+// The frame's calls that reach into `area`, each cut to it (unless `all` the screen is drawn).
+void SdlCanvas::DrawCalls(const SDL_Rect& area, bool all) {
+  clearPending_ = true;
+  covered_.clear();
+  const std::optional<SDL_Rect> areaClip = all ? std::nullopt : std::optional<SDL_Rect>(area);
+  SetDrawClip(areaClip);
+  for (const DrawCall& call : frames_.Calls()) {
+    if (!all && SDL_HasIntersection(&call.reach, &area) != SDL_TRUE) continue;
+    std::optional<SDL_Rect> clip = call.clip;
+    if (!all) {
+      SDL_Rect cut = clip.value_or(area);
+      SDL_IntersectRect(&cut, &area, &cut);
+      clip = cut;
+    }
+    if (!SameClip(clip, drawClip_)) {
+      ClearUncovered();  // the clear is never cut by a call's clip
+      SetDrawClip(clip);
+    }
+    Execute(call, frames_.Vertices(call), frames_.Indices(call));
+  }
+  SetDrawClip(areaClip);
+  ClearUncovered();
+  SetDrawClip(std::nullopt);
+}
+
+void SdlCanvas::SetDrawClip(const std::optional<SDL_Rect>& clip) {
+  drawClip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+}
+
+// One call made on the renderer (or straight into the screen).
+void SdlCanvas::Execute(const DrawCall& call, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  if (call.kind == DrawCall::Kind::Fill) {
+    ClearUncovered();
+    if (call.color.a < 255 && FillDirect(call.dest, call.color)) return;
+    SDL_SetRenderDrawColor(renderer_, call.color.r, call.color.g, call.color.b, call.color.a);
+    // An opaque fill (a fade at its darkest) needs no blending: the software renderer then fills
+    // the pixels instead of mixing each one.
+    if (call.blend == SDL_BLENDMODE_NONE) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &call.dest);
+    if (call.blend == SDL_BLENDMODE_NONE) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  if (call.texture) Tint(call.texture, call.color, call.blend);
+  if (call.kind == DrawCall::Kind::Shape) {
+    ClearUncovered();
+    SDL_RenderGeometry(renderer_, call.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    return;
+  }
+  if (call.kind == DrawCall::Kind::TurnedCopy) {
+    ClearUncovered();
+    SDL_RenderCopyExF(renderer_, call.texture, &call.source, &call.dest, call.angle, &call.centre,
+                      static_cast<SDL_RendererFlip>(call.flip));
+    return;
+  }
+  // Where the renderer puts the copy: its rectangle cut to whole pixels.
+  const SDL_Rect drawn{static_cast<int>(call.dest.x), static_cast<int>(call.dest.y), static_cast<int>(call.dest.w),
+                       static_cast<int>(call.dest.h)};
+  if (clearPending_ && call.blend == SDL_BLENDMODE_NONE && Covers(drawn)) {
+    covered_.emplace_back(drawn.x, drawn.x + drawn.w);
+  } else {
+    ClearUncovered();
+  }
+  if (!CopyDirect(call.texture, call.source, drawn)) SDL_RenderCopyF(renderer_, call.texture, &call.source, &call.dest);
 }
 
 // The screen's pixels when the software renderer draws into plain memory whose layout the direct
@@ -161,7 +318,7 @@ SDL_Surface* SdlCanvas::DirectScreen() const {
 // Where the renderer lets a draw reach: the screen, cut to the clip when one is set.
 SDL_Rect SdlCanvas::DirectClip() const {
   SDL_Rect reach{0, 0, screen_->w, screen_->h};
-  if (clipped_ && !SDL_IntersectRect(&reach, &clip_, &reach)) return {0, 0, 0, 0};
+  if (drawClip_ && !SDL_IntersectRect(&reach, &*drawClip_, &reach)) return {0, 0, 0, 0};
   return reach;
 }
 
@@ -239,7 +396,7 @@ bool SdlCanvas::FillDirect(const SDL_FRect& area, SDL_Color color) {
 bool SdlCanvas::Covers(const SDL_Rect& drawn) const {
   int width = 0;
   int height = 0;
-  return software_ && !clipped_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && drawn.y <= 0 &&
+  return software_ && !drawClip_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && drawn.y <= 0 &&
          drawn.y + drawn.h >= height && drawn.w > 0;
 }
 
@@ -248,7 +405,7 @@ void SdlCanvas::ClearUncovered() {
   if (!clearPending_) return;
   clearPending_ = false;
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
-  if (covered_.empty()) {
+  if (covered_.empty() && !drawClip_) {
     SDL_RenderClear(renderer_);
     return;
   }
@@ -273,7 +430,16 @@ void SdlCanvas::ClearUncovered() {
 }
 
 void SdlCanvas::EndFrame() {
+  if (tracking_) {
+    const std::vector<SDL_Rect> areas = frames_.Damage();
+    for (const SDL_Rect& area : areas) DrawCalls(area, area.x == 0 && area.y == 0 && area.w == screen_->w && area.h == screen_->h);
+    tracking_ = false;
+    clearPending_ = false;  // nothing changed where nothing was drawn
+  }
   ClearUncovered();
+  frames_.End();
+  for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+  retired_.clear();
   SDL_RenderPresent(renderer_);
   if (!blurredThisFrame_ && (blurTexture_ || !pixels_.empty())) ReleaseBlur();
   blurredThisFrame_ = false;
@@ -289,15 +455,14 @@ void SdlCanvas::EndFrame() {
 }
 
 void SdlCanvas::SetClip(const std::optional<Rect>& pixels) {
-  ClearUncovered();
-  clipped_ = pixels.has_value();
-  if (!pixels) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+  gameClip_.reset();
+  if (pixels) {
+    gameClip_ = SDL_Rect{static_cast<int>(std::floor(pixels->x)), static_cast<int>(std::floor(pixels->y)),
+                         static_cast<int>(std::ceil(pixels->w)), static_cast<int>(std::ceil(pixels->h))};
   }
-  clip_ = {static_cast<int>(std::floor(pixels->x)), static_cast<int>(std::floor(pixels->y)),
-           static_cast<int>(std::ceil(pixels->w)), static_cast<int>(std::ceil(pixels->h))};
-  SDL_RenderSetClipRect(renderer_, &clip_);
+  if (tracking_) return;  // each call keeps the clip it was made under
+  ClearUncovered();
+  SetDrawClip(gameClip_);
 }
 
 Vec2 SdlCanvas::OutputSize() const {
@@ -370,26 +535,25 @@ void SdlCanvas::DrawParts(const ImageDraw& image, std::span<const PresizedPictur
 // A texture's `source` pixels into `dest`, tinted, flipped and turned as the image is.
 void SdlCanvas::Copy(const ImageDraw& image, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
                      bool opaque) {
-  Tint(texture, image.tint, opaque);
-  const int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (image.rotation == 0.0f && flip == SDL_FLIP_NONE) {
-    // Where the renderer puts the copy: its rectangle cut to whole pixels.
-    const SDL_Rect drawn{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
-                         static_cast<int>(dest.h)};
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &blend);
-    if (clearPending_ && blend == SDL_BLENDMODE_NONE && Covers(drawn)) {
-      covered_.emplace_back(drawn.x, drawn.x + drawn.w);
-    } else {
-      ClearUncovered();
-    }
-    if (!CopyDirect(texture, source, drawn)) SDL_RenderCopyF(renderer_, texture, &source, &dest);
-    return;
+  DrawCall call;
+  call.texture = texture;
+  call.source = source;
+  call.dest = dest;
+  call.color = ToSdl(image.tint);
+  call.blend = BlendFor(call.color, opaque);
+  call.flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (image.rotation == 0.0f && call.flip == SDL_FLIP_NONE) {
+    call.reach = Around(dest);
+    // SDL scales a copy cut by a clip anew, a pixel off from the whole one.
+    call.whole = source.w != static_cast<int>(dest.w) || source.h != static_cast<int>(dest.h);
+  } else {
+    call.kind = DrawCall::Kind::TurnedCopy;
+    call.angle = static_cast<double>(-image.rotation);
+    call.centre = {image.pivot.x * dest.w, image.pivot.y * dest.h};
+    call.reach = TurnedReach(dest, call.centre, call.angle);
+    call.whole = true;
   }
-  ClearUncovered();
-  const SDL_FPoint centre{image.pivot.x * dest.w, image.pivot.y * dest.h};
-  SDL_RenderCopyExF(renderer_, texture, &source, &dest, static_cast<double>(-image.rotation), &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  Submit(call);
 }
 
 // On the software renderer, a picture or a piece of it drawn unturned at another size than its own
@@ -435,14 +599,12 @@ void SdlCanvas::RehearseImage(const ImageDraw& image, const PictureCache::Pictur
 
 void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
   if (rehearsing_ || share <= 0.0f) return;
-  ClearUncovered();
   if (share >= 1.0f) {
     DrawImage(image);
     return;
   }
   const auto& picture = pictures_.Find(image.picture);
   if (!picture.texture) return;
-  Tint(picture.texture, {}, false);
   const SDL_Color color = ToSdl(image.tint);
   const Placement place(image);
 
@@ -462,36 +624,42 @@ void SdlCanvas::DrawImageRadial(const ImageDraw& image, float share) {
   const float reach = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
   vertices_.push_back(place.Vertex(0.5f + dx * reach, 0.5f + dy * reach, color));
 
+  SubmitShape(picture.texture);
+}
+
+// The fan of triangles of vertices_, from the first, with the texture's pixels (white, blended)
+// or none.
+void SdlCanvas::SubmitShape(SDL_Texture* texture) {
   indices_.clear();
   for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-  SDL_RenderGeometry(renderer_, picture.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  corners_.clear();
+  for (const SDL_Vertex& vertex : vertices_) corners_.push_back(vertex.position);
+  DrawCall call;
+  call.kind = DrawCall::Kind::Shape;
+  call.texture = texture;
+  call.reach = Around(corners_, 2);
+  call.whole = true;
+  Submit(call, vertices_, indices_);
 }
 
 void SdlCanvas::FillRect(const Rect& rect, Color color) {
   const SDL_Color c = ToSdl(color);
   if (rehearsing_ || c.a == 0) return;  // nothing would show
-  ClearUncovered();
-  const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
-  if (c.a < 255 && FillDirect(area, c)) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  // An opaque fill (a fade at its darkest) needs no blending: the software renderer then fills
-  // the pixels instead of mixing each one.
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRectF(renderer_, &area);
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawCall call;
+  call.kind = DrawCall::Kind::Fill;
+  call.dest = {rect.x, rect.y, rect.w, rect.h};
+  call.color = c;
+  call.blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  call.reach = Around(call.dest);
+  Submit(call);
 }
 
 void SdlCanvas::FillPolygon(std::span<const Vec2> points, Color color) {
   if (rehearsing_ || points.size() < 3) return;
-  ClearUncovered();
   const SDL_Color c = ToSdl(color);
   vertices_.clear();
   for (const Vec2 point : points) vertices_.push_back({{point.x, point.y}, c, {0.0f, 0.0f}});
-  indices_.clear();
-  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SubmitShape(nullptr);
 }
 
 Vec2 SdlCanvas::MeasureText(std::string_view text, float size, bool bold) {
@@ -506,13 +674,21 @@ void SdlCanvas::DrawText(const TextDraw& text) {
   }
   const auto& made = texts_.Find(text.text, text.size, text.bold, text.align);
   if (rehearsing_ || !made.texture) return;
-  ClearUncovered();
   const float left = AlignedLeft(text, made.width);
-  Tint(made.texture, text.color * text.shade, false);
   // Whole pixels keep the letters sharp.
-  const SDL_Rect dest{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(text.position.y)), made.width,
-                      made.height};
-  SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
+  SubmitText(made.texture, {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(text.position.y)),
+                            made.width, made.height}, text.color * text.shade);
+}
+
+void SdlCanvas::SubmitText(SDL_Texture* texture, const SDL_Rect& dest, Color tint) {
+  DrawCall call;
+  call.texture = texture;
+  call.source = {0, 0, dest.w, dest.h};
+  call.dest = {static_cast<float>(dest.x), static_cast<float>(dest.y), static_cast<float>(dest.w),
+               static_cast<float>(dest.h)};
+  call.color = ToSdl(tint);
+  call.reach = dest;
+  Submit(call);
 }
 
 // The shadow, the ring and the text at full strength in one texture, which the shade then tints: a
@@ -542,10 +718,7 @@ void SdlCanvas::DrawStyledText(const TextDraw& text) {
   copy(text.color, {});
   const auto& made = texts_.FindComposed(text.text, text.size, text.bold, text.align, copies_);
   if (rehearsing_ || !made.texture) return;
-  ClearUncovered();
-  Tint(made.texture, text.shade, false);
-  const SDL_Rect dest{x - made.left, y - made.top, made.width, made.height};
-  SDL_RenderCopy(renderer_, made.texture, nullptr, &dest);
+  SubmitText(made.texture, {x - made.left, y - made.top, made.width, made.height}, text.shade);
 }
 
 bool SdlCanvas::ReadPixels(std::vector<std::uint32_t>& into, const SDL_Rect& area) {
@@ -577,6 +750,7 @@ SDL_Texture* SdlCanvas::BlurTexture(int width, int height) {
 // the whole screen; the buffers go once a frame ends without a blur (the panel closed).
 void SdlCanvas::BoxBlur(int iterations, int downsample) {
   if (rehearsing_ || (iterations <= 0 && downsample <= 0)) return;
+  DrawNow();  // the blur reads what is drawn so far
   ClearUncovered();
   int width = 0;
   int height = 0;
@@ -610,6 +784,7 @@ bool SdlCanvas::RedrawBlur(int iterations, int downsample) {
       height != blurredScreen_.y) {
     return false;
   }
+  DrawNow();
   blurredThisFrame_ = true;
   blurRedrawnThisFrame_ = true;
   if (clearPending_ && Covers({0, 0, width, height})) {
@@ -628,6 +803,7 @@ void SdlCanvas::ReleaseBlur() {
 }
 
 bool SdlCanvas::SavePng(const std::filesystem::path& file) {
+  DrawNow();
   ClearUncovered();
   int width = 0;
   int height = 0;

@@ -11,6 +11,7 @@
 #include "platform/device/AssetFolder.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/render/BoxBlurFilter.h"
+#include "platform/present/render/DrawnFrames.h"
 #include "platform/present/render/OffscreenTarget.h"
 #include "platform/present/render/PictureCache.h"
 #include "platform/present/render/PresizedPictures.h"
@@ -31,7 +32,10 @@ namespace plat {
 // On the software renderer, where the screen is plain memory (a window's, or an OffscreenTarget's
 // given to the canvas), the copies that take most of a frame go straight into the screen's pixels
 // (DirectBlits): opaque pictures copied row by row, pictures with their own alpha and see-through
-// colours blended several pixels at a time, to the very bytes SDL's blitters would give.
+// colours blended several pixels at a time, to the very bytes SDL's blitters would give. Such a
+// screen keeps what was drawn on it, so a frame's calls wait until the frame is whole and are made
+// only where the screen changes from the frame before (DrawnFrames): a still menu costs next to
+// nothing but the frames' own work.
 class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& assets = AssetFolder());
@@ -68,6 +72,8 @@ class SdlCanvas : public Canvas {
 
   // The drawing device lost its textures (Android, some Windows drivers): load them again.
   void DropTextures();
+  // Something else drew on the screen: the next frame draws all of it.
+  void ForgetScreen();
   // How many textures of texts it has made so far (a text drawn again, however shaded, makes none).
   std::size_t TextsMade() const { return texts_.Made(); }
 
@@ -80,6 +86,13 @@ class SdlCanvas : public Canvas {
                                          bool now);
   void DrawParts(const ImageDraw& image, std::span<const PresizedPictures::Part> parts, const SDL_FRect& dest);
   void Copy(const ImageDraw& image, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool opaque);
+  void SubmitShape(SDL_Texture* texture);
+  void SubmitText(SDL_Texture* texture, const SDL_Rect& dest, Color tint);
+  void Submit(const DrawCall& call, std::span<const SDL_Vertex> vertices = {}, std::span<const int> indices = {});
+  void Execute(const DrawCall& call, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  void DrawNow();
+  void DrawCalls(const SDL_Rect& area, bool all);
+  void SetDrawClip(const std::optional<SDL_Rect>& clip);
   SDL_Surface* DirectScreen() const;
   SDL_Rect DirectClip() const;
   bool CopyDirect(SDL_Texture* texture, SDL_Rect source, SDL_Rect drawn);
@@ -95,7 +108,11 @@ class SdlCanvas : public Canvas {
   std::uint32_t screenFormat_;  // ARGB8888, or RGB888 when the screen's pixels are that
   SDL_Surface* offscreen_;      // the software renderer's own surface, when it has no window
   SDL_Surface* screen_ = nullptr;  // this frame's screen pixels, when drawing straight into them
-  SDL_Rect clip_{};
+  DrawnFrames frames_;
+  bool tracking_ = false;  // the frame's calls wait to be made where the screen changed
+  std::vector<SDL_Texture*> retired_;  // let go of while calls wait that may draw them
+  std::optional<SDL_Rect> gameClip_;  // as the frame set it
+  std::optional<SDL_Rect> drawClip_;  // as the renderer has it, cut to the area being drawn
   PictureCache pictures_;
   PresizedPictures presized_;
   TextCache texts_;
@@ -114,11 +131,11 @@ class SdlCanvas : public Canvas {
   bool clearPending_ = false;  // the frame has begun and nothing but covering pictures is drawn yet
   SDL_Color clearColor_{};
   std::vector<std::pair<int, int>> covered_;  // the screen's columns [first, end) those pictures cover
-  bool clipped_ = false;
   bool rehearsing_ = false;
   bool rehearsalReady_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused by every shape
   std::vector<int> indices_;
+  std::vector<SDL_FPoint> corners_;
   std::vector<TextCache::Copy> copies_;  // reused by every outlined or shadowed text
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -87,8 +88,11 @@ class SoftwareCanvasTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(target_.Ready()); }
 
-  // The screen as the frame before left it.
-  void FillWithLastFrame() { SDL_FillRect(target_.surface(), nullptr, kLastFrame); }
+  // The screen as the frame before left it, drawn on since by something else than the canvas.
+  void FillWithLastFrame() {
+    SDL_FillRect(target_.surface(), nullptr, kLastFrame);
+    canvas_.ForgetScreen();
+  }
 
   plat::OffscreenTarget target_{kWidth, kHeight};
   plat::SdlCanvas canvas_{target_.renderer(), std::make_unique<plat::PictureDecoder>(Pictures()), target_.surface()};
@@ -193,6 +197,7 @@ TEST_F(SoftwareCanvasTest, APanelsPiecesDrawnFromCopiesLookScaledAndFollowTheirS
     DrawScaledByTheRenderer(target_.renderer(), reference, source, {look.dest.x, look.dest.y, look.dest.w, look.dest.h},
                             look.tint);
     SDL_RenderFlush(target_.renderer());
+    canvas_.ForgetScreen();
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) expected[static_cast<std::size_t>(y * kWidth + x)] = PixelAt(*target_.surface(), x, y);
     }
@@ -236,6 +241,7 @@ TEST_F(SoftwareCanvasTest, ALargeCopyKeptInPartsDrawsAsTheWholeCopyWould) {
       const SDL_Rect at{static_cast<int>(x), static_cast<int>(-10.0f) + whole.top, 800, whole.count};
       SDL_RenderCopyEx(target_.renderer(), reference, nullptr, &at, 0.0, nullptr, flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
       SDL_RenderFlush(target_.renderer());
+      canvas_.ForgetScreen();
       for (int py = 0; py < kHeight; ++py) {
         for (int px = 0; px < kWidth; ++px) expected[static_cast<std::size_t>(py * kWidth + px)] = PixelAt(*target_.surface(), px, py);
       }
@@ -296,6 +302,7 @@ TEST_F(SoftwareCanvasTest, DrawingStraightIntoTheScreenGivesTheBytesTheRendererG
   plat::SdlCanvas rendererCanvas{byRenderer.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
   for (int frame = 0; frame < 5; ++frame) {  // the third draw of the resized panel earns its copy
     for (plat::OffscreenTarget* target : {&target_, &byRenderer}) SDL_FillRect(target->surface(), nullptr, kLastFrame);
+    canvas_.ForgetScreen();
     DrawMixedFrame(canvas_);
     DrawMixedFrame(rendererCanvas);
     int differing = 0;
@@ -305,6 +312,117 @@ TEST_F(SoftwareCanvasTest, DrawingStraightIntoTheScreenGivesTheBytesTheRendererG
       for (int x = 0; x < kWidth * 4; x += 4) differing += std::memcmp(direct + x, reference + x, 4) != 0 ? 1 : 0;
     }
     EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
+// Frame `f` of a menu-like scene where some things move, come, go, turn, fade or change and the
+// rest stays: a backdrop, panels at their size, resized, tinted and turned, fills, shapes, a dial,
+// texts, and a clipped list, some passing over what stays. The counter shows f % 4 unless told.
+void DrawChangingFrame(plat::SdlCanvas& canvas, int f, int counted = -1) {
+  const auto step = static_cast<float>(f);
+  canvas.BeginFrame({0.1f, 0.2f, 0.3f, 1.0f});
+  canvas.DrawImage(Opaque({0.0f, 0.0f, 640.0f, 360.0f}));
+  plat::ImageDraw panel;
+  panel.picture = "art/test/panel";
+  const auto draw = [&](plat::Rect dest, float rotation = 0.0f, plat::Color tint = {}) {
+    panel.dest = dest;
+    panel.rotation = rotation;
+    panel.tint = tint;
+    canvas.DrawImage(panel);
+  };
+  draw({100.0f, 250.0f, 96.0f, 70.0f});                                   // resized, staying
+  draw({500.0f, 250.0f, 48.0f, 48.0f}, 30.0f);                            // turned, staying
+  draw({20.0f + 37.3f * step, 40.0f, 48.0f, 48.0f});                     // moving right, off the screen
+  draw({510.0f, 20.0f * step, 48.0f, 48.0f});                            // moving down over the turned one
+  draw({80.0f + 9.5f * step, 270.0f, 30.0f, 30.0f});                     // moving over the resized one, resized
+  draw({400.0f, 100.0f, 60.0f, 60.0f}, 10.0f * step);                    // turning
+  draw({300.0f, 150.0f, 48.0f, 48.0f}, 0.0f, {1.0f, 1.0f, 1.0f, f < 5 ? 0.7f : 0.4f});  // fading once
+  if (f >= 3 && f <= 6) draw({300.0f, 200.0f, 48.0f, 48.0f});            // there for a while
+  canvas.FillRect({0.0f, 300.0f, 640.0f, 30.0f}, {0.0f, 0.3f, 0.6f, 0.5f});
+  canvas.FillRect({step * 40.0f, 10.0f, 30.5f, 30.0f}, {1.0f, 0.2f, 0.2f, 0.6f});
+  const std::array<plat::Vec2, 3> still{{{200.0f, 100.0f}, {260.0f, 160.0f}, {180.0f, 170.0f}}};
+  canvas.FillPolygon(still, {0.9f, 0.9f, 0.2f, 0.8f});
+  const std::array<plat::Vec2, 4> wave{{{0.0f, 330.0f + step}, {640.0f, 335.0f - step}, {640.0f, 340.0f}, {0.0f, 340.0f}}};
+  canvas.FillPolygon(wave, {1.0f, 1.0f, 1.0f, 0.5f});
+  panel.dest = {580.0f, 300.0f, 48.0f, 48.0f};
+  panel.rotation = 0.0f;
+  panel.tint = {};
+  canvas.DrawImageRadial(panel, 0.1f + 0.08f * step);
+  plat::TextDraw label;
+  label.text = "Hall";
+  label.position = {20.0f, 200.0f};
+  canvas.DrawText(label);
+  const std::string counter = "frame " + std::to_string(counted < 0 ? f % 4 : counted);
+  label.text = counter;
+  label.position = {20.0f, 160.0f};
+  label.outline = plat::TextDraw::Outline{{0.0f, 0.0f, 0.0f, 1.0f}, 2.0f};
+  canvas.DrawText(label);
+  canvas.SetClip(plat::Rect{150.0f, 20.0f, 120.0f, 90.0f});
+  draw({140.0f, 30.0f + 6.0f * step, 48.0f, 48.0f});  // a list's row scrolling past the clip's edge
+  draw({200.0f, 40.0f, 48.0f, 48.0f});
+  canvas.SetClip(std::nullopt);
+  if (f == 6 || f == 7) draw({450.0f, 20.0f, 48.0f, 48.0f});  // a note over everything, for a while
+  canvas.EndFrame();
+}
+
+// The screens of two canvases differ in this many pixels.
+int Differing(const SDL_Surface& a, const SDL_Surface& b) {
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    const auto* one = static_cast<const Uint8*>(a.pixels) + y * a.pitch;
+    const auto* other = static_cast<const Uint8*>(b.pixels) + y * b.pitch;
+    for (int x = 0; x < kWidth * 4; x += 4) differing += std::memcmp(one + x, other + x, 4) != 0 ? 1 : 0;
+  }
+  return differing;
+}
+
+// Where the screen keeps what was drawn, a frame is drawn only where it differs from the one
+// before; every frame still shows, to the byte, what the same frame drawn whole shows.
+TEST_F(SoftwareCanvasTest, FramesDrawnOnlyWhereTheyChangedShowWhatFramesDrawnWhole) {
+  plat::OffscreenTarget whole{kWidth, kHeight};
+  plat::SdlCanvas wholeCanvas{whole.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
+  for (int f = 0; f < 14; ++f) {
+    const int shown = f < 10 ? f : 9;  // the last frames are all the same
+    DrawChangingFrame(canvas_, shown);
+    DrawChangingFrame(wholeCanvas, shown);
+    EXPECT_EQ(Differing(*target_.surface(), *whole.surface()), 0) << "frame " << f;
+  }
+  // What changed nothing is not drawn again: a mark in a corner where nothing changes stays
+  // through the same frame again and through one where only the counter changed, which did.
+  const Uint32 mark = 0xFF00FF00u;
+  std::memcpy(static_cast<Uint8*>(target_.surface()->pixels) + 355 * target_.surface()->pitch + 5 * 4, &mark, 4);
+  const int counterRow = 175;
+  const auto counterPixels = [&] {
+    std::vector<Uint32> row;
+    for (int x = 20; x < 120; ++x) row.push_back(PixelAt(*target_.surface(), x, counterRow));
+    return row;
+  };
+  const std::vector<Uint32> before = counterPixels();
+  for (const int counted : {1, 0}) {  // frame 9's own counter, then another
+    DrawChangingFrame(canvas_, 9, counted);
+    EXPECT_EQ(PixelAt(*target_.surface(), 5, 355), mark) << "counter " << counted;
+  }
+  EXPECT_NE(counterPixels(), before);
+}
+
+// A picture the renderer resizes as it draws it (before it has a copy at that size) is drawn
+// whole where a small picture moves over part of it: cut where the small one was, SDL would scale
+// the rest a pixel off.
+TEST_F(SoftwareCanvasTest, APictureResizedAsItIsDrawnIsDrawnWholeWhereSomethingMovesOverIt) {
+  plat::OffscreenTarget whole{kWidth, kHeight};
+  plat::SdlCanvas wholeCanvas{whole.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
+  for (int f = 0; f < 3; ++f) {  // the third draw at its size makes the big one's copy
+    for (plat::SdlCanvas* canvas : {&canvas_, &wholeCanvas}) {
+      canvas->BeginFrame({0.1f, 0.2f, 0.3f, 1.0f});
+      plat::ImageDraw panel;
+      panel.picture = "art/test/panel";
+      panel.dest = {100.3f, 50.6f, 173.0f, 139.0f};
+      canvas->DrawImage(panel);
+      panel.dest = {150.0f + 7.0f * static_cast<float>(f), 90.0f, 48.0f, 48.0f};
+      canvas->DrawImage(panel);
+      canvas->EndFrame();
+    }
+    EXPECT_EQ(Differing(*target_.surface(), *whole.surface()), 0) << "frame " << f;
   }
 }
 
