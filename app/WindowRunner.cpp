@@ -98,9 +98,15 @@ std::string GlRendererName(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-std::optional<plat::RendererKind> RendererAsked() {
+// The renderer the player asks for (DRIFTSCALE_RENDERER), else software where the machine has no
+// graphics device: then the window is made for software drawing and the OpenGL libraries, which an
+// accelerated renderer loads (and which stay once loaded), never load.
+std::optional<plat::RendererKind> RendererToUse() {
   const char* wanted = std::getenv("DRIFTSCALE_RENDERER");
-  return plat::RendererAskedFor(wanted ? wanted : "");
+  const std::optional<plat::RendererKind> asked = plat::RendererAskedFor(wanted ? wanted : "");
+  if (asked || plat::GraphicsDeviceFound()) return asked;
+  std::fprintf(stderr, "driftscale: no graphics device; drawing in software\n");
+  return plat::RendererKind::Software;
 }
 
 // Accelerated when it can be and the player does not say otherwise (DRIFTSCALE_RENDERER), but
@@ -274,7 +280,7 @@ int RunWindow(const RunOptions& options) {
     return 2;
   }
   WindowPlaceKeeper place(options.dataDir);
-  const std::optional<plat::RendererKind> asked = RendererAsked();
+  const std::optional<plat::RendererKind> asked = RendererToUse();
   const Uint32 drawing = asked == plat::RendererKind::Software ? 0 : SDL_WINDOW_OPENGL;
   const WindowHandle window(place.OpenWindow("Driftscale", kStartWidth, kStartHeight, drawing));
   if (!window) {

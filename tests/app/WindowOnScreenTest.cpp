@@ -67,15 +67,21 @@ TEST_F(WindowOnScreenTest, AWindowOpensAtMostTheSizeOfItsScreenAndWhollyOnIt) {
 }
 
 // Under a window manager the window once came back 1 px to the right and 20 px lower at every
-// start (the frame was put where the drawing area had been), until its controls left the screen.
+// start (the frame was put where the drawing area had been), until its controls left the screen;
+// the window made for OpenGL (asked for here: on a machine without a graphics device the game's
+// own choice is a software window) was made anew for its renderer.
 TEST_F(WindowOnScreenTest, UnderAWindowManagerTheWindowComesBackExactlyWhereItStood) {
   XServer display({kScreenWidth, kScreenHeight, true});
   DRIFTSCALE_NEED_DISPLAY(display);
-  const WindowPlace kept{100, 200, 640, 400, false};
-  Keep(kept);
-  for (int start = 1; start <= 3; ++start) {
-    EXPECT_EQ(PlayAndRead(), kept) << "start " << start;
+  for (const char* renderer : {"accelerated", "auto", "software"}) {
+    setenv("DRIFTSCALE_RENDERER", renderer, 1);
+    const WindowPlace kept{100, 200, 640, 400, false};
+    Keep(kept);
+    for (int start = 1; start <= 3; ++start) {
+      EXPECT_EQ(PlayAndRead(), kept) << renderer << " drawing, start " << start;
+    }
   }
+  unsetenv("DRIFTSCALE_RENDERER");
 }
 
 }  // namespace

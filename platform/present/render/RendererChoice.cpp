@@ -27,6 +27,21 @@ std::optional<RendererKind> RendererAskedFor(std::string_view wanted) {
   return std::nullopt;
 }
 
+bool GraphicsDeviceFound(const std::filesystem::path& devices) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code error;
+  if (std::filesystem::exists(devices / "dxg", error)) return true;
+  if (!std::filesystem::is_empty(devices / "dri", error) && !error) return true;
+  for (std::filesystem::directory_iterator entry(devices, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with("nvidia")) return true;
+  }
+  return false;
+#else
+  (void)devices;
+  return true;
+#endif
+}
+
 bool IsSoftwareRasteriser(std::string_view rendererName) {
   // Mesa's llvmpipe and softpipe, its older swrast ("Software Rasterizer"), and SwiftShader.
   static constexpr std::array<std::string_view, 5> kRasterisers{"llvmpipe", "softpipe", "software rasterizer",
