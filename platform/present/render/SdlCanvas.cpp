@@ -767,13 +767,53 @@ void SdlCanvas::BoxBlur(int iterations, int downsample) {
   if (!unchanged) {
     blurredFrom_.assign(shrunk.begin(), shrunk.end());
     blur_.Blur(iterations);
-    if (!BlurTexture(blur_.ResultWidth(), blur_.ResultHeight())) return;
-    SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), blur_.ResultWidth() * 4);
+    if (!HoldBlur(width, height)) return;
     blurredIterations_ = iterations;
     blurredDownsample_ = downsample;
     blurredScreen_ = {width, height};
   }
-  SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr);
+  DrawHeldBlur(width, height);
+}
+
+// The blurred world in a texture: at the screen's size where the canvas draws straight into the
+// screen, stretched once as the renderer would stretch it there each frame (and then copied, and
+// drawn only where the frame changed, like any picture); elsewhere at the blur's own size.
+bool SdlCanvas::HoldBlur(int screenWidth, int screenHeight) {
+  const int width = blur_.ResultWidth();
+  const int height = blur_.ResultHeight();
+  const bool stretched = screen_ != nullptr;
+  if (!BlurTexture(stretched ? screenWidth : width, stretched ? screenHeight : height)) return false;
+  SDL_SetTextureUserData(blurTexture_, nullptr);  // new pixels: a new texture to the frames' calls
+  if (!stretched) return SDL_UpdateTexture(blurTexture_, nullptr, blur_.Result().data(), width * 4) == 0;
+  // The blur's pixels are opaque and laid out as the screen's.
+  SDL_Surface* blurred = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(blur_.Result().data()), width,
+                                                            height, 32, width * 4, screenFormat_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool held = false;
+  if (blurred && SDL_LockTexture(blurTexture_, nullptr, &pixels, &pitch) == 0) {
+    SDL_Surface* atScreenSize = SDL_CreateRGBSurfaceWithFormatFrom(pixels, screenWidth, screenHeight, 32, pitch, screenFormat_);
+    held = atScreenSize && SDL_SoftStretchLinear(blurred, nullptr, atScreenSize, nullptr) == 0;
+    SDL_FreeSurface(atScreenSize);
+    SDL_UnlockTexture(blurTexture_);
+  }
+  SDL_FreeSurface(blurred);
+  return held;
+}
+
+// The held blur over the whole screen: opaque, it covers what was there.
+void SdlCanvas::DrawHeldBlur(int width, int height) {
+  int textureWidth = 0;
+  int textureHeight = 0;
+  SDL_QueryTexture(blurTexture_, nullptr, nullptr, &textureWidth, &textureHeight);
+  DrawCall call;
+  call.texture = blurTexture_;
+  call.source = {0, 0, textureWidth, textureHeight};
+  call.dest = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  call.blend = SDL_BLENDMODE_NONE;
+  call.reach = {0, 0, width, height};
+  call.whole = textureWidth != width || textureHeight != height;
+  Submit(call);
 }
 
 bool SdlCanvas::RedrawBlur(int iterations, int downsample) {
@@ -784,15 +824,10 @@ bool SdlCanvas::RedrawBlur(int iterations, int downsample) {
       height != blurredScreen_.y) {
     return false;
   }
-  DrawNow();
   blurredThisFrame_ = true;
   blurRedrawnThisFrame_ = true;
-  if (clearPending_ && Covers({0, 0, width, height})) {
-    covered_.emplace_back(0, width);  // the held blur is opaque and fills the screen
-  } else {
-    ClearUncovered();
-  }
-  return SDL_RenderCopy(renderer_, blurTexture_, nullptr, nullptr) == 0;
+  DrawHeldBlur(width, height);
+  return true;
 }
 
 void SdlCanvas::ReleaseBlur() {

@@ -81,6 +81,8 @@ class SdlCanvas : public Canvas {
   bool ReadPixels(std::vector<std::uint32_t>& into, const SDL_Rect& area);
   void ReleaseBlur();
   SDL_Texture* BlurTexture(int width, int height);
+  bool HoldBlur(int screenWidth, int screenHeight);
+  void DrawHeldBlur(int width, int height);
   bool DrawnResized(const ImageDraw& image, const PictureCache::Picture& known, int width, int height) const;
   PresizedPictures::Resized PresizedCopy(const ImageDraw& image, const PictureCache::Picture& known, SDL_FRect& dest,
                                          bool now);

@@ -426,4 +426,29 @@ TEST_F(SoftwareCanvasTest, APictureResizedAsItIsDrawnIsDrawnWholeWhereSomethingM
   }
 }
 
+// A paused world behind a panel: blurred once, then shown again frame after frame with the
+// panel's moving parts over it. Held at the screen's size and drawn only where the panel changed,
+// it shows to the byte what the renderer shows stretching the small blur over the screen each frame.
+TEST_F(SoftwareCanvasTest, AHeldBlurShowsWhatTheRendererShowsStretchingItEachFrame) {
+  plat::OffscreenTarget whole{kWidth, kHeight};
+  plat::SdlCanvas wholeCanvas{whole.renderer(), std::make_unique<plat::PictureDecoder>(Pictures())};
+  for (int f = 0; f < 6; ++f) {
+    for (plat::SdlCanvas* canvas : {&canvas_, &wholeCanvas}) {
+      canvas->BeginFrame({0.1f, 0.2f, 0.3f, 1.0f});
+      if (f == 0) {
+        canvas->DrawImage(Opaque({-30.0f, 0.0f, 400.0f, 360.0f}));
+        canvas->BoxBlur(2, 4);
+      } else {
+        EXPECT_TRUE(canvas->RedrawBlur(2, 4)) << "frame " << f;
+      }
+      plat::ImageDraw panel;
+      panel.picture = "art/test/panel";
+      panel.dest = {200.0f + 11.0f * static_cast<float>(f), 120.0f, 48.0f, 48.0f};
+      canvas->DrawImage(panel);
+      canvas->EndFrame();
+    }
+    EXPECT_EQ(Differing(*target_.surface(), *whole.surface()), 0) << "frame " << f;
+  }
+}
+
 }  // namespace
