@@ -6,6 +6,7 @@
 #include "core/GlobalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/present/text/TextCatalogue.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/ControlOnScreen.h"
 #include "platform/present/ui/UiSystem.h"
@@ -14,7 +15,7 @@ namespace app {
 
 std::string PageState(plat::Engine& engine, std::uint64_t frames, double stepMs) {
   nlohmann::json state = {{"scene", engine.ActiveScene()}, {"frame", frames}, {"stepMs", stepMs}, {"fishHeight", nullptr},
-                          {"coins", nullptr}, {"ducks", nullptr}};
+                          {"coins", nullptr}, {"ducks", nullptr}, {"language", engine.System<plat::TextCatalogue>().Language()}};
   if (const plat::GameObject* fish = engine.FindWithTag("Player")) state["fishHeight"] = fish->WorldPosition().y;
   const game::GlobalManager* global = game::GlobalManager::Instance;
   if (global && global->DATA && global->DATA->SaveDataCreatedCompletely) {

@@ -54,6 +54,7 @@ void PowerupPurchaser::ShowFull(Card& card) {
     control->SetEnabled(false);
   }
   if (card.priceText != nullptr) card.priceText->text.clear();
+  if (card.fullText != nullptr) card.fullText->gameObject().SetActive(true);
 }
 
 void PowerupPurchaser::BuyPowerUp(std::string_view powerup) {

@@ -41,6 +41,7 @@ class PowerupPurchaser : public plat::Component {
     int initPrice = 0;
     int price = 0;
     plat::Ref<plat::Button> control;
+    plat::Ref<plat::Label> fullText;  // set in the scene: "FULL" on the control, shown once it is full
   };
   std::array<Card, PowerupTable::kCount> cards{};  // by power-up table row
 

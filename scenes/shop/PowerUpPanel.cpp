@@ -39,12 +39,18 @@ plat::Label& Stock(plat::Engine& engine, plat::GameObject& card) {
   return amount;
 }
 
-// The buy control under the card: a green pill with a coin and the price.
-plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const game::PowerupInfo& look, plat::Ref<plat::Label>& price) {
+// The buy control under the card: a green pill with a coin and the price; once nine are held, a
+// gold one that says "FULL" between its two stars (hidden until then).
+plat::Button& BuyControl(plat::Engine& engine, plat::GameObject& card, const game::PowerupInfo& look,
+                         game::PowerupPurchaser::Card& sold) {
   plat::Image& face = kit::Picture(engine, std::string(look.shopName) + "BuyBtn", &card, UiArt("shop_buy"),
                                    Place{Anchor::Bottom(), {0.0f, 30.0f}, {216.0f, 72.0f}});
-  price = &kit::Text(engine, "price", &face.gameObject(), "", kit::TextStyle::ButtonLabel,
-                     Place{Anchor::Right(), {-26.0f, -4.0f}, {120.0f, 60.0f}});
+  sold.priceText = &kit::Text(engine, "price", &face.gameObject(), "", kit::TextStyle::ButtonLabel,
+                              Place{Anchor::Right(), {-26.0f, -4.0f}, {120.0f, 60.0f}});
+  plat::Label& full = kit::Text(engine, "full", &face.gameObject(), plat::Tr("FULL"), kit::TextStyle::ButtonLabel,
+                                Place{Anchor::Centre(), {0.0f, -4.0f}, {140.0f, 60.0f}});
+  full.gameObject().SetActive(false);
+  sold.fullText = &full;
   return kit::MakeButton(face.gameObject());
 }
 
@@ -59,7 +65,7 @@ void PowerupCard(plat::Engine& engine, plat::GameObject& content, game::PowerupP
   kit::Text(engine, "title", &card, std::string(look.shownName), kit::TextStyle::Hud, Place{Anchor::Top(), {0.0f, 184.0f}, {260.0f, 40.0f}});
   kit::Text(engine, "blurb", &card, std::string(look.blurb), kit::TextStyle::Small, Place{Anchor::Top(), {0.0f, 224.0f}, {270.0f, 30.0f}});
   sold.amountText = &Stock(engine, card);
-  plat::Button& buy = BuyControl(engine, card, look, sold.priceText);
+  plat::Button& buy = BuyControl(engine, card, look, sold);
   buy.OnClick([&purchaser, name = std::string(look.shopName)] { purchaser.BuyPowerUp(name); });
   sold.control = &buy;
 }

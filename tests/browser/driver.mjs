@@ -26,8 +26,9 @@ export function launch(profile) {
 
 // A new tab at `address`, in `context` (another browser context has a storage of its own: a first
 // visit). The tab gathers its script errors in `problems` and its console lines in `lines`
-// ({type, text}); `onRequest` hears every address it asks for.
-export async function openPage(context, address, viewport, onRequest = () => {}) {
+// ({type, text}); `onRequest` hears every address it asks for; `prepare` readies the tab before it
+// loads (a browser that asks for other languages, say).
+export async function openPage(context, address, viewport, onRequest = () => {}, prepare = async () => {}) {
   const page = await context.newPage();
   page.setDefaultTimeout(slow);
   page.problems = [];
@@ -36,6 +37,7 @@ export async function openPage(context, address, viewport, onRequest = () => {})
   page.on('console', (message) => page.lines.push({type: message.type(), text: message.text()}));
   page.on('request', (request) => onRequest(request.url()));
   await page.setViewport(viewport);
+  await prepare(page);
   await page.goto(address, {waitUntil: 'load'});
   return page;
 }

@@ -1,7 +1,8 @@
 // The game as a web page, played in Debian's chromium (headless, software WebGL) from a server on
 // this machine: a phone taps from the title through the hall and the shop to the first stage,
 // holds to rise and lets go to sink, and a reload finds the wallet it left; a desktop-sized window
-// shows the same screens, and its settings export the save as a file and import it back. Every
+// shows the same screens, and its settings export the save as a file and import it back; the page
+// speaks the browser's language until its settings choose another. Every
 // request must go to the page's own server.
 //   node --test tests/browser/     (after scripts/web --check; DRIFTSCALE_PAGE: another page folder,
 //                                   DRIFTSCALE_SHOTS: where the screenshots go)
@@ -46,8 +47,8 @@ after(async () => {
 });
 
 // `context`: another browser context has a storage of its own (a first visit).
-function openPage(viewport, query = '', context = browser.defaultBrowserContext()) {
-  return openTab(context, url + query, viewport, (address) => requests.push(address));
+function openPage(viewport, query = '', context = browser.defaultBrowserContext(), prepare = undefined) {
+  return openTab(context, url + query, viewport, (address) => requests.push(address), prepare);
 }
 
 async function shoot(page, name) {
@@ -205,6 +206,29 @@ async function importFile(page, file) {
     }
   }
 }
+
+// A first visit speaks the first of the browser's languages the game knows (Brazilian Portuguese,
+// after Japanese); the settings' language control switches it at once, and a reload keeps the
+// choice over what the browser asks for.
+test('the page speaks the browser\'s language until the settings choose another, kept over a reload', async () => {
+  const firstVisit = await browser.createBrowserContext();
+  const asksFor = (tab) => tab.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', {get: () => ['ja-JP', 'pt-BR', 'en-US']});
+  });
+  const page = await openPage(desktop, '', firstVisit, asksFor);
+  await waitForScene(page, '2Home');
+  assert.equal((await state(page)).language, 'pt_BR');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await tapUntil(page, 'settingsButton', () => window.driftscaleControl('languageButton') !== null);
+  await tapUntil(page, 'languageButton', () => window.driftscaleState().language === 'fr');
+  await waitFrames(page, 30);  // the preferences reach the browser's storage
+  await shoot(page, 'desktop-settings-language.png');
+  await page.reload({waitUntil: 'load'});
+  await waitForScene(page, '2Home');
+  assert.equal((await state(page)).language, 'fr');
+  assert.deepEqual(page.problems, []);
+  await firstVisit.close();
+});
 
 test('the settings hand the save over as a file and take it back, and refuse a file that is no save', async () => {
   const page = await openPage(desktop);

@@ -70,6 +70,7 @@ class PseudoLanguage : public game_test::ManagersFixture, public testing::WithPa
       Record().fish2_unlocked = true;
       Record().gun2_unlocked = true;
       Record().gun2SlotUnlocked = true;
+      Record().powerupHealthAmount = 9;  // the shop's heart control is full
     }
     if (save == Save::GoalReached) Record().gamePlayed = 1;  // "played one game" is paid where it is seen
     engine().System<plat::UiSystem>().keyCaps = save == Save::KeyCaps;  // a window played with keys

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "meta/panels/MenuSceneFixture.h"
+#include "platform/present/ui/Image.h"
+#include "platform/present/ui/Label.h"
 #include "platform/present/ui/UiSystem.h"
 
 namespace {
@@ -74,6 +76,25 @@ TEST_F(PowerUpShopSceneTest, ASecondPressWithinASecondIsIgnoredAndTheStockShows)
   Seconds(0.6);
   EXPECT_EQ(Record().powerupHealthAmount, 5);
   EXPECT_EQ(Record().CoinAmount, 730);
+}
+
+// The ninth heart turns its control gold: "FULL" (a label, so it reads in every language) in the
+// price's place, and no more presses.
+TEST_F(PowerUpShopSceneTest, TheNinthHeartShowsItsControlFull) {
+  Record().CoinAmount = 5000;
+  Record().powerupHealthAmount = 8;
+  StartIn("4Shop");
+  Press("powerUpsButton");
+  Seconds(0.4);
+  plat::GameObject& full = *Find("heartBuyBtn").FindChild("full");
+  EXPECT_FALSE(full.ActiveSelf());
+  Press("heartBuyBtn");
+  Seconds(1.2);
+  EXPECT_EQ(Record().powerupHealthAmount, 9);
+  EXPECT_TRUE(full.ActiveSelf());
+  EXPECT_EQ(full.GetComponent<plat::Label>()->text, "FULL");
+  EXPECT_EQ(Find("heartBuyBtn").FindChild("price")->GetComponent<plat::Label>()->text, "");
+  EXPECT_EQ(Find("heartBuyBtn").GetComponent<plat::Image>()->picture, "art/ui/shop_buy_max");
 }
 
 // Quitting while the price still counts down once made the heart free: the file had the heart and
