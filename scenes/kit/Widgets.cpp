@@ -1,6 +1,7 @@
 #include "scenes/kit/Widgets.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/present/ui/UiScreen.h"
 #include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/CoverScreen.h"
+#include "scenes/kit/LanguageLayout.h"
 #include "scenes/kit/UiSound.h"
 
 namespace scenes::kit {
@@ -50,29 +52,51 @@ plat::Image& SlicedPicture(plat::Engine& engine, std::string name, plat::GameObj
   return image;
 }
 
-// The caption of a button, with an icon before it when there is one; icon and text are centred
-// together on the face (text width is estimated from the font size: the rounded bold face runs at
-// about 0.6 of its height per letter).
+// How many letters a UTF-8 text has (not bytes: "Español" is seven).
+float Letters(std::string_view text) {
+  return static_cast<float>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  }));
+}
+
+// An icon and a caption side by side, centred together on a button's face (the caption's width is
+// estimated from the font size: the rounded bold face runs at about 0.6 of its height per letter).
+struct IconAndCaption {
+  plat::UiRect* icon;
+  plat::UiRect* caption;
+  float iconSize;
+  float fontSize;
+  Vec2 faceSize;
+
+  static constexpr float kGap = 8.0f;
+  static constexpr float kLift = -3.0f;  // the face sits above the button's lip
+
+  void Place(std::string_view shown) const {
+    const float textWidth = std::min(Letters(shown) * fontSize * 0.6f, faceSize.x - iconSize - kGap - 24.0f);
+    const float left = -(iconSize + kGap + textWidth) * 0.5f;
+    icon->offset = {left + iconSize * 0.5f, kLift};
+    caption->offset = {left + iconSize + kGap + textWidth * 0.5f, kLift};
+    caption->size = {textWidth + 8.0f, faceSize.y};
+  }
+};
+
+// The caption of a button, with an icon before it when there is one; the two are placed again
+// for the caption in the player's language.
 void Caption(plat::Engine& engine, plat::GameObject& face, const std::string& caption, const std::string& icon,
              float iconSize, TextStyle style, Vec2 faceSize) {
-  const float lift = -3.0f;  // the face sits above the button's lip
+  constexpr float kLift = IconAndCaption::kLift;
   if (icon.empty()) {
-    Text(engine, "caption", &face, caption, style, {Anchor::Stretch(), {0.0f, lift}, {0.0f, 0.0f}});
+    Text(engine, "caption", &face, caption, style, {Anchor::Stretch(), {0.0f, kLift}, {0.0f, 0.0f}});
     return;
   }
-  if (caption.empty()) {
-    Picture(engine, "icon", &face, UiArt(icon), {Anchor::Centre(), {0.0f, lift}, {iconSize, iconSize}})
-        .catchPresses = false;  // the press belongs to the button beneath
-    return;
-  }
-  const float gap = 8.0f;
-  const float textWidth = std::min(static_cast<float>(caption.size()) * LookOf(style).size * 0.6f,
-                                   faceSize.x - iconSize - gap - 24.0f);
-  const float left = -(iconSize + gap + textWidth) * 0.5f;
-  Picture(engine, "icon", &face, UiArt(icon), {Anchor::Centre(), {left + iconSize * 0.5f, lift}, {iconSize, iconSize}})
-      .catchPresses = false;
-  Text(engine, "caption", &face, caption, style,
-       {Anchor::Centre(), {left + iconSize + gap + textWidth * 0.5f, lift}, {textWidth + 8.0f, faceSize.y}});
+  plat::Image& picture = Picture(engine, "icon", &face, UiArt(icon), {Anchor::Centre(), {0.0f, kLift}, {iconSize, iconSize}});
+  picture.catchPresses = false;  // the press belongs to the button beneath
+  if (caption.empty()) return;
+  plat::Label& label = Text(engine, "caption", &face, caption, style, {Anchor::Centre(), {0.0f, kLift}, faceSize});
+  const IconAndCaption parts{picture.gameObject().GetComponent<plat::UiRect>(),
+                             label.gameObject().GetComponent<plat::UiRect>(), iconSize, LookOf(style).size, faceSize};
+  parts.Place(caption);
+  face.AddComponent<LanguageLayout>().layOut = [parts, &label] { parts.Place(label.Shown()); };
 }
 
 }  // namespace
@@ -178,10 +202,13 @@ plat::GameObject& Panel(plat::Engine& engine, std::string name, plat::GameObject
 
 plat::GameObject& Ribbon(plat::Engine& engine, std::string name, plat::GameObject* parent, const std::string& title,
                          const Place& place) {
-  const float width = std::max(240.0f, static_cast<float>(title.size()) * 21.0f + 120.0f);
+  const auto width = [](std::string_view shown) { return std::max(240.0f, Letters(shown) * 21.0f + 120.0f); };
   plat::Image& ribbon = SlicedPicture(engine, std::move(name), parent, UiArt("panel_title"),
-                                      {place.anchor, place.offset, {width, 60.0f}}, {96.0f, 0.0f, 96.0f, 0.0f});
-  Text(engine, "titleText", &ribbon.gameObject(), title, TextStyle::Title, {Anchor::Stretch(), {0.0f, -4.0f}, {-40.0f, 0.0f}});
+                                      {place.anchor, place.offset, {width(title), 60.0f}}, {96.0f, 0.0f, 96.0f, 0.0f});
+  plat::Label& text = Text(engine, "titleText", &ribbon.gameObject(), title, TextStyle::Title,
+                           {Anchor::Stretch(), {0.0f, -4.0f}, {-40.0f, 0.0f}});
+  auto* rect = ribbon.gameObject().GetComponent<plat::UiRect>();
+  ribbon.gameObject().AddComponent<LanguageLayout>().layOut = [rect, &text, width] { rect->size.x = width(text.Shown()); };
   return ribbon.gameObject();
 }
 

@@ -84,7 +84,7 @@ MissionRow MakeMissionRow(plat::Engine& engine, plat::GameObject& panel, int ind
   plate.color = {0.96f, 0.9f, 0.76f, 1.0f};
   MissionRow made;
   if (withIcon) made.icon = &Picture(engine, "icon", &row, "", {Anchor::Left(), {20.0f, 0.0f}, {56.0f, 42.0f}});
-  made.text = &Text(engine, "text", &row, "", TextStyle::Body, {Anchor::Left(), {88.0f, 0.0f}, {390.0f, 58.0f}});
+  made.text = &Text(engine, "text", &row, "", TextStyle::Body, {Anchor::Left(), {88.0f, 0.0f}, {370.0f, 58.0f}});
   made.text->gameObject().GetComponent<plat::UiRect>()->pivot = {0.0f, 0.5f};
   made.text->align = plat::TextAlign::Left;
   made.check = &Picture(engine, "check", &row, UiArt("icon_star_empty"), {Anchor::Right(), {-30.0f, 0.0f}, {42.0f, 42.0f}});

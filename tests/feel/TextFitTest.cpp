@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ManagersFixture.h"
+#include "core/PowerupTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/render/OffscreenTarget.h"
@@ -17,6 +18,7 @@
 #include "platform/present/ui/UiSystem.h"
 #include "run/player/HealthbarScript.h"
 #include "scenes/Scenes.h"
+#include "services/GameLanguage.h"
 #include "support/BakedPictures.h"
 #include "support/CaseNames.h"
 
@@ -49,14 +51,17 @@ class FontRuler : public plat::Canvas {
 };
 
 // A moment of a run: its health gone (the revive for coins offered), then the not-enough panel of
-// a player who cannot pay, or the finish panel after the revive is declined.
-enum class Moment { None, RanOut, NotEnough, Finish };
+// a player who cannot pay, or the finish panel after the revive is declined; a shop visit with as
+// many hearts as a player may hold; a first start (the run's how-to).
+enum class Moment { None, RanOut, NotEnough, Finish, HeartsFull, FirstStart };
 
 struct Look {
   const char* scene;
   const char* first = "";   // pressed after a second; empty for none
   const char* second = "";  // pressed a second after that
   Moment moment = Moment::None;
+  double settle = 2.0;  // seconds shown before it is measured (a spin of the wheel takes five)
+  const char* shows = "";  // what must be on the screen by then, where the moment takes a while
 };
 
 struct Shape {
@@ -89,11 +94,12 @@ using TextFitCase = std::tuple<Look, Shape>;
 class TextFit : public game_test::ManagersFixture, public testing::WithParamInterface<TextFitCase> {
  protected:
   void Show(const Look& look, plat::Vec2 pixels) {
-    Record().isFirstTimeOpen = false;
+    Record().isFirstTimeOpen = look.moment == Moment::FirstStart;
     Record().CoinAmount = look.moment == Moment::NotEnough ? 100 : 50000;  // a stocked player's shop
     Record().DuckAmount = 5000;
     Record().fish2_unlocked = true;
     Record().gun2_unlocked = true;
+    if (look.moment == Moment::HeartsFull) Record().powerupHealthAmount = game::PowerupTable::kMaxStock;
     engine().input().Push({.type = plat::InputEvent::Type::Resized,
                            .width = static_cast<int>(pixels.x),
                            .height = static_cast<int>(pixels.y)});
@@ -104,11 +110,11 @@ class TextFit : public game_test::ManagersFixture, public testing::WithParamInte
     engine().LoadScene(look.scene);
     scene_.RealSeconds(1.0);
     Press(look.first);
-    if (look.moment != Moment::None) RunOut();
+    if (look.moment == Moment::RanOut || look.moment == Moment::NotEnough || look.moment == Moment::Finish) RunOut();
     if (look.moment == Moment::NotEnough) Press("reviveBuyBtn");
     if (look.moment == Moment::Finish) Press("reviveDeclineBtn");
     Press(look.second);
-    scene_.RealSeconds(2.0);
+    scene_.RealSeconds(look.settle);
   }
 
   void Press(const char* control) {
@@ -162,14 +168,23 @@ class TextFit : public game_test::ManagersFixture, public testing::WithParamInte
   int measured_ = 0;
 };
 
-// Every scene and panel, drawn at 16:9 and at 4:3, shows no text wider than its box, measured in
-// the game's fonts by the labels' own layout: as the game stands, and with every text half as long
-// again (the longer words of other languages).
+// Every scene and panel, drawn at 16:9 and at 4:3 in each of the game's languages, shows no text
+// wider than its box, measured in the game's fonts by the labels' own layout; nor does it with
+// every English text half as long again (a text yet to come, or to be translated).
 TEST_P(TextFit, NoTextIsWiderThanItsBox) {
   const auto& [look, shape] = GetParam();
   Show(look, shape.pixels);
-  EXPECT_EQ(TooWide(shape.pixels), std::vector<std::string>{});
-  EXPECT_GT(measured_, 0);
+  if (*look.shows != '\0') {
+    const plat::GameObject* shown = engine().FindByName(look.shows);
+    ASSERT_TRUE(shown != nullptr && shown->ActiveInHierarchy()) << look.shows;
+  }
+  for (const game::Language& language : game::GameLanguage::All()) {
+    ASSERT_TRUE(game::GameLanguage::Show(engine(), language.code)) << language.code;
+    scene_.Frames(1);
+    EXPECT_EQ(TooWide(shape.pixels), std::vector<std::string>{}) << language.code;
+    EXPECT_GT(measured_, 0);
+  }
+  ASSERT_TRUE(game::GameLanguage::Show(engine(), "en"));
   LengthenEveryText(shape.pixels);
   EXPECT_EQ(TooWide(shape.pixels), std::vector<std::string>{}) << "lengthened";
 }
@@ -186,10 +201,13 @@ const Look kLooks[] = {
     {"4Shop", "gunsButton"},
     {"4Shop", "gunsButton", "gunSlotsBtn"},
     {"4Shop", "eggButton"},
+    {"4Shop", "eggButton", "spinBtn", Moment::None, 6.0, "useWonFishBtn"},
     {"4Shop", "powerUpsButton"},
+    {"4Shop", "powerUpsButton", "", Moment::HeartsFull},
     {"5Map"},
     {"6Gameplay_1PortOfSouthampton"},
     {"6Gameplay_1PortOfSouthampton", "pauseBtn"},
+    {"6Gameplay_1PortOfSouthampton", "", "", Moment::FirstStart, 4.0, "TutorialPanel"},
     {"6Gameplay_2ArthurLake", "", "", Moment::RanOut},
     {"6Gameplay_2ArthurLake", "", "", Moment::NotEnough},
     {"6Gameplay_3SphinxOase", "", "", Moment::Finish},
@@ -198,7 +216,7 @@ const Look kLooks[] = {
 const Shape kShapes[] = {{"16x9", {1280.0f, 720.0f}}, {"4x3", {1024.0f, 768.0f}}};
 
 std::string LookName(const Look& look) {
-  static constexpr const char* kMoments[] = {"", " ran out", " not enough", " finish"};
+  static constexpr const char* kMoments[] = {"", " ran out", " not enough", " finish", " hearts full", " first start"};
   return std::string(look.scene) + " " + look.first + " " + look.second + kMoments[static_cast<int>(look.moment)];
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/present/text/DigitGrouping.h"
 #include "platform/present/text/TextCatalogue.h"
 
 namespace plat {
@@ -30,6 +31,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 // Each try at breaking a too-wide text into more lines draws it this much smaller than the last.
 constexpr float kShareStep = 0.05f;
+// A text that fits at this share of its size or more is drawn that much smaller, not broken: a
+// caption a little too long stays on its line.
+constexpr float kMildestShrink = 0.8f;
 
 float BlockHeight(const TextLayout& laid) {
   return laid.fontPixels * (1.0f + kLineSpacing * static_cast<float>(laid.lines.size() - 1));
@@ -98,8 +102,9 @@ void Label::SetPhrase(Phrase phrase) {
 std::string Label::Shown() const {
   const auto* catalogue = translate ? engine().FindSystem<TextCatalogue>() : nullptr;
   if (catalogue == nullptr) return text;
-  if (!phraseEnglish_.empty() && text == phraseEnglish_) return phrase_.In(*catalogue);
-  return std::string(catalogue->Translate(text));
+  const bool phrased = !phraseEnglish_.empty() && text == phraseEnglish_;
+  // Amounts, in the text or put into a phrase, read with the language's thousands mark.
+  return GroupDigits(phrased ? phrase_.In(*catalogue) : catalogue->Translate(text), catalogue->Language());
 }
 
 void Label::Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) {
@@ -132,7 +137,7 @@ TextLayout Label::Layout(Canvas& canvas, const UiPlacement& placed, float pixels
   if (laid.widestPixels <= room || room <= 0.0f) return laid;
   const float tallest = std::max(placed.area.h * pixelsPerUnit, BlockHeight(laid));
   const float shrunk = room / laid.widestPixels;  // the share that fits it on its own lines
-  for (int tries = 0;; ++tries) {
+  for (int tries = 0; shrunk < kMildestShrink; ++tries) {
     const float share = 1.0f - kShareStep * static_cast<float>(tries);
     if (share <= shrunk) break;
     TextLayout wrapped = Wrapped(canvas, lines, fullPixels * share, bold, room);

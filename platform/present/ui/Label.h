@@ -36,10 +36,11 @@ struct TextLayout {
 // A text in its element, one line per '\n', in the game's rounded font. Its colour's alpha fades
 // its outline and shadow with it. `text` is English, as the game and its tests know it; the label
 // draws it in the player's language (the engine's TextCatalogue), looked up at each draw. A text
-// wider than its element never runs past it (a longer caption in another language): it is broken
-// into more lines at its spaces where those still fit the element's height (or the height the
-// text takes anyway), drawn a little smaller where that helps them fit, and otherwise drawn just
-// small enough to fit on its lines. A text that fits is drawn as it stands.
+// wider than its element never runs past it (a longer caption in another language): a little too
+// wide, it is drawn a little smaller; much too wide, it is broken into more lines at its spaces
+// where those still fit the element's height (or the height the text takes anyway), drawn a
+// little smaller where that helps them fit, and otherwise drawn just small enough to fit on its
+// lines. A text that fits is drawn as it stands.
 class Label : public UiGraphic {
  public:
   Label() = default;
@@ -60,7 +61,8 @@ class Label : public UiGraphic {
   // Sets `text` to the phrase in English, and draws it translated with its placeholders, then
   // filled ("Best: {distance} m" before "120" goes in). Setting `text` itself later wins.
   void SetPhrase(Phrase phrase);
-  // What the label draws: `text` in the player's language.
+  // What the label draws: `text` in the player's language, its amounts grouped as that language
+  // groups them ("50.300" in German).
   std::string Shown() const;
 
   void Draw(Canvas& canvas, const UiPlacement& placed, float pixelsPerUnit) override;

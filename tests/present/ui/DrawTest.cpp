@@ -220,9 +220,10 @@ TEST(ControlDrawing, ALineBreakEatsTheSpacesBesideIt) {
 }
 
 // A text too wide for its element never runs past it. A text that fits keeps its size and lines;
-// one too wide is broken at its spaces where the lines fit the element's height (drawn a little
-// smaller where that is what lets them fit); a word that no break helps, or lines that would not
-// fit the height, are drawn just small enough to fit on their own lines.
+// one a little too wide is drawn a little smaller; one much too wide is broken at its spaces where
+// the lines fit the element's height (drawn a little smaller where that is what lets them fit); a
+// word that no break helps, or lines that would not fit the height, are drawn just small enough
+// to fit on their own lines.
 TEST(ControlDrawing, ATextTooWideForItsElementIsBrokenOrDrawnSmallerToFitIt) {
   struct Case {
     const char* text;
@@ -237,6 +238,7 @@ TEST(ControlDrawing, ATextTooWideForItsElementIsBrokenOrDrawnSmallerToFitIt) {
       {"12345 67890 12345", 52.0f, {"12345 67890 12345"}, 23.0f},
       {"12345 67890 12345", 100.0f, {"12345 67890", "12345"}, 36.0f},
       {"1234 6789 1234 6789", 100.0f, {"1234 6789", "1234 6789"}, 40.0f},
+      {"1234 6789 12", 100.0f, {"1234 6789 12"}, 33.0f},
       {"1234 6789 1234 6789\nend", 200.0f, {"1234 6789", "1234 6789", "end"}, 40.0f},
   };
   for (const Case& c : cases) {
