@@ -25,6 +25,34 @@ plat::InputEvent ResizedTo(plat::Vec2 output) {
   return event;
 }
 
+// What a watcher hears of a window's event while a replay plays, in the recorded screen's pixels:
+// under the drawing's logical size SDL gives the mouse in those already, a finger in shares of
+// the window. Keys as the game knows them.
+std::optional<plat::InputEvent> WatchedEvent(const SDL_Event& event, int width, int height, plat::SdlInputTranslator& keys) {
+  using Type = plat::InputEvent::Type;
+  plat::InputEvent heard;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      heard.type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
+      heard.position = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      return heard;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+      heard.type = event.type == SDL_FINGERDOWN ? Type::PointerDown : Type::PointerUp;
+      heard.position = {event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)};
+      heard.pointer = 1;
+      return heard;
+    case SDL_KEYDOWN: {
+      auto key = keys.Translate(event);
+      if (key && key->type == Type::KeyDown) return key;
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 plat::Vec2 WindowSize(SDL_Window* window) {
@@ -57,14 +85,16 @@ bool SdlGame::StartReplay(ReplayPlayer& player) {
   return player.Start(engine_, Backend::Window);
 }
 
-bool SdlGame::PumpReplayEvents() {
+bool SdlGame::PumpReplayEvents(const std::function<void(const plat::InputEvent&)>& heard) {
   bool closed = false;
+  const plat::Input& input = engine_.input();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvas_->DropTextures();
     if (event.type == SDL_QUIT) closed = true;
+    if (!heard) continue;
+    if (const auto watched = WatchedEvent(event, input.ScreenWidth(), input.ScreenHeight(), input_)) heard(*watched);
   }
-  const plat::Input& input = engine_.input();
   int width = 0;
   int height = 0;
   SDL_RenderGetLogicalSize(renderer_, &width, &height);

@@ -35,9 +35,10 @@ class SdlGame {
   // Starts a replay instead (the engine made with its seed): from then on the window's events never
   // reach the engine, whose input all comes from the recording.
   bool StartReplay(ReplayPlayer& player);
-  // A replay's frame: the window's waiting events, of which only the close counts (true then), and
+  // A replay's frame: the window's waiting events, of which the close counts (true then) and, for
+  // whoever watches, the presses, releases and keys in the recorded screen's pixels (`heard`); and
   // the drawing scaled to the recorded screen.
-  bool PumpReplayEvents();
+  bool PumpReplayEvents(const std::function<void(const plat::InputEvent&)>& heard = {});
   // Draws with `renderer` from now on.
   void Attach(SDL_Renderer* renderer);
   // The window's waiting events, for the engine's next step, and the drawing's size when it changed.

@@ -18,11 +18,14 @@
 #include "app/HeadlessTaps.h"
 #include "app/PlayerMessage.h"
 #include "app/ReplayPlayer.h"
+#include "app/ReplayWatch.h"
 #include "app/QuitSignals.h"
 #include "app/SdlGame.h"
 #include "app/WindowPlaceKeeper.h"
 #include "platform/device/AssetFolder.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SessionRequest.h"
 #include "platform/present/render/FramePacer.h"
 #include "platform/present/render/Renderer.h"
 #include "platform/present/render/RendererChoice.h"
@@ -195,9 +198,9 @@ bool Screenshot(plat::Engine& engine, const std::string& file) {
   return false;
 }
 
-// Frames with wall-clock times until the window closes or --frames/--seconds are used up; `taps`
-// press controls at seconds of real time into the run. False when the screenshot asked for could
-// not be written.
+// Frames with wall-clock times until the window closes, --frames/--seconds are used up or the
+// game asks to watch a replay; `taps` press controls at seconds of real time into the run. False
+// when the screenshot asked for could not be written.
 bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& taps) {
   plat::Engine& engine = game.engine();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -209,7 +212,8 @@ bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
   double frameSeconds = kSlowestPace;
   std::size_t keysPressed = 0;
   FrameStepRounder rounder(RefreshSeconds(game.window()));
-  for (std::uint64_t frame = 0; !engine.QuitRequested(); ++frame) {
+  const plat::SessionRequest& session = engine.System<plat::SessionRequest>();
+  for (std::uint64_t frame = 0; !engine.QuitRequested() && !session.Asked(); ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && elapsed >= *options.seconds) break;
     PressDueKeys(game.window(), options, elapsed, keysPressed);
@@ -228,7 +232,8 @@ bool RunFrames(SdlGame& game, const RunOptions& options, const HeadlessTaps& tap
     elapsed += frameSeconds;
     last = now;
   }
-  const bool shot = options.screenshot.empty() || Screenshot(engine, options.screenshot);
+  // A session left to watch a replay is not the one a screenshot was asked of.
+  const bool shot = options.screenshot.empty() || session.Asked() || Screenshot(engine, options.screenshot);
   EndGame(engine);
   return shot;
 }
@@ -256,6 +261,42 @@ int PlayReplay(SdlGame& game, ReplayPlayer& player, const RunOptions& options) {
     return 0;
   }
   return ReportVerdict(options.replay, player, player.Finish(engine));
+}
+
+// The game, and each replay it asks to watch: the session ends as a quit ends it, the replay is
+// watched (ReplayWatch), and a new session opens in the hall (without the taps of the first).
+int PlayWatching(SDL_Window* window, SDL_Renderer* renderer, WindowPlaceKeeper& place, std::unique_ptr<SdlGame> game,
+                 const RunOptions& options, const HeadlessTaps& taps) {
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto seconds = [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
+  plat::FramePacer pacer(RefreshSeconds(window));
+  RunOptions again = options;
+  again.scene = std::string(game::SceneNames::kHall);
+  const HeadlessTaps none;
+  for (const HeadlessTaps* due = &taps;; due = &none) {
+    game->OnFullScreenKey([&place, window] { place.ToggleFullScreen(window); });
+    game->engine().System<plat::SessionRequest>().watchable = true;
+    const bool shot = RunFrames(*game, due == &taps ? options : again, *due);
+    const std::optional<plat::SessionRequest::Watch> watch = game->engine().System<plat::SessionRequest>().TakeWatch();
+    game.reset();
+    if (!watch) {
+      place.Keep(window);
+      return shot ? 0 : 3;
+    }
+    if (const auto watching = ReplayWatch::Open(window, renderer, *watch)) {
+      for (double last = seconds(), now = last; watching->Frame(now - last); last = now, now = seconds()) {
+        const double wait = pacer.WaitAfterFrame(seconds());
+        if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+      }
+      if (watching->Closed()) {
+        place.Keep(window);
+        return 0;
+      }
+    }
+    game = std::make_unique<SdlGame>(window, again);
+    if (!game->Start(again, Backend::Window)) return 2;
+    game->Attach(renderer);
+  }
 }
 
 }  // namespace
@@ -300,19 +341,16 @@ int RunWindow(const RunOptions& options) {
     gameOptions.seedGiven = true;
   }
   RendererHandle renderer;  // made after the first scene; declared first, it ends after the game
-  SdlGame game(window.get(), gameOptions);
-  game.OnFullScreenKey([&place, &window] { place.ToggleFullScreen(window.get()); });
-  if (replay.player ? !game.StartReplay(*replay.player) : !game.Start(options, Backend::Window)) return 2;
+  auto game = std::make_unique<SdlGame>(window.get(), gameOptions);
+  if (replay.player ? !game->StartReplay(*replay.player) : !game->Start(options, Backend::Window)) return 2;
   renderer = MakeRenderer(window.get(), asked);
   if (!renderer) {
     TellPlayer(true, std::string("Driftscale cannot draw in its window (") + SDL_GetError() + ").");
     return 1;
   }
-  game.Attach(renderer.get());
-  if (replay.player) return PlayReplay(game, *replay.player, options);
-  const bool shot = RunFrames(game, options, *taps);
-  place.Keep(window.get());
-  return shot ? 0 : 3;
+  game->Attach(renderer.get());
+  if (replay.player) return PlayReplay(*game, *replay.player, options);
+  return PlayWatching(window.get(), renderer.get(), place, std::move(game), options, *taps);
 }
 
 }  // namespace app

@@ -81,12 +81,13 @@ void AddPanelControls(plat::Engine& engine, const kit::MenuBasics& basics) {
     if (game::GPGHandler::Instance != nullptr) game::GPGHandler::Instance->ShowAchievementsUI();
   });
   SideControl(engine, "giftButton", "icon_gift", plat::Tr("Gifts"), true, 0).OnClick(panels, "FreeCoinOpen");
+  SideControl(engine, "replaysButton", "icon_replay", plat::Tr("Replays"), true, 2).OnClick(panels, "ReplaysOpen");
 }
 
 }  // namespace
 
 // The hall: the chosen fish, the wallet, the way to the shop and to the map, and the round
-// controls for settings, rating, sharing, trophies and gifts with their panels.
+// controls for settings, rating, sharing, trophies, gifts and replays with their panels.
 void BuildHallScene(plat::Engine& engine) {
   // The reminder manager goes first: the hall's panels read its rate-window decision at their start.
   scenes::services::AddPlatformServices(engine);

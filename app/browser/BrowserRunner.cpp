@@ -11,11 +11,14 @@
 
 #include "app/FrameStepRounder.h"
 #include "app/GameStart.h"
+#include "app/ReplayWatch.h"
 #include "app/SdlGame.h"
 #include "app/browser/PageState.h"
 #include "app/browser/SaveFolderSync.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "core/SceneNames.h"
+#include "platform/engine/SessionRequest.h"
 #include "platform/present/ui/UiSystem.h"
 
 namespace app {
@@ -73,7 +76,11 @@ class BrowserGame {
 
   static void Tick(void* self) { static_cast<BrowserGame*>(self)->Frame(); }
 
-  std::string State() { return game_ ? PageState(game_->engine(), frames_, stepMs_) : std::string("{\"scene\":\"\"}"); }
+  // While a replay is watched, the state is the recorded game's.
+  std::string State() {
+    if (watching_) return PageState(watching_->engine(), frames_, stepMs_);
+    return game_ ? PageState(game_->engine(), frames_, stepMs_) : std::string("{\"scene\":\"\"}");
+  }
 
   std::string Control(std::string_view name) {
     if (!game_) return "null";
@@ -90,13 +97,18 @@ class BrowserGame {
 
  private:
   void Frame() {
-    if (!game_) {
+    if (!game_ && !watching_) {
       if (saves_.Ready() && !Start()) emscripten_cancel_main_loop();
       return;
     }
     const double now = emscripten_get_now() / 1000.0;
     const double seconds = std::clamp(now - last_, 0.0, kLongestFrame);
     last_ = now;
+    if (watching_) {
+      WatchFrame(seconds);
+      ++frames_;
+      return;
+    }
     FollowOrientation();
     FollowSafeArea();
     DeliverBack();
@@ -105,6 +117,10 @@ class BrowserGame {
     stepMs_ = emscripten_get_now() - now * 1000.0;
     ++frames_;
     saves_.PushChanges();
+    if (auto watch = game_->engine().System<plat::SessionRequest>().TakeWatch()) {
+      Watch(*watch);
+      return;
+    }
     if (game_->engine().QuitRequested()) {
       EndGame(game_->engine());
       saves_.PushChanges();
@@ -125,10 +141,45 @@ class BrowserGame {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) return Fail("no WebGL drawing");
     game_->Attach(renderer_);
+    game_->engine().System<plat::SessionRequest>().watchable = true;
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &BrowserGame::VisibilityChanged);
     last_ = emscripten_get_now() / 1000.0;
     TellPageStarted();
     return true;
+  }
+
+  // A replay asked for in the hall: the session ends as a quit ends it (its save in the browser's
+  // storage), the replay is watched, and the game opens anew in the hall.
+  void Watch(const plat::SessionRequest::Watch& watch) {
+    EndGame(game_->engine());
+    WaitForSaves();
+    saves_.PushChanges();
+    game_.reset();
+    watching_ = ReplayWatch::Open(window_, renderer_, watch);
+    if (!watching_) Reopen();
+  }
+
+  void WatchFrame(double seconds) {
+    if (backPressed_) {
+      backPressed_ = false;
+      watching_->Hear({.type = plat::InputEvent::Type::KeyDown, .key = plat::Key::Back});
+    }
+    if (watching_->Frame(seconds)) return;
+    watching_.reset();
+    Reopen();
+  }
+
+  void Reopen() {
+    RunOptions again = options_;
+    again.scene = std::string(game::SceneNames::kHall);
+    game_ = std::make_unique<SdlGame>(window_, again);
+    if (!game_->Start(again, Backend::Browser)) {
+      Fail("the game could not start");
+      emscripten_cancel_main_loop();
+      return;
+    }
+    game_->Attach(renderer_);
+    game_->engine().System<plat::SessionRequest>().watchable = true;
   }
 
   bool Fail(const char* why) {
@@ -165,6 +216,7 @@ class BrowserGame {
   // waited for first, else the push would carry the record before this one.
   static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* change, void* self) {
     auto& page = *static_cast<BrowserGame*>(self);
+    if (!page.game_) return EM_FALSE;  // watching a replay: nothing of the player's to keep
     page.Send(change->hidden ? plat::InputEvent::Type::FocusLost : plat::InputEvent::Type::FocusGained);
     if (change->hidden) {
       page.game_->PumpEvents();
@@ -205,7 +257,8 @@ class BrowserGame {
   SaveFolderSync saves_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlGame> game_;
+  std::unique_ptr<SdlGame> game_;         // none while a replay is watched
+  std::unique_ptr<ReplayWatch> watching_;
   double last_ = 0.0;
   std::uint64_t frames_ = 0;
   double stepMs_ = 0.0;

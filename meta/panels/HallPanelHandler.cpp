@@ -3,6 +3,7 @@
 #include "core/CoinDuckManager.h"
 #include "core/GameDataManager.h"
 #include "core/GlobalManager.h"
+#include "meta/panels/ReplaysPanel.h"
 #include "meta/panels/SettingPanels.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -21,10 +22,11 @@ constexpr std::size_t kRate = 0;  // the rate panel's row
 
 }  // namespace
 
-const std::array<PanelRow<HallPanelHandler>, 3> HallPanelHandler::kPanels{{
+const std::array<PanelRow<HallPanelHandler>, 4> HallPanelHandler::kPanels{{
     {"Rate", &HallPanelHandler::PanelRate, nullptr, nullptr, &HallPanelHandler::ShowFirstRateStep},
     {"Setting", &HallPanelHandler::PanelSetting, nullptr, nullptr, &HallPanelHandler::ClosePages},
     {"FreeCoin", &HallPanelHandler::PanelFreeCoin},
+    {"Replays", &HallPanelHandler::PanelReplays, nullptr, &HallPanelHandler::ShowReplays},
 }};
 
 HallPanelHandler::HallPanelHandler() {
@@ -85,6 +87,13 @@ void HallPanelHandler::ShowRateStep(const plat::ObjectRef& step, bool gift) {
 void HallPanelHandler::ClosePages() {
   if (auto* pages = PanelSetting != nullptr ? PanelSetting->GetComponentInChildren<SettingPanels>() : nullptr) {
     pages->ClosePages();
+  }
+}
+
+// The runs kept change between openings (an import, a run played since): read them as it opens.
+void HallPanelHandler::ShowReplays() {
+  if (auto* replays = PanelReplays != nullptr ? PanelReplays->GetComponentInChildren<ReplaysPanel>() : nullptr) {
+    replays->Show();
   }
 }
 

@@ -12,7 +12,7 @@ class GameObject;
 
 namespace game {
 
-// The hall's panels: rating, settings and free coins, each over the darkening overlay (PanelPair).
+// The hall's panels: rating, settings, free coins and replays, each over the darkening overlay (PanelPair).
 // The rate panel walks three steps: "do you like it?", "rate it?" and "thank you". Confirming the
 // second marks the game rated, opens the app's store page and pays 500 coins and 50 ducks, once per
 // save record however often the panel is walked through; from the next hall start on the rate
@@ -36,12 +36,13 @@ class HallPanelHandler : public plat::Component {
   plat::ObjectRef Rate2;
   plat::ObjectRef Rate3;
   plat::ObjectRef PanelFreeCoin;
+  plat::ObjectRef PanelReplays;
 
   HallPanelHandler();
   void OnStart() override;
 
-  // The panels are bound as "RateOpen", "RateClose", "RateDeactive", and likewise "Setting..." and
-  // "FreeCoin..."; the rate panel's two are also called here.
+  // The panels are bound as "RateOpen", "RateClose", "RateDeactive", and likewise "Setting...",
+  // "FreeCoin..." and "Replays..."; the rate panel's two are also called here.
   void RateOpen();
   void RateClose();
   void RateStep1Yes();
@@ -50,13 +51,14 @@ class HallPanelHandler : public plat::Component {
   void AchievementOpen();
 
  private:
-  static const std::array<PanelRow<HallPanelHandler>, 3> kPanels;
+  static const std::array<PanelRow<HallPanelHandler>, 4> kPanels;
 
   bool MayOpenRateWindow() const;
   void PayRatingGift();
   void ShowRateStep(const plat::ObjectRef& step, bool gift = false);
   void ShowFirstRateStep();
   void ClosePages();
+  void ShowReplays();
 };
 
 }  // namespace game

@@ -55,6 +55,16 @@ std::optional<std::string> Language(const json& root) {
   return code;
 }
 
+std::map<std::string, bool, std::less<>> Switches(const json& root) {
+  std::map<std::string, bool, std::less<>> switches;
+  const auto found = root.find("switches");
+  if (found == root.end() || !found->is_object()) return switches;
+  for (const auto& [name, value] : found->items()) {
+    if (value.is_boolean()) switches.emplace(name, value.get<bool>());
+  }
+  return switches;
+}
+
 }  // namespace
 
 Preferences Preferences::Load(const StorageFolder& folder) {
@@ -72,6 +82,7 @@ Preferences Preferences::Load(const StorageFolder& folder) {
   preferences.effectsVolume = Level(root, "effectsVolume", preferences.effectsVolume);
   preferences.window = Place(root);
   preferences.language = Language(root);
+  preferences.switches = Switches(root);
   return preferences;
 }
 
@@ -82,6 +93,7 @@ bool Preferences::Save(const StorageFolder& folder) const {
                       {"fullScreen", window->fullScreen}};
   }
   if (language) root["language"] = *language;
+  if (!switches.empty()) root["switches"] = switches;
   const std::string fresh = std::string(kFileName) + ".new";
   {
     std::ofstream stream = folder.Create(fresh);

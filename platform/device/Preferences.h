@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -19,8 +21,9 @@ struct WindowPlace {
 };
 
 // The player's own choices on this machine, kept between starts in "preferences.json" in the
-// private storage folder (beside the save file, never in it): the music and effects levels and
-// the window's place and the language the player chose. A missing file, one that is not JSON or larger than kMostBytes, or a value of
+// private storage folder (beside the save file, never in it): the music and effects levels, the
+// window's place, the language the player chose and the game's own on/off choices, each under a
+// name the game gives it. A missing file, one that is not JSON or larger than kMostBytes, or a value of
 // the wrong kind or out of range gives the defaults for what it spoils (full sound, a centred
 // window); a start never fails on it.
 struct Preferences {
@@ -31,6 +34,9 @@ struct Preferences {
   float effectsVolume = 1.0f;  // "effectsVolume", 0..1
   std::optional<WindowPlace> window;  // "window": {"x", "y", "width", "height", "fullScreen"}
   std::optional<std::string> language;  // "language": a language code ("de"); none until one is chosen
+  // "switches": {"name": true or false, ...}; a name that is missing, or not true or false, is
+  // left out, so its owner's default holds.
+  std::map<std::string, bool, std::less<>> switches;
 
   static Preferences Load(const StorageFolder& folder);
   // Writes the whole file (through a new file put in place, so a crash never leaves half of

@@ -47,6 +47,10 @@ game::HallPanelHandler& AddHallPanels(plat::Engine& engine, plat::GameObject& ra
       HallPanel(engine, handler, Plan("PanelFreeCoin", plat::Tr("Gifts"), {680.0f, 470.0f}, "FreeCoinCloseBtn"), "FreeCoinClose");
   handler.PanelFreeCoin = gifts.root;
   FillFreeCoinPanel(engine, *gifts.body);
+  const kit::PanelShell replays = HallPanel(
+      engine, handler, Plan("PanelReplays", plat::Tr("Replays"), {700.0f, ReplaysPanelHeight(engine)}, "ReplaysCloseBtn"), "ReplaysClose");
+  handler.PanelReplays = replays.root;
+  FillReplaysPanel(engine, *replays.body);
   AddAchievementsPanel(engine, *handler.blackPanel);
   return handler;
 }

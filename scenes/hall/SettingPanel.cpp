@@ -1,5 +1,6 @@
 #include <string>
 
+#include "meta/panels/GhostSettings.h"
 #include "meta/panels/LanguageSettings.h"
 #include "meta/panels/SaveTransfer.h"
 #include "meta/panels/SettingPanels.h"
@@ -90,6 +91,12 @@ plat::GameObject& CreditPage(plat::Engine& engine, plat::GameObject& body) {
   return page;
 }
 
+constexpr float kSwitchWidth = 166.0f;  // the three switches stand side by side
+constexpr float kSwitchGap = 184.0f;
+// A little under the panel's top edge: on a phone the right one's hit area, a thumb wide, stays
+// clear of the close control on the corner.
+constexpr float kSwitchTop = 14.0f;
+
 // The music and effects switches, side by side above the menu.
 void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
   auto& sound = body.AddComponent<game::SoundSettings>();
@@ -98,10 +105,10 @@ void SoundSwitches(plat::Engine& engine, plat::GameObject& body) {
   sound.effectsOnPicture = UiArt("icon_sound_on");
   sound.effectsOffPicture = UiArt("icon_sound_off");
   plat::Button& music = kit::WideButton(engine, "MusicBtn", &body, plat::Tr("Music"), ButtonColor::Green,
-                                        Place{Anchor::Top(), {-140.0f, 4.0f}, {250.0f, 72.0f}}, "icon_music");
+                                        Place{Anchor::Top(), {-kSwitchGap, kSwitchTop}, {kSwitchWidth, 72.0f}}, "icon_music");
   music.OnClick(sound, "ToggleMusic");
   plat::Button& effects = kit::WideButton(engine, "SoundBtn", &body, plat::Tr("Sounds"), ButtonColor::Green,
-                                          Place{Anchor::Top(), {140.0f, 4.0f}, {250.0f, 72.0f}}, "icon_sound_on");
+                                          Place{Anchor::Top(), {0.0f, kSwitchTop}, {kSwitchWidth, 72.0f}}, "icon_sound_on");
   effects.OnClick(sound, "ToggleEffects");
   sound.musicIcon = music.gameObject().FindChild("icon")->GetComponent<plat::Image>();
   sound.effectsIcon = effects.gameObject().FindChild("icon")->GetComponent<plat::Image>();
@@ -121,6 +128,18 @@ void LanguageSwitch(plat::Engine& engine, plat::GameObject& body) {
   plat::Label& name = *control.gameObject().FindChild("caption")->GetComponent<plat::Label>();
   name.translate = false;  // each language by its own name
   language.languageName = &name;
+}
+
+// The ghost's switch, beside the sound's: the best run's outline swims beside the fish, or not.
+void GhostSwitchControl(plat::Engine& engine, plat::GameObject& body) {
+  auto& ghost = body.AddComponent<game::GhostSettings>();
+  ghost.onPicture = UiArt("icon_ghost");
+  ghost.offPicture = UiArt("icon_ghost_off");
+  plat::Button& button = kit::WideButton(engine, "GhostBtn", &body, plat::Tr("Ghost"), ButtonColor::Green,
+                                         Place{Anchor::Top(), {kSwitchGap, kSwitchTop}, {kSwitchWidth, 72.0f}}, "icon_ghost");
+  button.OnClick(ghost, "ToggleGhost");
+  ghost.icon = button.gameObject().FindChild("icon")->GetComponent<plat::Image>();
+  button.gameObject().GetComponent<kit::ButtonLook>()->ready = [&ghost] { return ghost.Shown(); };
 }
 
 // The save's export and import, under the menu, with the line that says how they went.
@@ -148,6 +167,7 @@ bool HasSaveTransfer(plat::Engine& engine) { return engine.System<plat::Device>(
 void FillSettingPanel(plat::Engine& engine, plat::GameObject& body, const kit::MenuBasics& basics) {
   SoundSwitches(engine, body);
   LanguageSwitch(engine, body);
+  GhostSwitchControl(engine, body);
   if (HasSaveTransfer(engine)) SaveTransferRow(engine, body, basics);
   auto& pages = body.AddComponent<game::SettingPanels>();
   for (const Choice& choice : kChoices) {

@@ -12,6 +12,7 @@
 #include "run/world/CoinSpawnerRandom.h"
 #include "run/world/FishSpawner.h"
 #include "run/world/ObstacleSpawner.h"
+#include "scenes/feel/Ghost.h"
 #include "scenes/feel/RunFeel.h"
 #include "scenes/kit/SceneBasics.h"
 #include "scenes/stage/BossAndGunsContent.h"
@@ -103,6 +104,7 @@ StageObjects BuildStage(plat::Engine& engine, const StageData& stage) {
   host.stageText = stage.replay;
   AddRunPanels(engine, host);
   AddRunFeel(engine);
+  AddGhost(engine, BestRunTrack(engine, stage.scene), built.fish->gameObject().Name());
   return built;
 }
 

@@ -24,8 +24,10 @@ constexpr int kFishOrder = 15;
 constexpr plat::Color kHurtRed{1.0f, 0.35f, 0.35f, 1.0f};
 constexpr plat::Color kWhole{1.0f, 1.0f, 1.0f, 1.0f};
 
-plat::SpriteRenderer& Part(plat::GameObject& fish, const char* name, const std::string& picture, plat::Vec2 size,
-                           int order) {
+}  // namespace
+
+plat::SpriteRenderer& AddFishPart(plat::GameObject& fish, const char* name, const std::string& picture, plat::Vec2 size,
+                                  int order) {
   plat::GameObject& part = fish.engine().CreateObject(name, &fish);
   auto& sprite = part.AddComponent<plat::SpriteRenderer>();
   sprite.picture = picture;
@@ -34,17 +36,7 @@ plat::SpriteRenderer& Part(plat::GameObject& fish, const char* name, const std::
   return sprite;
 }
 
-// The tail turns about its joint with the body, which sits at the body's left.
-void AddTail(plat::GameObject& body, const std::string& fishId) {
-  plat::SpriteRenderer& tail = Part(body, "tail", game::ChosenFishView::FishArt(fishId, "tail"), {0.4f, 0.5f}, kFishOrder - 1);
-  tail.pivot = {0.9f, 0.5f};
-  tail.gameObject().transform().position = {-0.36f, 0.0f, 0.0f};
-  auto& wag = tail.gameObject().AddComponent<plat::Animator>();
-  wag.AddState("wag")
-      .Track(plat::RotationOf(tail.gameObject()), {{0.0, 0.0f}, {0.07, 18.0f}, {0.21, -18.0f}, {0.28, 0.0f}})
-      .Loop();
-  wag.defaultState = "wag";
-}
+namespace {
 
 void AddBubbles(plat::GameObject& fish, game::PlayerManager& player) {
   plat::GameObject& mouth = fish.engine().CreateObject("bubbles", &fish);
@@ -115,6 +107,19 @@ void SetContactEffects(plat::Engine& engine, game::PlayerManager& player) {
 
 }  // namespace
 
+// The tail turns about its joint with the body, which sits at the body's left.
+plat::SpriteRenderer& AddFishTail(plat::GameObject& body, const std::string& picture, int order) {
+  plat::SpriteRenderer& tail = AddFishPart(body, "tail", picture, kFishTailSize, order);
+  tail.pivot = {0.9f, 0.5f};
+  tail.gameObject().transform().position = {-0.36f, 0.0f, 0.0f};
+  auto& wag = tail.gameObject().AddComponent<plat::Animator>();
+  wag.AddState("wag")
+      .Track(plat::RotationOf(tail.gameObject()), {{0.0, 0.0f}, {0.07, 18.0f}, {0.21, -18.0f}, {0.28, 0.0f}})
+      .Loop();
+  wag.defaultState = "wag";
+  return tail;
+}
+
 plat::GameObject& AddStageCamera(plat::Engine& engine, const StageData& stage) {
   plat::GameObject& object = engine.CreateObject("MainCamera");
   object.SetTag("MainCamera");
@@ -144,8 +149,8 @@ game::PlayerManager& AddPlayerFish(plat::Engine& engine, const std::string& fish
   plat::SpriteRenderer* keptBody = nullptr;
   for (int index = 0; index < static_cast<int>(game::FishTable::All().size()); ++index) {
     const std::string id(game::FishTable::AtBody(index).id);
-    plat::SpriteRenderer& body = Part(fish, "body", game::ChosenFishView::FishArt(id, "body"), {1.0f, 0.8f}, kFishOrder);
-    AddTail(body.gameObject(), id);
+    plat::SpriteRenderer& body = AddFishPart(fish, "body", game::ChosenFishView::FishArt(id, "body"), kFishBodySize, kFishOrder);
+    AddFishTail(body.gameObject(), game::ChosenFishView::FishArt(id, "tail"), kFishOrder - 1);
     select.players.push_back(&body.gameObject());
     if (index == kept) keptBody = &body;
   }

@@ -195,14 +195,14 @@ async function downloaded(name) {
 }
 
 // Presses the import control and picks `file` in the browser's file chooser it opens.
-async function importFile(page, file) {
+async function importFile(page, file, control = 'ImportSaveBtn') {
   for (let tries = 1; ; ++tries) {
     try {
-      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}), tap(page, 'ImportSaveBtn')]);
+      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}), tap(page, control)]);
       await chooser.accept([file]);
       return;
     } catch (error) {
-      if (tries === 5) throw new Error(`ImportSaveBtn was tapped ${tries} times and opened no file chooser`, {cause: error});
+      if (tries === 5) throw new Error(`${control} was tapped ${tries} times and opened no file chooser`, {cause: error});
     }
   }
 }
@@ -269,6 +269,60 @@ test('the settings hand the save over as a file and take it back, and refuse a f
   await page.reload({waitUntil: 'load'});
   await waitForScene(page, '2Home');
   assert.equal((await state(page)).coins, exported, 'the loaded save is the one kept in the browser');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A run played on the page is kept as a replay; the hall's Replays panel hands it over as a file,
+// takes a replay file back (a file this page cannot play is refused and changes nothing) and
+// plays a kept run under its own bar until the back key brings the hall back.
+test('the replays panel exports a run played on the page, imports it back, refuses others and plays one', async () => {
+  // A first visit, which has kept no runs yet; its downloads go where the others' go.
+  const firstVisit = await browser.createBrowserContext();
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, browserContextId: firstVisit.id});
+  const page = await openPage(desktop, '', firstVisit);
+  await waitForScene(page, '2Home');
+  await tapUntil(page, 'playButton', sceneIs, '3Hall');
+  await startFirstStage(page);
+  await tapUntil(page, 'pauseBtn', () => window.driftscaleControl('pauseMapBtn') !== null);
+  await tapUntil(page, 'pauseMapBtn', sceneIs, '5Map');
+  await page.keyboard.press('Escape');
+  await waitForScene(page, '3Hall');
+  const shown = (control) => window.driftscaleControl(control) !== null;
+  await tapUntil(page, 'replaysButton', shown, 'WatchReplay1Btn');  // the last run and the stage's best
+  await waitFrames(page, 30);
+  await shoot(page, 'desktop-replays.png');
+  await tap(page, 'ExportReplay0Btn');
+  const replay = await downloaded('run-000001.replay');
+  assert.equal(replay.subarray(0, 8).toString('latin1'), 'DSREPLAY');
+
+  // A cut-off copy, and a run of the desktop program (another build), are refused.
+  const cutShort = join(profile, 'cut-short.replay');
+  await writeFile(cutShort, replay.subarray(0, replay.length - 9));
+  const native = await mkdtemp(join(tmpdir(), 'driftscale-native-'));
+  execFileSync(join(root, 'build/driftscale'), ['--headless', '--record', '--autoplay', '--seconds', '3', '--data-dir', native,
+    '--scene', firstStage], {stdio: 'ignore'});
+  for (const refused of [cutShort, join(native, 'replays', 'run-000001.replay')]) {
+    await importFile(page, refused, 'ImportReplayBtn');
+    await waitFrames(page, 90);
+    assert.ok(!(await page.evaluate(shown, 'WatchReplay2Btn')), `${refused} is refused and listed nowhere`);
+  }
+  await rm(native, {recursive: true, force: true});
+  await shoot(page, 'desktop-replay-refused.png');
+
+  await importFile(page, join(downloads, 'run-000001.replay'), 'ImportReplayBtn');
+  await page.waitForFunction(shown, {polling: 100}, 'WatchReplay2Btn');
+
+  // Watched at 2x, the recorded run plays; the back key ends it and the hall opens again.
+  await tap(page, 'Speed2xBtn');
+  await tap(page, 'WatchReplay0Btn');
+  await waitForScene(page, firstStage);
+  await page.waitForFunction(() => window.driftscaleState().fishHeight !== null, {polling: 100});
+  await waitFrames(page, 20);
+  await shoot(page, 'desktop-replay-watched.png');
+  await page.keyboard.press('Escape');
+  await waitForScene(page, '3Hall');
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,7 @@ TEST_F(PreferencesTest, WhatIsSavedComesBackAndTheSaveFileIsNotTouched) {
   chosen.effectsVolume = 0.5f;
   chosen.window = WindowPlace{-40, 30, 1024, 600, true};
   chosen.language = "pt_BR";
+  chosen.switches = {{"ghost", false}, {"other", true}};
   ASSERT_TRUE(chosen.Save(folder_));
 
   const Preferences read = Preferences::Load(folder_);
@@ -39,6 +42,7 @@ TEST_F(PreferencesTest, WhatIsSavedComesBackAndTheSaveFileIsNotTouched) {
   EXPECT_FLOAT_EQ(read.effectsVolume, 0.5f);
   EXPECT_EQ(read.window, chosen.window);
   EXPECT_EQ(read.language, "pt_BR");
+  EXPECT_EQ(read.switches, chosen.switches);
   EXPECT_FALSE(folder_.Exists("tolvo.games"));
   EXPECT_FALSE(folder_.Exists("preferences.json.new"));
   EXPECT_TRUE(log_.Lines().empty());
@@ -51,6 +55,14 @@ TEST_F(PreferencesTest, NoFileMeansFullSoundAndNoKnownWindowQuietly) {
   EXPECT_FALSE(read.window.has_value());
   EXPECT_FALSE(read.language.has_value()) << "the device's language until the player chooses one";
   EXPECT_TRUE(log_.Lines().empty());
+}
+
+// A switch of the wrong kind is left out, so its owner's default holds; the others are kept.
+TEST_F(PreferencesTest, ASwitchThatIsNotTrueOrFalseIsLeftOutAndTheOthersKept) {
+  Write(R"({"switches": {"ghost": false, "loud": 1, "tune": "yes", "deep": {"a": true}, "on": true}})");
+  EXPECT_EQ(Preferences::Load(folder_).switches, (std::map<std::string, bool, std::less<>>{{"ghost", false}, {"on", true}}));
+  Write(R"({"switches": [true]})");
+  EXPECT_TRUE(Preferences::Load(folder_).switches.empty());
 }
 
 struct Damaged {

@@ -9,6 +9,9 @@
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace plat {
 namespace {
@@ -34,6 +37,19 @@ void QuietAlsaErrors() {
   if (!alsa) return;
   auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
   if (setHandler) setHandler(IgnoreAlsaError);
+#endif
+}
+
+// The page's SDL disconnects its sound node as the device closes but leaves the node's handler in
+// place, and a sound block the browser had already asked for then mixes into the closed device's
+// freed memory: a page that closes its sound and opens it again (a replay watched, then the game
+// again) stops with "memory access out of bounds". The handler is emptied first.
+void QuietPageSoundNode() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    const audio = Module['SDL2'] && Module['SDL2'].audio;
+    if (audio && audio.scriptProcessorNode) audio.scriptProcessorNode.onaudioprocess = function() {};
+  });
 #endif
 }
 
@@ -64,6 +80,7 @@ MixerAudio::~MixerAudio() {
   Mix_HaltMusic();
   clips_.clear();
   music_.clear();
+  QuietPageSoundNode();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

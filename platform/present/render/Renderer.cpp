@@ -91,6 +91,7 @@ void Renderer::Draw(Engine& /*engine*/) {
     capture_.DropPending();
     return;
   }
+  if (undrawn) return;
   if (sceneBegun_) {
     sceneBegun_ = false;
     canvas_->BeginScene(PicturesInView());

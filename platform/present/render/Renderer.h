@@ -44,6 +44,9 @@ class Renderer : public EngineSystem {
   Canvas& canvas() { return *canvas_; }
   // True when the canvas shows something (not the null one).
   bool Drawing() const { return drawing_; }
+  // While set, frames go on undrawn and the screen keeps its last frame: a runner that plays a
+  // recording faster than the screen shows it draws only the last frame of each shown one.
+  bool undrawn = false;
   // True once a frame of the present scene has been drawn on this canvas: its pictures were
   // decoded and it is on the screen (see Animator::startsWhenShown).
   bool SceneShown() const { return shown_; }

@@ -227,6 +227,21 @@ TEST_F(RendererTest, WithoutACameraOnlyTheOverlaysAreDrawnOnBlack) {
   EXPECT_EQ(canvas.backgrounds.front(), (plat::Color{0.0f, 0.0f, 0.0f, 1.0f}));
 }
 
+// A recording played faster than the screen shows it: the frames in between go on undrawn.
+TEST_F(RendererTest, HeldFramesGoOnUndrawnAndTheNextOneIsDrawnWhole) {
+  AddCamera();
+  AddSprite("fish");
+  auto& canvas = Record();
+  harness_.Frames(1);
+  canvas.calls.clear();
+  renderer().undrawn = true;
+  harness_.Frames(3);
+  EXPECT_TRUE(canvas.calls.empty());
+  renderer().undrawn = false;
+  harness_.Frames(1);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"begin", "image fish", "end"}));
+}
+
 TEST_F(RendererTest, TheNullCanvasDrawsNothingAndCapturesNothing) {
   AddCamera();
   AddSprite("fish");
