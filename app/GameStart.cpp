@@ -40,11 +40,11 @@ namespace {
 
 void Refuse(Backend backend, const std::string& message) { TellPlayer(backend == Backend::Window, message); }
 
-plat::DeviceBackends BackendsFor(Backend backend, std::optional<std::uint8_t> replaying) {
+plat::DeviceBackends BackendsFor(Backend backend, const game::ReplayFile* replaying) {
   if (replaying) {  // the recorded device's traits, with services that only record
     plat::DeviceBackends recording = plat::RecordingBackends();
-    recording.fileTransfer = std::make_unique<plat::RecordingFileTransfer>((*replaying & game::ReplayFlags::kFileTransfer) != 0);
-    recording.keysAndMouse = (*replaying & game::ReplayFlags::kKeysAndMouse) != 0;
+    recording.fileTransfer = std::make_unique<plat::RecordingFileTransfer>(replaying->HasFlag(game::ReplayFlags::kFileTransfer));
+    recording.keysAndMouse = replaying->HasFlag(game::ReplayFlags::kKeysAndMouse);
     return recording;
   }
 #ifdef __EMSCRIPTEN__
@@ -66,8 +66,8 @@ EM_JS(int, PageHasFinePointer, (), { return window.matchMedia && window.matchMed
 
 // Whether the controls show their keys: in a window and headless (whose screens are a window's),
 // and on a page where a mouse points; not on a touch screen.
-bool PlayedWithKeys(Backend backend, std::optional<std::uint8_t> replaying) {
-  if (replaying) return (*replaying & game::ReplayFlags::kKeyCaps) != 0;
+bool PlayedWithKeys(Backend backend, const game::ReplayFile* replaying) {
+  if (replaying) return replaying->HasFlag(game::ReplayFlags::kKeyCaps);
 #ifdef __EMSCRIPTEN__
   if (backend == Backend::Browser) return PageHasFinePointer() != 0;
 #endif
@@ -99,7 +99,7 @@ std::vector<std::string> DeviceLanguages(Backend backend) {
   return plat::EnvironmentLanguages();
 }
 
-bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend, std::optional<std::uint8_t> replaying) {
+bool AddDevice(plat::Engine& engine, const RunOptions& options, Backend backend, const game::ReplayFile* replaying) {
   std::optional<plat::StorageFolder> storage;
   try {
     storage.emplace(plat::DesktopDataFolder(options.dataDir));
@@ -146,12 +146,13 @@ void Record(plat::Engine& engine, const RunOptions& options, Backend backend) {
   start.flags = static_cast<std::uint8_t>(
       flag(options.autoplay, game::ReplayFlags::kAutoplay) | flag(options.randomTapper, game::ReplayFlags::kRandomTapper) |
       flag(device.keysAndMouse(), game::ReplayFlags::kKeysAndMouse) |
-      flag(PlayedWithKeys(backend, std::nullopt), game::ReplayFlags::kKeyCaps) |
+      flag(PlayedWithKeys(backend, nullptr), game::ReplayFlags::kKeyCaps) |
       flag(device.fileTransfer().Available(), game::ReplayFlags::kFileTransfer));
   start.startScene = options.scene;
   start.startSave = StartingBytes(device.storage(), SaveFile::kFileName, SaveFile::kMostBytes);
   start.startPrefs = StartingBytes(device.storage(), plat::Preferences::kFileName, plat::Preferences::kMostBytes);
   start.dataFolder = device.storage().Path();
+  start.languages = DeviceLanguages(backend);
   game::ReplayRecorder::Attach(engine, std::move(start));
 }
 
@@ -162,7 +163,7 @@ void EndGame(plat::Engine& engine) {
   if (auto* recorder = engine.FindSystem<game::ReplayRecorder>()) recorder->ProgramEnds();
 }
 
-bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend, std::optional<std::uint8_t> replaying) {
+bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend, const game::ReplayFile* replaying) {
   scenes::RegisterScenes(engine);
   const std::string first = options.scene.empty() ? scenes::StartScene() : options.scene;
   if (!engine.HasScene(first)) {
@@ -176,7 +177,7 @@ bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend,
   if (backend != Backend::Headless) audio.OpenDevice();
   const plat::Preferences preferences = plat::Preferences::Load(engine.System<plat::Device>().storage());
   audio.SetLevels(preferences.musicVolume, preferences.effectsVolume);
-  game::GameLanguage::ShowAtStart(engine, preferences.language, DeviceLanguages(backend));
+  game::GameLanguage::ShowAtStart(engine, preferences.language, replaying ? replaying->languages : DeviceLanguages(backend));
 
   if (!options.scene.empty()) scenes::PrepareSceneStart(engine, first);
   engine.LoadScene(first);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/RunOptions.h"
+#include "services/replay/ReplayFile.h"
 
 namespace plat {
 class Engine;
@@ -20,10 +21,10 @@ enum class Backend { Headless, Window, Browser };
 // managers made first) and the bot for --autoplay. False, with the reason on standard error, when
 // the game cannot start.
 // A window and the page record their runs (headless with --record, see game::ReplayRecorder).
-// `replaying`: the flags of a replay being played (game::ReplayFlags): the device is then made to
-// look as the recorded one did, with services that only record, and nothing is recorded.
+// `replaying`: a replay being played: the device is then made to look as the recorded one did (its
+// traits and languages), with services that only record, and nothing is recorded.
 bool StartGame(plat::Engine& engine, const RunOptions& options, Backend backend,
-               std::optional<std::uint8_t> replaying = std::nullopt);
+               const game::ReplayFile* replaying = nullptr);
 // The end of the program: every component hears that the app quits, then a run under way is kept.
 void EndGame(plat::Engine& engine);
 

@@ -50,7 +50,7 @@ bool ReplayPlayer::Start(plat::Engine& engine, Backend backend, const RunOptions
   options.autoplay = replay_.HasFlag(game::ReplayFlags::kAutoplay);
   options.randomTapper = replay_.HasFlag(game::ReplayFlags::kRandomTapper);
   options.record = false;
-  return StartGame(engine, options, backend, replay_.flags);
+  return StartGame(engine, options, backend, &replay_);
 }
 
 bool ReplayPlayer::StepFrame(plat::Engine& engine) {

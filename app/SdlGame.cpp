@@ -117,7 +117,10 @@ void SdlGame::PumpEvents() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvas_->DropTextures();
     if (gamepads_.Handle(event)) continue;  // a controller plugged in or pulled out
-    if (plat::ForwardTextEntry(engine_.System<plat::UiSystem>(), event)) continue;  // typing into a field
+    if (const plat::TextEntry typed = plat::TextEntryOf(engine_.System<plat::UiSystem>(), event); typed.used) {
+      if (typed.event) engine_.input().Push(*typed.event);  // typing into a field
+      continue;
+    }
     input_.SetSizes(WindowSize(window_), OutputSize(renderer_));
     const auto translated = input_.Translate(event);
     if (!translated) continue;

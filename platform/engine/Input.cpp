@@ -32,7 +32,10 @@ void Input::Apply(const InputEvent& event) {
       height_ = event.height;
       break;
     case Type::Wheel:
-    case Type::Quit: break;
+    case Type::Quit:
+    case Type::TextTyped:
+    case Type::TextErased:
+    case Type::TextSubmitted: break;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Vec.h"
@@ -16,7 +17,12 @@ enum class Key { Back, Space, FullScreen, Up, Down, Left, Right, Confirm, Slot1,
 
 // One event from the device layer, a bot or a test. Positions are window pixels, y downward.
 struct InputEvent {
-  enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Quit, FocusLost, FocusGained, Resized };
+  // TextTyped, TextErased and TextSubmitted go to the focused text field (typed text, Backspace,
+  // Return); the device layer sends them only while one has the focus.
+  enum class Type {
+    PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Quit, FocusLost, FocusGained, Resized,
+    TextTyped, TextErased, TextSubmitted
+  };
   // The mouse is one pointer; each finger on a touch screen is a pointer of its own, numbered from 1.
   static constexpr int kMouse = 0;
 
@@ -27,6 +33,7 @@ struct InputEvent {
   int height = 0;  // Resized only
   float wheel = 0.0f;  // Wheel only: notches turned, positive away from the player (up); at `position`
   int pointer = kMouse;  // Pointer events only: whose press, move or release it is
+  std::string text{};    // TextTyped only: what was typed (UTF-8)
 };
 
 // Events queue up between frames; the engine hands them out in its input step and keeps the

@@ -54,9 +54,16 @@ void ReplayRecorder::Follow(plat::Engine& engine, Run& run) const {
   while (static_cast<int>(run.heights.size()) <= run.distance) run.heights.push_back(height);
 }
 
+ReplayRecorder::~ReplayRecorder() { WaitForWrites(); }
+
 void ReplayRecorder::ProgramEnds() {
   if (run_) Keep(ReplayEnd::ProgramClosed);
   run_.reset();
+  WaitForWrites();
+}
+
+void ReplayRecorder::WaitForWrites() {
+  if (writing_.valid()) writing_.wait();
 }
 
 std::optional<ReplayFile> ReplayRecorder::RunSoFar(ReplayEnd end) const {
@@ -69,6 +76,7 @@ std::optional<ReplayFile> ReplayRecorder::RunSoFar(ReplayEnd end) const {
   replay.startSave = start_.startSave;
   replay.startSaveHash = Fnv1a64(start_.startSave);
   replay.startPrefs = start_.startPrefs;
+  replay.languages = start_.languages;
   replay.stage = run_->stage;
   replay.runFirstFrame = run_->firstFrame;
   replay.frameCount = frames_.Count();
@@ -83,13 +91,18 @@ std::optional<ReplayFile> ReplayRecorder::RunSoFar(ReplayEnd end) const {
 }
 
 void ReplayRecorder::Keep(ReplayEnd end) {
-  const std::optional<ReplayFile> replay = RunSoFar(end);
-  std::string error;
-  if (replay && ReplayStore(start_.dataFolder).Keep(*replay, error)) {
-    ++kept_;
-    return;
-  }
-  std::fprintf(stderr, "driftscale: the replay of this run could not be kept (%s)\n", error.c_str());
+  std::optional<ReplayFile> replay = RunSoFar(end);
+  if (!replay) return;
+  const auto write = [store = ReplayStore(start_.dataFolder), replay = std::move(*replay)] {
+    std::string error;
+    if (!store.Keep(replay, error)) std::fprintf(stderr, "driftscale: the replay of this run could not be kept (%s)\n", error.c_str());
+  };
+  WaitForWrites();
+#ifdef __EMSCRIPTEN__
+  write();
+#else
+  writing_ = std::async(std::launch::async, write);
+#endif
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,7 @@ struct ReplayStart {
   std::string startScene;
   std::vector<std::uint8_t> startSave;
   std::vector<std::uint8_t> startPrefs;
+  std::vector<std::string> languages;
   std::filesystem::path dataFolder;  // the replays are kept in its "replays" folder
 };
 
@@ -33,24 +35,27 @@ struct ReplayStart {
 // the loop. When a stage run ends (its scene is replaced, or the program closes during it) the
 // recording so far becomes a replay of that run, kept by ReplayStore, with the fish's height at
 // each metre and the log and record the end must match. It only watches: a run plays the same
-// with it as without it. Written on the main loop at the run's end (a few kB, in the fade out).
+// with it as without it. The replay is taken at the run's end and written on a thread of its own
+// (on the page, which has one thread, at once: its files are in memory), one after the other.
 class ReplayRecorder : public plat::EngineSystem {
  public:
   explicit ReplayRecorder(ReplayStart start) : start_(std::move(start)) {}
+  ~ReplayRecorder() override;
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
   // Puts a recorder into the engine; the runner calls it before the first frame.
   static ReplayRecorder& Attach(plat::Engine& engine, ReplayStart start);
 
   void FrameStarted(plat::Engine& engine, double realSeconds, std::span<const plat::InputEvent> fromOutside) override;
   void SceneChanged(plat::Engine& /*engine*/) override { ++sceneSerial_; }
-  // The program ends, after its app-quit hooks: a run under way is kept, as closed.
+  // The program ends, after its app-quit hooks: a run under way is kept, as closed, and every
+  // replay is on disk when this returns.
   void ProgramEnds();
 
   // The replay the run under way would give if it ended now; none outside a run.
   std::optional<ReplayFile> RunSoFar(ReplayEnd end) const;
   std::uint64_t FramesRecorded() const { return frames_.Count(); }
-  // Runs kept so far by this program.
-  int RunsKept() const { return kept_; }
 
  private:
   struct Run {
@@ -64,6 +69,7 @@ class ReplayRecorder : public plat::EngineSystem {
   void AfterFrame(plat::Engine& engine);
   void Follow(plat::Engine& engine, Run& run) const;
   void Keep(ReplayEnd end);
+  void WaitForWrites();
 
   ReplayStart start_;
   ReplayFingerprint fingerprint_;
@@ -71,7 +77,7 @@ class ReplayRecorder : public plat::EngineSystem {
   std::optional<Run> run_;
   std::uint64_t sceneSerial_ = 0;
   bool stepWarned_ = false;
-  int kept_ = 0;
+  std::future<void> writing_;
 };
 
 }  // namespace game

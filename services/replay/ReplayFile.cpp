@@ -48,6 +48,8 @@ void WriteHeader(const ReplayFile& file, ReplayBytesOut& out) {
   out.Bytes(file.startSave);
   out.Word64(file.startSaveHash);
   out.Bytes(file.startPrefs);
+  out.Varint(file.languages.size());
+  for (const std::string& language : file.languages) out.Text(language);
   out.Text(file.stage);
   out.Varint(file.runFirstFrame);
   out.Varint(file.frameCount);
@@ -74,6 +76,11 @@ bool ReadHeader(ReplayBytesIn& in, ReplayFile& file) {
   auto save = in.Bytes();
   const auto saveHash = in.Word64();
   auto prefs = in.Bytes();
+  std::vector<std::string> languages;
+  const auto languageCount = in.Varint();
+  for (std::uint64_t i = 0; languageCount && i < *languageCount && !in.Failed(); ++i) {
+    if (auto language = in.Text()) languages.push_back(std::move(*language));
+  }
   const auto stage = in.Text();
   const auto first = in.Varint();
   const auto count = in.Varint();
@@ -84,7 +91,7 @@ bool ReadHeader(ReplayBytesIn& in, ReplayFile& file) {
     return false;
   }
   file = ReplayFile{*build, static_cast<ReplayRunner>(*runner), static_cast<std::uint32_t>(*seed), *flags, *scene,
-                    std::move(*save), *saveHash, std::move(*prefs), *stage, *first, *count,
+                    std::move(*save), *saveHash, std::move(*prefs), std::move(languages), *stage, *first, *count,
                     static_cast<ReplayEnd>(*ended), *distance, {}, 0, 0, 0, {}};
   std::int64_t height = 0;
   for (std::uint64_t i = 0; i < *heights; ++i) {

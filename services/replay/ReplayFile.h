@@ -45,6 +45,7 @@ struct ReplayFile {
   std::vector<std::uint8_t> startSave;   // "tolvo.games" as the program found it; empty: none
   std::uint64_t startSaveHash = 0;       // of startSave
   std::vector<std::uint8_t> startPrefs;  // "preferences.json" as found; empty: none
+  std::vector<std::string> languages;    // the device's languages, most wanted first
   std::string stage;                     // stage id of the run
   std::uint64_t runFirstFrame = 0;
   std::uint64_t frameCount = 0;

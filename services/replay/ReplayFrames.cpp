@@ -7,7 +7,8 @@ namespace {
 
 using Type = plat::InputEvent::Type;
 constexpr float kCoordinateUnit = 16.0f;  // sixteenths of a pixel
-constexpr int kLastType = static_cast<int>(Type::Resized);
+constexpr int kLastType = static_cast<int>(Type::TextSubmitted);
+constexpr std::size_t kLongestText = 4096;  // bytes of one typed text
 constexpr int kLastKey = static_cast<int>(plat::Key::Other);
 constexpr std::uint64_t kCountFollows = 3;
 
@@ -58,6 +59,7 @@ void ReplayFrameWriter::Event(const plat::InputEvent& event) {
     out_.Varint(static_cast<std::uint64_t>(event.width));
     out_.Varint(static_cast<std::uint64_t>(event.height));
   }
+  if (event.type == Type::TextTyped) out_.Text(event.text);
 }
 
 // A position in whole sixteenths of a pixel (a mouse's whole pixels, most fingers) is written as
@@ -137,6 +139,11 @@ std::optional<plat::InputEvent> ReplayFrameReader::Event() {
     if (!width || !height || *width > 65536 || *height > 65536) return std::nullopt;
     event.width = static_cast<int>(*width);
     event.height = static_cast<int>(*height);
+  }
+  if (event.type == Type::TextTyped) {
+    auto text = in_.Text();
+    if (!text || text->size() > kLongestText) return std::nullopt;
+    event.text = std::move(*text);
   }
   return event;
 }

@@ -34,7 +34,7 @@ InputEvent Key(Type type, plat::Key key) {
 }
 
 bool Same(const InputEvent& a, const InputEvent& b) {
-  return a.type == b.type && a.key == b.key && a.width == b.width && a.height == b.height && a.pointer == b.pointer &&
+  return a.type == b.type && a.key == b.key && a.text == b.text && a.width == b.width && a.height == b.height && a.pointer == b.pointer &&
          std::bit_cast<std::uint32_t>(a.position.x) == std::bit_cast<std::uint32_t>(b.position.x) &&
          std::bit_cast<std::uint32_t>(a.position.y) == std::bit_cast<std::uint32_t>(b.position.y) &&
          std::bit_cast<std::uint32_t>(a.wheel) == std::bit_cast<std::uint32_t>(b.wheel);
@@ -42,7 +42,7 @@ bool Same(const InputEvent& a, const InputEvent& b) {
 
 // Frames as a window and a phone give them: jittery steps, long stretches of nothing, a mouse in
 // whole pixels, two fingers at fractions of a pixel that are no sixteenth, keys, a wheel, a resize,
-// focus lost and back, and the close.
+// focus lost and back, text typed into a field, and the close.
 std::vector<game::ReplayFrame> PlayedFrames() {
   std::vector<game::ReplayFrame> frames;
   InputEvent resized;
@@ -61,6 +61,8 @@ std::vector<game::ReplayFrame> PlayedFrames() {
   frames.push_back({20000, {InputEvent{.type = Type::FocusLost}}});
   for (int i = 0; i < 70; ++i) frames.push_back({20000, {}});
   frames.push_back({1000, {InputEvent{.type = Type::FocusGained}, Key(Type::KeyDown, plat::Key::Other)}});
+  frames.push_back({1000, {InputEvent{.type = Type::TextTyped, .text = "KORIMAL-ü"}, InputEvent{.type = Type::TextErased},
+                           InputEvent{.type = Type::TextSubmitted}}});
   frames.push_back({1000, {Pointer(Type::PointerMove, -40.0f, -3.25f), InputEvent{.type = Type::Quit}}});
   return frames;
 }
@@ -104,6 +106,7 @@ game::ReplayFile AReplay() {
   replay.startSave = {1, 2, 3, 4};
   replay.startSaveHash = game::Fnv1a64(replay.startSave);
   replay.startPrefs = {'{', '}'};
+  replay.languages = {"de-DE", "en"};
   replay.stage = "arthurLake";
   replay.runFirstFrame = 300;
   replay.frameCount = 4000;
@@ -131,6 +134,7 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
   EXPECT_EQ(file.startScene, "3Hall");
   EXPECT_EQ(file.startSave, written.startSave);
   EXPECT_EQ(file.startPrefs, written.startPrefs);
+  EXPECT_EQ(file.languages, written.languages);
   EXPECT_EQ(file.stage, "arthurLake");
   EXPECT_EQ(file.runFirstFrame, 300u);
   EXPECT_EQ(file.frameCount, 4000u);

@@ -137,6 +137,9 @@ bool UiSystem::HandleInput(Engine& engine, const InputEvent& event) {
       PointerMove(event.pointer, screen.ToReference(event.position));
       return false;
     case InputEvent::Type::Wheel: return Wheel(screen.ToReference(event.position), event.wheel, screen);
+    case InputEvent::Type::TextTyped: TypeText(event.text); return true;
+    case InputEvent::Type::TextErased: EraseText(); return true;
+    case InputEvent::Type::TextSubmitted: SubmitText(); return true;
     default: return false;
   }
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "ControlScene.h"
+#include "platform/present/ui/TextEntry.h"
 #include "platform/present/ui/Button.h"
 #include "platform/present/ui/Label.h"
 #include "platform/present/text/TextCatalogue.h"
@@ -84,6 +89,47 @@ TEST(TextField, ShowsItsHintInThePlayersLanguageAndTheTypedTextAsTyped) {
   EXPECT_EQ(panel.text->Shown(), "PLAY|");
   panel.Tap(panel.CentreOf(panel.confirm->gameObject()));
   EXPECT_EQ(panel.text->Shown(), "PLAY");
+}
+
+SDL_Event TextEvent(const char* typed) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, typed, sizeof event.text.text - 1);
+  return event;
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  return event;
+}
+
+// What the window's typing becomes: events through the engine's input (so a replay holds them),
+// taken by the focused field in the next frame; the letter keys themselves go nowhere, and without
+// a focused field nothing is the field's.
+TEST(TextField, TypingInAWindowReachesTheFieldThroughTheEnginesInput) {
+  RedeemPanel panel;
+  EXPECT_FALSE(plat::TextEntryOf(panel.ui(), TextEvent("x")).used) << "no field has the focus";
+  panel.Tap(panel.CentreOf(panel.field->gameObject()));
+  ASSERT_TRUE(panel.field->Focused());
+  for (const SDL_Event& typed : {TextEvent("KORIMAL-Q7"), KeyDown(SDLK_q), TextEvent("Z"), KeyDown(SDLK_BACKSPACE),
+                                 TextEvent("9")}) {
+    const plat::TextEntry entry = plat::TextEntryOf(panel.ui(), typed);
+    EXPECT_TRUE(entry.used);
+    if (entry.event) panel.engine().input().Push(*entry.event);
+  }
+  EXPECT_EQ(panel.field->Text(), "") << "not before the frame's input step";
+  panel.harness.Frames(1);
+  EXPECT_EQ(panel.field->Text(), "KORIMAL-Q79");
+  EXPECT_FALSE(plat::TextEntryOf(panel.ui(), KeyDown(SDLK_LEFT)).used) << "an arrow still moves the focus";
+
+  const plat::TextEntry submit = plat::TextEntryOf(panel.ui(), KeyDown(SDLK_RETURN));
+  ASSERT_TRUE(submit.event);
+  EXPECT_EQ(submit.event->type, plat::InputEvent::Type::TextSubmitted);
+  panel.engine().input().Push(*submit.event);
+  panel.harness.Frames(1);
+  EXPECT_FALSE(panel.field->Focused());
 }
 
 }  // namespace
