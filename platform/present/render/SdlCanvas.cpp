@@ -162,10 +162,12 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<PictureDecoder> dec
   pictures_.takeCopy = [this](const PictureCache::Picture& picture, PictureCache::Copy copy) {
     presized_.Adopt(picture, std::move(copy));
   };
-  // A picture let go while the frame's calls wait (a copy came to stand in for it) stays until
-  // they are made.
+  // A picture let go of while a waiting call of the frame still draws it stays until the calls are
+  // made; any other goes at once (a large picture, the moment a copy stands in for it).
   pictures_.retire = [this](SDL_Texture* texture) {
-    if (tracking_) {
+    const auto calls = frames_.Calls();
+    const auto draws = [texture](const DrawCall& call) { return call.texture == texture; };
+    if (tracking_ && std::any_of(calls.begin(), calls.end(), draws)) {
       retired_.push_back(texture);
     } else {
       SDL_DestroyTexture(texture);
